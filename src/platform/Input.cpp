@@ -15,6 +15,7 @@ bool Input::getKeyUp(Key key) {
 void Input::beginFrame() {
     m_down.fill(false);
     m_up.fill(false);
+    m_pointerEvents.clear();
 }
 
 void Input::setKey(Key key, bool down) {

@@ -2,12 +2,28 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 /// Keys the game polls. Gamepads map onto the same keys (d-pad/stick → arrows, south → Space,
 /// west/east → Z, start → Escape).
 enum class Key { Left, Right, Up, Down, Space, Z, X, Escape, Return, F11, Count };
 
-/// Keyboard state for the current frame: held keys and the edges of this frame.
+/// Size of the canvas that pointer coordinates refer to: origin at the top-left, y downward. The front
+/// end scales window pixels to it, so input tracks replay the same on any window size.
+constexpr float CANVAS_WIDTH = 1216;
+constexpr float CANVAS_HEIGHT = 704;
+
+/// One pointer event of a frame: a finger (or the mouse, finger 0) pressing, dragging or releasing.
+struct PointerEvent {
+    enum class Type { Press, Drag, Release };
+    Type type = Type::Press;
+    float x = 0; ///< canvas units from the left edge
+    float y = 0; ///< canvas units from the top edge
+    int finger = 0;
+};
+
+/// Keyboard state for the current frame: held keys and the edges of this frame, and the frame's
+/// pointer events (routed to the UI by the canvas).
 class Input {
 public:
     /// True while the key is held.
@@ -18,13 +34,17 @@ public:
     static bool getKeyUp(Key key);
 
     // Fed by the front end or an input track --------------------------------------------------------
-    /// Clears this frame's edges; the engine calls it before events are read.
+    /// Clears this frame's edges and pointer events; the engine calls it before events are read.
     void beginFrame();
     /// Records a key going down or up in this frame.
     void setKey(Key key, bool down);
     bool held(Key key) const { return m_held[index(key)]; }
     bool pressed(Key key) const { return m_down[index(key)]; }
     bool released(Key key) const { return m_up[index(key)]; }
+    /// Queues a pointer event of this frame.
+    void addPointerEvent(const PointerEvent& event) { m_pointerEvents.push_back(event); }
+    /// This frame's pointer events, in the order they happened.
+    const std::vector<PointerEvent>& pointerEvents() const { return m_pointerEvents; }
 
 private:
     static constexpr std::size_t index(Key k) { return static_cast<std::size_t>(k); }
@@ -32,4 +52,5 @@ private:
     std::array<bool, COUNT> m_held{};
     std::array<bool, COUNT> m_down{};
     std::array<bool, COUNT> m_up{};
+    std::vector<PointerEvent> m_pointerEvents;
 };
