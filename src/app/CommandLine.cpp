@@ -1,0 +1,105 @@
+#include "app/CommandLine.hpp"
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+template <class T> bool parseNumber(const char* text, T& out) {
+    const char* end = text + std::strlen(text);
+    auto [ptr, ec] = std::from_chars(text, end, out);
+    return ec == std::errc() && ptr == end;
+}
+} // namespace
+
+const char* CommandLine::usage() {
+    return "usage: hopland [options]\n"
+           "  --level N           skip the menu and play level N\n"
+           "  --map FILE          play any TMX file as the level (counts as --level, default 1)\n"
+           "  --headless          no window and no sound; fixed 1/60 s frames\n"
+           "  --frames K          quit after K frames\n"
+           "  --seed S            seed of every random draw\n"
+           "  --prefs FILE        preference store to use\n"
+           "  --input FILE        play a recorded input track\n"
+           "  --record FILE       record this run's input to FILE\n"
+           "  --bot               let the autoplay policy steer the hero\n"
+           "  --screenshot PNG    write the last rendered frame\n"
+           "  --dump-prefs        print every stored key=value and exit\n"
+           "  --check-maps [DIR]  load and place every map, one line per map\n"
+           "  --help              this text\n";
+}
+
+std::optional<CommandLine> CommandLine::parse(int argc, char** argv, std::string& error) {
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                error = arg + " needs " + what;
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        auto number = [&](auto& out, const char* what) {
+            const char* text = value(what);
+            if (!text) return false;
+            if (!parseNumber(text, out)) {
+                error = arg + " needs " + what + ", got '" + text + "'";
+                return false;
+            }
+            return true;
+        };
+        auto text = [&](std::string& out, const char* what) {
+            const char* v = value(what);
+            if (v) out = v;
+            return v != nullptr;
+        };
+        bool ok = true;
+        if (arg == "--level") {
+            int n = 0;
+            ok = number(n, "a level number");
+            if (ok && n < 1) {
+                error = "--level needs a level number from 1";
+                ok = false;
+            }
+            if (ok) line.level = n;
+        } else if (arg == "--frames") {
+            long long k = 0;
+            ok = number(k, "a frame count");
+            if (ok && k < 0) {
+                error = "--frames needs a frame count of 0 or more";
+                ok = false;
+            }
+            if (ok) line.frames = k;
+        } else if (arg == "--seed") {
+            unsigned long long s = 0;
+            ok = number(s, "a seed");
+            if (ok) line.seed = s;
+        } else if (arg == "--map") {
+            ok = text(line.mapFile, "a TMX file");
+        } else if (arg == "--prefs") {
+            ok = text(line.prefsFile, "a file");
+        } else if (arg == "--input") {
+            ok = text(line.inputFile, "an input track file");
+        } else if (arg == "--record") {
+            ok = text(line.recordFile, "a file");
+        } else if (arg == "--screenshot") {
+            ok = text(line.screenshotFile, "a PNG file");
+        } else if (arg == "--headless") {
+            line.headless = true;
+        } else if (arg == "--bot") {
+            line.bot = true;
+        } else if (arg == "--dump-prefs") {
+            line.dumpPrefs = true;
+        } else if (arg == "--check-maps") {
+            line.checkMaps = true;
+            if (i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0) line.checkMapsDir = argv[++i];
+        } else if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else {
+            error = "unknown option '" + arg + "' (see --help)";
+            ok = false;
+        }
+        if (!ok) return std::nullopt;
+    }
+    return line;
+}

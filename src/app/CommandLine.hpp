@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+/// The options of `hopland` (all combinable).
+struct CommandLine {
+    std::optional<int> level;               ///< --level N: skip the menu and play level N
+    std::string mapFile;                    ///< --map FILE: play this TMX file as the level
+    bool headless = false;                  ///< --headless: no window, no sound, fixed 1/60 s frames
+    std::optional<long long> frames;        ///< --frames K: quit after K frames
+    std::optional<unsigned long long> seed; ///< --seed S
+    std::string prefsFile;                  ///< --prefs FILE
+    std::string inputFile;                  ///< --input FILE
+    std::string recordFile;                 ///< --record FILE
+    bool bot = false;                       ///< --bot
+    std::string screenshotFile;             ///< --screenshot PNG
+    bool dumpPrefs = false;                 ///< --dump-prefs
+    bool checkMaps = false;                 ///< --check-maps [DIR]
+    std::string checkMapsDir;
+    bool help = false;
+
+    /// Parses the arguments; on a mistake returns nothing and sets `error`.
+    static std::optional<CommandLine> parse(int argc, char** argv, std::string& error);
+    /// The usage text printed by --help.
+    static const char* usage();
+};
