@@ -1,0 +1,51 @@
+#include "config/StaticStrings.hpp"
+
+const std::string StaticStrings::StoreCoinsText = "Coins";
+const std::string StaticStrings::StorePriceWatchVideo = "Watch Video";
+const std::string StaticStrings::StorePriceStrawberryText = "Strawberry";
+const std::string StaticStrings::StorePriceLollipopText = "Lollipop";
+const std::string StaticStrings::StorePriceShieldText = "Shield";
+const std::string StaticStrings::StorePriceShowHiddenText = "Show hidden blocks";
+const std::string StaticStrings::purchaseCompleteText = "Purchase complete!";
+const std::string StaticStrings::purchaseFailedText = "Not enought coins!";
+
+const std::string StaticStrings::cookiesDialogTitle = "Cookies";
+const std::string StaticStrings::cookiesDialogMessage =
+    "We use device IDs to personalize content and ads to offer functionality and analyze social media "
+    "movement. Such identifiers and other information from your device we provide to social, advertising "
+    "and analytical partners.";
+// How the advertising partners use data from the apps that show their ads.
+const std::string StaticStrings::cookiesPolicyUrl = "https://policies.google.com/technologies/partner-sites";
+const std::string StaticStrings::cookiesReadMoreButton = "Read more";
+const std::string StaticStrings::cookiesOkButton = "OK";
+
+const std::string StaticStrings::getReadyText = "Get Ready!\nLevel";
+const std::string StaticStrings::loadingText = "Loading...";
+const std::string StaticStrings::pauseText = "PAUSED";
+const std::string StaticStrings::timeoutText = "TIMEOUT";
+const std::string StaticStrings::gameOverText = "YOU DIED !";
+const std::string StaticStrings::levelCompleteText = "LEVEL COMPLETE";
+const std::string StaticStrings::gameFinishedText = "GAME FINISHED";
+const std::string StaticStrings::scoreLevelCompleteText = "Score:";
+const std::string StaticStrings::highscoreText = "HIGHSCORE:";
+const std::string StaticStrings::newHighscoreText = "NEW HIGHSCORE!!!";
+const std::string StaticStrings::scoreText = "Score:";
+const std::string StaticStrings::timeText = "Time:";
+const std::string StaticStrings::coinsText = "Coins:";
+const std::string StaticStrings::hurryUpText = "Hurry Up!!!";
+
+const std::string StaticStrings::RateDialogText = "Do you like this game?\nPlease rate it 5 stars :-)";
+const std::string StaticStrings::RateDialogOkText = "OK";
+const std::string StaticStrings::RateDialogLaterText = "Later";
+const std::string StaticStrings::RateDialogNeverText = "Never";
+
+const std::string StaticStrings::PrefsCoins = "COINS";
+const std::string StaticStrings::PrefsPoints = "POINTS";
+const std::string StaticStrings::PrefsStars = "STARS";
+const std::string StaticStrings::PrefsUnlockedLevels = "UNLOCKED_LEVELS";
+const std::string StaticStrings::PrefsPlayerState = "PLAYER_STATE";
+const std::string StaticStrings::PrefsMaxUnlockedLvl = "MAX_UNLOCKED_LVL";
+const std::string StaticStrings::PrefsPlayerSoundEnabled = "SOUND_ENABLED";
+const std::string StaticStrings::PrefsRateDialog = "RATE_DIALOG_SHOW_COUNT";
+const std::string StaticStrings::PrefsRateWasDone = "RATE_WAS_DONE";
+const std::string StaticStrings::PrefsCookiesDialogDisplayed = "COOKIES_DISPLAYED";

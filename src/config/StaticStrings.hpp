@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+
+/// Every fixed tuning value, text and preference key of the game. Constant for the whole process;
+/// a price, a text or the level time is changed here and nowhere else.
+class StaticStrings {
+public:
+    StaticStrings() = delete;
+
+    static constexpr float UI_Alpha = 0.5f;
+    static constexpr int ProtectLoops = 16;
+    static constexpr bool EnableOnScreenControls = true;
+    static constexpr int TargetFrameRate = 60;
+    /// Level timer units; one unit passes every 0.5 s of game time.
+    static constexpr int TimeForLevel = 400;
+    static constexpr int PlayHurryUpSoundWhenTime = 50;
+    static constexpr int LevelsCount = 80;
+    static constexpr bool UnlockAllLevels = true;
+
+    static constexpr bool EnableRateDialog = false;
+    static constexpr int ShowRateDialogEvery = 5;
+
+    static constexpr int StorePriceCoinsRewardForWatchVideo = 15;
+    static constexpr int StorePriceStrawberry = 200;
+    static constexpr int StorePriceLollipop = 300;
+    static constexpr int StorePriceShield = 250;
+    static constexpr int StorePriceShowHidden = 300;
+
+    static const std::string StoreCoinsText;
+    static const std::string StorePriceWatchVideo;
+    static const std::string StorePriceStrawberryText;
+    static const std::string StorePriceLollipopText;
+    static const std::string StorePriceShieldText;
+    static const std::string StorePriceShowHiddenText;
+    static const std::string purchaseCompleteText;
+    static const std::string purchaseFailedText;
+
+    static constexpr bool showCookiesDialog = true;
+    static const std::string cookiesDialogTitle;
+    static const std::string cookiesDialogMessage;
+    static const std::string cookiesPolicyUrl;
+    static const std::string cookiesReadMoreButton;
+    static const std::string cookiesOkButton;
+
+    static const std::string getReadyText;
+    static const std::string loadingText;
+    static const std::string pauseText;
+    static const std::string timeoutText;
+    static const std::string gameOverText;
+    static const std::string levelCompleteText;
+    static const std::string gameFinishedText;
+    static const std::string scoreLevelCompleteText;
+    static const std::string highscoreText;
+    static const std::string newHighscoreText;
+    static const std::string scoreText;
+    static const std::string timeText;
+    static const std::string coinsText;
+    static const std::string hurryUpText;
+
+    static const std::string RateDialogText;
+    static const std::string RateDialogOkText;
+    static const std::string RateDialogLaterText;
+    static const std::string RateDialogNeverText;
+
+    static const std::string PrefsCoins;
+    static const std::string PrefsPoints;
+    static const std::string PrefsStars;
+    static const std::string PrefsUnlockedLevels;
+    static const std::string PrefsPlayerState;
+    static const std::string PrefsMaxUnlockedLvl;
+    static const std::string PrefsPlayerSoundEnabled;
+    static const std::string PrefsRateDialog;
+    static const std::string PrefsRateWasDone;
+    static const std::string PrefsCookiesDialogDisplayed;
+};
