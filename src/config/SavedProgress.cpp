@@ -82,8 +82,7 @@ int SavedProgress::maxUnlockedLevel() {
 }
 
 std::optional<PlayerState> SavedProgress::playerState() {
-    if (!m_store) return std::nullopt;
-    const std::string text = m_store->getString(StaticStrings::PrefsPlayerState);
+    const std::string text = readString(StaticStrings::PrefsPlayerState);
     if (text.empty()) return std::nullopt;
     auto state = parsePlayerState(text);
     if (!state) reportMalformed(StaticStrings::PrefsPlayerState, text);
@@ -180,6 +179,15 @@ int SavedProgress::readAnyInt(std::string_view key) {
         return 0;
     }
     return value;
+}
+
+std::string SavedProgress::readString(std::string_view key) {
+    if (!m_store) return "";
+    std::string text = m_store->getString(key);
+    // A key that reads back each fallback holds something other than a text.
+    if (text.empty() && m_store->hasKey(key) && m_store->getString(key, "-") == "-")
+        reportMalformed(key, std::to_string(m_store->getInt(key)));
+    return text;
 }
 
 void SavedProgress::writeInt(std::string_view key, int value) {

@@ -86,6 +86,7 @@ public:
 private:
     int readInt(std::string_view key, int min, int max);
     int readAnyInt(std::string_view key);
+    std::string readString(std::string_view key);
     void writeInt(std::string_view key, int value);
     void writeString(std::string_view key, std::string_view value);
     bool canWrite(std::string_view key);

@@ -158,6 +158,12 @@ TEST_F(SavedProgressTest, ATextUnderANumberKeyReadsAsMissingAndIsLogged) {
     EXPECT_TRUE(logMentions("COINS", "lots"));
 }
 
+TEST_F(SavedProgressTest, ANumberUnderTheTextKeyReadsAsMissingAndIsLogged) {
+    store->setInt("PLAYER_STATE", 312);
+    EXPECT_EQ(progress().playerState(), std::nullopt);
+    EXPECT_TRUE(logMentions("PLAYER_STATE", "312"));
+}
+
 TEST_F(SavedProgressTest, AMalformedPowerStateReadsAsMissingAndIsLogged) {
     for (const char* text : {"abc", "3;", "3;12;1", "7;12", "3;x"}) {
         store->setString("PLAYER_STATE", text);
