@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/Math.hpp"
+#include "platform/tmx/TmxColor.hpp"
+#include "platform/tmx/TmxObject.hpp"
+#include "platform/tmx/TmxProperties.hpp"
+#include "platform/tmx/TmxTileset.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// How a layer looks once its own values are composed with those of the groups above it.
+struct TmxLayerLook {
+    /// Pixels, summed down the tree.
+    Vec2 offset;
+    /// 0..1, multiplied down the tree.
+    float opacity = 1;
+    /// False when the layer or a group above it is hidden.
+    bool visible = true;
+    /// Multiplied down the tree; white means untinted.
+    TmxColor tint;
+    /// Scroll factor relative to the camera, multiplied down the tree; 1 moves with the map.
+    Vec2 parallax{1, 1};
+};
+
+/// A layer of any kind. Layers are read into their kind's struct; `kind` says which.
+struct TmxLayer {
+    enum class Kind { Tiles, Objects, Image, Group };
+
+    explicit TmxLayer(Kind k) : kind(k) {}
+    virtual ~TmxLayer() = default;
+
+    const Kind kind;
+    int id = 0;
+    std::string name;
+    std::string className;
+    /// The layer's own values as written.
+    TmxLayerLook own;
+    /// The values composed with every group above (what is drawn).
+    TmxLayerLook look;
+    TmxProperties properties;
+};
+
+/// A grid of global tile ids. Finite maps cover the map; infinite maps cover the box around their
+/// chunks, which may start at negative cells.
+struct TmxTileLayer : TmxLayer {
+    TmxTileLayer() : TmxLayer(Kind::Tiles) {}
+
+    /// The cell (in tiles) of the grid's first entry: 0, 0 for finite maps.
+    int originX = 0;
+    int originY = 0;
+    int width = 0;
+    int height = 0;
+    /// Raw gids with their flip bits, row by row; 0 is an empty cell.
+    std::vector<std::uint32_t> gids;
+    /// How the data was written ("csv", "base64", "xml"), and its compression ("" when none).
+    std::string encoding;
+    std::string compression;
+
+    /// The raw gid at a map cell; 0 outside the grid.
+    std::uint32_t gidAt(int cellX, int cellY) const {
+        int col = cellX - originX, row = cellY - originY;
+        if (col < 0 || row < 0 || col >= width || row >= height) return 0;
+        return gids[static_cast<std::size_t>(row) * width + col];
+    }
+};
+
+/// An object group.
+struct TmxObjectLayer : TmxLayer {
+    TmxObjectLayer() : TmxLayer(Kind::Objects) {}
+
+    /// The colour Tiled shows the layer's shapes in.
+    std::optional<TmxColor> color;
+    /// True for `draworder="index"`: drawn in document order instead of by y.
+    bool drawInIndexOrder = false;
+    /// The objects in document order.
+    std::vector<TmxObject> objects;
+};
+
+/// A single picture placed on the map.
+struct TmxImageLayer : TmxLayer {
+    TmxImageLayer() : TmxLayer(Kind::Image) {}
+
+    /// Absent when the layer names no image.
+    std::optional<TmxImage> image;
+    bool repeatX = false;
+    bool repeatY = false;
+};
+
+/// A group of layers, drawn in order.
+struct TmxGroupLayer : TmxLayer {
+    TmxGroupLayer() : TmxLayer(Kind::Group) {}
+
+    std::vector<std::unique_ptr<TmxLayer>> layers;
+};

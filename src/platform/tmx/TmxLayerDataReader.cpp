@@ -1,0 +1,107 @@
+#include "platform/tmx/TmxLayerDataReader.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+void TmxLayerDataReader::read(const TmxXmlFile& file, pugi::xml_node data, TmxTileLayer& layer) {
+    TmxLayerDataReader reader(file, layer);
+    layer.encoding = data.attribute("encoding").value();
+    layer.compression = data.attribute("compression").value();
+    if (layer.encoding.empty()) layer.encoding = "xml";
+    if (layer.encoding != "csv" && layer.encoding != "base64" && layer.encoding != "xml")
+        reader.fail(data, "unknown encoding '" + layer.encoding + "'");
+    if (layer.compression == "zlib")
+        reader.m_compression = TmxDecode::Compression::Zlib;
+    else if (layer.compression == "gzip")
+        reader.m_compression = TmxDecode::Compression::Gzip;
+    else if (layer.compression == "zstd")
+        reader.m_compression = TmxDecode::Compression::Zstd;
+    else if (!layer.compression.empty())
+        reader.fail(data, "unknown compression '" + layer.compression + "'");
+
+    if (data.child("chunk"))
+        reader.readChunks(data);
+    else
+        layer.gids = reader.readCells(data, layer.width, layer.height);
+}
+
+void TmxLayerDataReader::fail(pugi::xml_node node, const std::string& what) const {
+    m_file.fail(node, "layer '" + m_layer.name + "': " + what);
+}
+
+void TmxLayerDataReader::readChunks(pugi::xml_node data) {
+    struct Chunk {
+        int x, y, width, height;
+        std::vector<std::uint32_t> gids;
+    };
+    std::vector<Chunk> chunks;
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (pugi::xml_node node : data.children("chunk")) {
+        Chunk chunk{m_file.intAttr(node, "x"),
+                    m_file.intAttr(node, "y"),
+                    m_file.intAttr(node, "width"),
+                    m_file.intAttr(node, "height"),
+                    {}};
+        if (chunk.width <= 0 || chunk.height <= 0) fail(node, "chunk has no size");
+        chunk.gids = readCells(node, chunk.width, chunk.height);
+        left = std::min(left, chunk.x);
+        top = std::min(top, chunk.y);
+        right = std::max(right, chunk.x + chunk.width);
+        bottom = std::max(bottom, chunk.y + chunk.height);
+        chunks.push_back(std::move(chunk));
+    }
+    m_layer.originX = left;
+    m_layer.originY = top;
+    m_layer.width = right - left;
+    m_layer.height = bottom - top;
+    m_layer.gids.assign(static_cast<std::size_t>(m_layer.width) * m_layer.height, 0);
+    for (const Chunk& chunk : chunks) {
+        for (int row = 0; row < chunk.height; ++row) {
+            auto from = chunk.gids.begin() + static_cast<std::ptrdiff_t>(row) * chunk.width;
+            auto to = m_layer.gids.begin() +
+                      static_cast<std::ptrdiff_t>(chunk.y - top + row) * m_layer.width + (chunk.x - left);
+            std::copy_n(from, chunk.width, to);
+        }
+    }
+}
+
+std::vector<std::uint32_t> TmxLayerDataReader::readCells(pugi::xml_node node, int width, int height) const {
+    std::size_t expected =
+        static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0));
+    std::vector<std::uint32_t> gids;
+    std::string error;
+    if (m_layer.encoding == "csv") {
+        if (!TmxDecode::csv(node.child_value(), gids, error)) fail(node, error);
+    } else if (m_layer.encoding == "base64") {
+        gids = readBase64(node, width, height);
+    } else {
+        for (pugi::xml_node tile : node.children("tile"))
+            gids.push_back(m_file.gidAttr(tile, "gid"));
+    }
+    if (gids.size() > expected) failTooLong(node, width, height);
+    if (gids.size() < expected)
+        fail(node, "data holds " + std::to_string(gids.size()) + " tiles, expected " +
+                       std::to_string(expected) + " (" + std::to_string(width) + " x " +
+                       std::to_string(height) + ")");
+    return gids;
+}
+
+void TmxLayerDataReader::failTooLong(pugi::xml_node node, int width, int height) const {
+    fail(node, "data holds more than the " + std::to_string(width * height) + " tiles of " +
+                   std::to_string(width) + " x " + std::to_string(height));
+}
+
+std::vector<std::uint32_t> TmxLayerDataReader::readBase64(pugi::xml_node node, int width, int height) const {
+    std::string error;
+    std::vector<std::uint8_t> packed;
+    if (!TmxDecode::base64(node.child_value(), packed, error)) fail(node, "data " + error);
+    std::vector<std::uint8_t> bytes;
+    // One byte over the expected size is enough to tell that the data is too long.
+    std::size_t limit = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 + 1;
+    if (!TmxDecode::decompress(m_compression, packed, limit, bytes, error)) fail(node, error);
+    if (bytes.size() >= limit) failTooLong(node, width, height);
+    std::vector<std::uint32_t> gids;
+    if (!TmxDecode::gids(bytes, gids, error)) fail(node, "data " + error);
+    return gids;
+}

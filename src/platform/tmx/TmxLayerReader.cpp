@@ -1,0 +1,123 @@
+#include "platform/tmx/TmxLayerReader.hpp"
+
+#include "platform/tmx/TmxLayerDataReader.hpp"
+#include "platform/tmx/TmxObjectReader.hpp"
+#include "platform/tmx/TmxPropertyReader.hpp"
+#include "platform/tmx/TmxTilesetReader.hpp"
+
+#include <string_view>
+
+namespace {
+
+/// Larger layers are refused rather than risking an allocation that cannot succeed.
+constexpr long long MAX_LAYER_CELLS = 1LL << 26;
+
+TmxLayerLook compose(const TmxLayerLook& parent, const TmxLayerLook& own) {
+    return {parent.offset + own.offset,
+            parent.opacity * own.opacity,
+            parent.visible && own.visible,
+            parent.tint * own.tint,
+            {parent.parallax.x * own.parallax.x, parent.parallax.y * own.parallax.y}};
+}
+
+} // namespace
+
+std::vector<std::unique_ptr<TmxLayer>> TmxLayerReader::readChildren(pugi::xml_node parent,
+                                                                    const TmxLayerLook& parentLook) {
+    std::vector<std::unique_ptr<TmxLayer>> layers;
+    for (pugi::xml_node node : parent.children()) {
+        std::string_view name = node.name();
+        if (name == "layer")
+            layers.push_back(readTiles(node, parentLook));
+        else if (name == "objectgroup")
+            layers.push_back(readObjects(node, parentLook));
+        else if (name == "imagelayer")
+            layers.push_back(readImage(node, parentLook));
+        else if (name == "group")
+            layers.push_back(readGroup(node, parentLook));
+    }
+    return layers;
+}
+
+void TmxLayerReader::readCommon(pugi::xml_node node, const TmxLayerLook& parentLook, TmxLayer& layer) const {
+    layer.id = m_file.intAttr(node, "id");
+    layer.name = m_file.stringAttr(node, "name");
+    layer.className = m_file.stringAttr(node, "class");
+    layer.own.offset = {m_file.floatAttr(node, "offsetx"), m_file.floatAttr(node, "offsety")};
+    layer.own.opacity = m_file.floatAttr(node, "opacity", 1);
+    layer.own.visible = m_file.boolAttr(node, "visible", true);
+    layer.own.tint = m_file.colorAttr(node, "tintcolor", TmxColor{});
+    layer.own.parallax = {m_file.floatAttr(node, "parallaxx", 1), m_file.floatAttr(node, "parallaxy", 1)};
+    layer.look = compose(parentLook, layer.own);
+    layer.properties = TmxPropertyReader::read(m_file, node);
+}
+
+std::unique_ptr<TmxLayer> TmxLayerReader::readTiles(pugi::xml_node node,
+                                                    const TmxLayerLook& parentLook) const {
+    auto layer = std::make_unique<TmxTileLayer>();
+    readCommon(node, parentLook, *layer);
+    layer->width = m_file.intAttr(node, "width");
+    layer->height = m_file.intAttr(node, "height");
+    if (layer->width < 0 || layer->height < 0 ||
+        static_cast<long long>(layer->width) * layer->height > MAX_LAYER_CELLS)
+        m_file.fail(node, "layer '" + layer->name + "' has an impossible size " +
+                              std::to_string(layer->width) + " x " + std::to_string(layer->height));
+    pugi::xml_node data = node.child("data");
+    if (!data) m_file.fail(node, "layer '" + layer->name + "' has no <data>");
+    TmxLayerDataReader::read(m_file, data, *layer);
+    checkGids(data, *layer);
+    return layer;
+}
+
+void TmxLayerReader::checkGids(pugi::xml_node node, const TmxTileLayer& layer) const {
+    std::uint32_t lastGood = 0;
+    for (std::size_t i = 0; i < layer.gids.size(); ++i) {
+        std::uint32_t id = TmxFlips::clear(layer.gids[i]);
+        // Neighbouring cells mostly repeat a tile: skip the search for the last one found.
+        if (id == 0 || id == lastGood) continue;
+        if (!findTile(m_tilesets, id)) {
+            int cellX = layer.originX + static_cast<int>(i % layer.width);
+            int cellY = layer.originY + static_cast<int>(i / layer.width);
+            m_file.fail(node, "layer '" + layer.name + "': gid " + std::to_string(id) + " at cell (" +
+                                  std::to_string(cellX) + ", " + std::to_string(cellY) +
+                                  ") is beyond every tile set");
+        }
+        lastGood = id;
+    }
+}
+
+std::unique_ptr<TmxLayer> TmxLayerReader::readObjects(pugi::xml_node node,
+                                                      const TmxLayerLook& parentLook) const {
+    auto layer = std::make_unique<TmxObjectLayer>();
+    readCommon(node, parentLook, *layer);
+    if (m_file.hasAttr(node, "color")) layer->color = m_file.colorAttr(node, "color", {});
+    layer->drawInIndexOrder = std::string_view(node.attribute("draworder").value()) == "index";
+    for (pugi::xml_node child : node.children("object")) {
+        TmxObject object = TmxObjectReader::read(m_file, child, &m_tilesets, m_context);
+        Rect r = object.pixelRect();
+        Vec2 offset = layer->look.offset;
+        object.bounds = {(r.x + offset.x) / m_tileWidth, (r.y + offset.y) / m_tileHeight,
+                         r.width / m_tileWidth, r.height / m_tileHeight};
+        layer->objects.push_back(std::move(object));
+    }
+    return layer;
+}
+
+std::unique_ptr<TmxLayer> TmxLayerReader::readImage(pugi::xml_node node,
+                                                    const TmxLayerLook& parentLook) const {
+    auto layer = std::make_unique<TmxImageLayer>();
+    readCommon(node, parentLook, *layer);
+    layer->repeatX = m_file.boolAttr(node, "repeatx", false);
+    layer->repeatY = m_file.boolAttr(node, "repeaty", false);
+    pugi::xml_node image = node.child("image");
+    if (image && image.attribute("source").value()[0] != '\0')
+        layer->image = TmxTilesetReader::readImage(m_file, image);
+    return layer;
+}
+
+std::unique_ptr<TmxLayer> TmxLayerReader::readGroup(pugi::xml_node node, const TmxLayerLook& parentLook) {
+    auto group = std::make_unique<TmxGroupLayer>();
+    readCommon(node, parentLook, *group);
+    group->layers = readChildren(node, group->look);
+    return group;
+}

@@ -1,0 +1,71 @@
+#include "platform/tmx/TmxMap.hpp"
+
+#include "platform/tmx/TmxError.hpp"
+#include "platform/tmx/TmxParser.hpp"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+void collect(const std::vector<std::unique_ptr<TmxLayer>>& layers, std::vector<const TmxLayer*>& out) {
+    for (const auto& layer : layers) {
+        out.push_back(layer.get());
+        if (layer->kind == TmxLayer::Kind::Group)
+            collect(static_cast<const TmxGroupLayer&>(*layer).layers, out);
+    }
+}
+
+std::string counted(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+} // namespace
+
+TmxLoadResult TmxMap::parse(std::string_view text, const std::filesystem::path& path) {
+    try {
+        return {TmxParser::read(text, path), {}};
+    } catch (const TmxError& error) {
+        return {nullptr, error.what()};
+    } catch (const std::exception& error) {
+        return {nullptr, path.string() + ": cannot be read: " + error.what()};
+    }
+}
+
+TmxLoadResult TmxMap::loadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in || std::filesystem::is_directory(path))
+        return {nullptr, path.string() + ": cannot open the file"};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), path);
+}
+
+TmxTileRef TmxMap::tile(std::uint32_t gid) const {
+    return findTile(m_tilesets, gid);
+}
+
+std::vector<const TmxLayer*> TmxMap::allLayers() const {
+    std::vector<const TmxLayer*> out;
+    collect(m_layers, out);
+    return out;
+}
+
+const TmxObjectLayer* TmxMap::objectLayer(std::string_view name) const {
+    for (const TmxLayer* layer : allLayers())
+        if (layer->kind == TmxLayer::Kind::Objects && layer->name == name)
+            return static_cast<const TmxObjectLayer*>(layer);
+    return nullptr;
+}
+
+std::string TmxMap::description() const {
+    std::size_t objects = 0;
+    std::vector<const TmxLayer*> layers = allLayers();
+    for (const TmxLayer* layer : layers)
+        if (layer->kind == TmxLayer::Kind::Objects)
+            objects += static_cast<const TmxObjectLayer*>(layer)->objects.size();
+    return m_path + ": " + (m_infinite ? "infinite, " : "") + std::to_string(m_width) + " x " +
+           std::to_string(m_height) + " tiles of " + std::to_string(m_tileWidth) + " x " +
+           std::to_string(m_tileHeight) + " px, " + counted(m_tilesets.size(), "tile set", "tile sets") +
+           ", " + counted(layers.size(), "layer", "layers") + ", " + counted(objects, "object", "objects");
+}

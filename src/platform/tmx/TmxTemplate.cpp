@@ -1,0 +1,22 @@
+#include "platform/tmx/TmxTemplate.hpp"
+
+#include "platform/tmx/TmxObjectReader.hpp"
+#include "platform/tmx/TmxTilesetReader.hpp"
+
+std::shared_ptr<const TmxTemplate> TmxTemplate::load(const std::filesystem::path& path,
+                                                     const TmxXmlFile& from, pugi::xml_node at,
+                                                     TmxReadContext& context) {
+    auto cached = context.templates.find(path.string());
+    if (cached != context.templates.end()) return cached->second;
+
+    TmxXmlFile file = TmxXmlFile::open(path, from, at, "template");
+    pugi::xml_node root = file.root("template");
+    auto result = std::make_shared<TmxTemplate>();
+    result->tilesets = TmxTilesetReader::readAll(file, root, context);
+    pugi::xml_node object = root.child("object");
+    if (!object) file.fail(root, "template has no <object>");
+    if (object.attribute("template")) file.fail(object, "a template cannot be based on another template");
+    result->object = TmxObjectReader::read(file, object, &result->tilesets, context);
+    context.templates.emplace(path.string(), result);
+    return result;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/tmx/TmxColor.hpp"
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// One parsed XML file of a map (map, tile set or template) with checked attribute reads that fail
+/// with the file and the line. Private to the TMX reader: only its .cpp files include this header.
+class TmxXmlFile {
+public:
+    /// Parses `text`; `path` names the file in messages and resolves relative paths. Throws TmxError.
+    TmxXmlFile(std::string text, std::filesystem::path path);
+    /// Reads and parses a file named by `from` at `line`; a missing file fails there, as `what`
+    /// ("tile set", "template").
+    static TmxXmlFile open(const std::filesystem::path& path, const TmxXmlFile& from, pugi::xml_node at,
+                           std::string_view what);
+
+    TmxXmlFile(TmxXmlFile&&) = default;
+    TmxXmlFile(const TmxXmlFile&) = delete;
+
+    /// The document element, which must be called `name`.
+    pugi::xml_node root(const char* name) const;
+    const std::string& name() const { return m_name; }
+    /// A path written in this file, resolved against its folder.
+    std::filesystem::path resolve(std::string_view relative) const;
+    /// 1-based line of an element.
+    int line(pugi::xml_node node) const;
+    [[noreturn]] void fail(pugi::xml_node node, const std::string& what) const;
+
+    /// Checked reads: a present attribute that does not parse fails with its name and value.
+    int intAttr(pugi::xml_node node, const char* name, int fallback = 0) const;
+    float floatAttr(pugi::xml_node node, const char* name, float fallback = 0) const;
+    std::uint32_t gidAttr(pugi::xml_node node, const char* name) const;
+    bool boolAttr(pugi::xml_node node, const char* name, bool fallback) const;
+    TmxColor colorAttr(pugi::xml_node node, const char* name, TmxColor fallback) const;
+    bool hasAttr(pugi::xml_node node, const char* name) const { return !node.attribute(name).empty(); }
+    std::string stringAttr(pugi::xml_node node, const char* name) const {
+        return node.attribute(name).value();
+    }
+
+private:
+    int lineAt(std::ptrdiff_t offset) const;
+
+    std::filesystem::path m_path;
+    std::string m_name;
+    std::vector<std::size_t> m_lineStarts;
+    pugi::xml_document m_document;
+};

@@ -1,0 +1,176 @@
+#include "TmxTestMaps.hpp"
+
+#include "platform/tmx/TmxMap.hpp"
+#include "support/TestPaths.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tmxtest::csvLayer;
+using tmxtest::mapText;
+
+std::string inlinePath() {
+    return (tmxtest::mapsDir() / "inline.tmx").string();
+}
+
+std::string inFixtures(const std::string& name) {
+    return (tmxtest::mapsDir() / name).string();
+}
+
+std::string base64Layer(const std::string& data, const std::string& compression = "") {
+    std::string attribute = compression.empty() ? "" : " compression=\"" + compression + "\"";
+    return " <layer id=\"1\" name=\"ground\" width=\"2\" height=\"2\">\n  <data encoding=\"base64\"" +
+           attribute + ">" + data + "</data>\n </layer>\n";
+}
+
+struct ErrorCase {
+    const char* what;
+    std::string document;
+    /// Line and message after "inline.tmx:".
+    std::string expected;
+};
+
+std::vector<ErrorCase> errorCases() {
+    return {
+        {"malformed XML", mapText(" <layer id=\"1\" name=\"ground\">\n  <data></layer>\n"),
+         "5: malformed XML: Start-end tags mismatch"},
+        {"no map element", "<?xml version=\"1.0\"?>\n<tileset/>\n",
+         "2: expected a <map> document, found <tileset>"},
+        {"bad base64", mapText(base64Layer("AAAA$AAA")), "5: layer 'ground': data is not valid base64"},
+        {"truncated base64", mapText(base64Layer("AAAAA")),
+         "5: layer 'ground': data is not valid base64 (truncated)"},
+        {"corrupt zlib", mapText(base64Layer("////////", "zlib")),
+         "5: layer 'ground': zlib data is corrupt (incorrect header check)"},
+        {"corrupt gzip", mapText(base64Layer("////////", "gzip")),
+         "5: layer 'ground': gzip data is corrupt (incorrect header check)"},
+        {"corrupt zstd", mapText(base64Layer("////////", "zstd")),
+         "5: layer 'ground': zstd data is corrupt (Unknown frame descriptor)"},
+        {"truncated zlib", mapText(base64Layer("eJxjZGBgYAJiZg", "zlib")),
+         "5: layer 'ground': zlib data is corrupt (truncated)"},
+        {"unknown compression", mapText(base64Layer("AAAA", "lzma")),
+         "5: layer 'ground': unknown compression 'lzma'"},
+        {"unknown encoding",
+         mapText(" <layer id=\"1\" name=\"ground\" width=\"2\" height=\"2\">\n  <data "
+                 "encoding=\"hex\">00</data>\n "
+                 "</layer>\n"),
+         "5: layer 'ground': unknown encoding 'hex'"},
+        {"short CSV", mapText(csvLayer("ground", "1,2,3")),
+         "5: layer 'ground': data holds 3 tiles, expected 4 (2 x 2)"},
+        {"long CSV", mapText(csvLayer("ground", "1,2,3,4,1")),
+         "5: layer 'ground': data holds more than the 4 tiles of 2 x 2"},
+        {"long base64", mapText(base64Layer("AQAAAAEAAAABAAAAAQAAAAEAAAA=")),
+         "5: layer 'ground': data holds more than the 4 tiles of 2 x 2"},
+        {"odd byte count", mapText(base64Layer("AQAAAAEAAAABAAAAAQA=")),
+         "5: layer 'ground': data holds 14 bytes, not a whole number of 4-byte tile ids"},
+        {"CSV word", mapText(csvLayer("ground", "1,2,x,4")),
+         "5: layer 'ground': CSV value 'x' is not a tile id"},
+        {"gid beyond every tile set", mapText(csvLayer("ground", "1,2,3,9")),
+         "5: layer 'ground': gid 9 at cell (1, 1) is beyond every tile set"},
+        {"object gid beyond every tile set",
+         mapText(" <objectgroup id=\"2\" name=\"things\">\n  <object id=\"7\" gid=\"99\" x=\"0\" y=\"0\"/>\n "
+                 "</objectgroup>\n"),
+         "5: object 7: gid 99 is beyond every tile set"},
+        {"missing tile set file",
+         "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\">\n"
+         " <tileset firstgid=\"1\" source=\"nope.tsx\"/>\n</map>\n",
+         "2: tile set file '" + inFixtures("nope.tsx") + "' not found"},
+        {"missing template file",
+         mapText(" <objectgroup id=\"2\" name=\"things\">\n  <object id=\"1\" template=\"nope.tx\" x=\"0\" "
+                 "y=\"0\"/>\n "
+                 "</objectgroup>\n"),
+         "5: template file '" + inFixtures("nope.tx") + "' not found"},
+        {"missing image file",
+         "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\">\n"
+         " <tileset firstgid=\"1\" name=\"t\" tilewidth=\"2\" tileheight=\"2\" tilecount=\"1\" "
+         "columns=\"1\">\n"
+         "  <image source=\"nope.png\" width=\"2\" height=\"2\"/>\n </tileset>\n</map>\n",
+         "3: image file '" + inFixtures("nope.png") + "' not found"},
+        {"missing image layer file",
+         mapText(
+             " <imagelayer id=\"2\" name=\"sky\">\n  <image source=\"images/nope.png\"/>\n </imagelayer>\n"),
+         "5: image file '" + inFixtures("images/nope.png") + "' not found"},
+        {"non-numeric attribute", mapText(csvLayer("ground", "1,2,3,4", 2, 2, " opacity=\"half\"")),
+         "4: attribute opacity=\"half\" of <layer> is not a number"},
+        {"non-integer attribute",
+         mapText(" <layer id=\"1\" name=\"ground\" width=\"2.5\" height=\"2\">\n  <data "
+                 "encoding=\"csv\">1,2,3,4</data>\n "
+                 "</layer>\n"),
+         "4: attribute width=\"2.5\" of <layer> is not a whole number"},
+        {"bad colour", mapText("", 2, 2, " backgroundcolor=\"#12345\""),
+         "2: attribute backgroundcolor=\"#12345\" of <map> is not a colour"},
+        {"bad points",
+         mapText(" <objectgroup id=\"2\" name=\"things\">\n  <object id=\"1\" x=\"0\" y=\"0\">\n   <polygon "
+                 "points=\"0,0 4\"/>\n  </object>\n </objectgroup>\n"),
+         "6: attribute points=\"0,0 4\" is not a list of x,y pairs"},
+        {"isometric map",
+         "<map orientation=\"isometric\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\"/>\n",
+         "1: orientation 'isometric' is not supported; only orthogonal maps are"},
+        {"no tile size",
+         "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"0\" tileheight=\"2\"/>\n",
+         "1: the map's tile width and height must be positive"},
+        {"impossible layer size", mapText(csvLayer("ground", "", -1, 2)),
+         "4: layer 'ground' has an impossible size -1 x 2"},
+        {"layer without data", mapText(" <layer id=\"1\" name=\"ground\" width=\"2\" height=\"2\"/>\n"),
+         "4: layer 'ground' has no <data>"},
+    };
+}
+
+TEST(TmxErrors, EachProblemEndsTheLoadWithFileLineAndWhatIsWrong) {
+    for (const ErrorCase& c : errorCases()) {
+        TmxLoadResult result = tmxtest::parse(c.document);
+        EXPECT_FALSE(result.map) << c.what;
+        EXPECT_EQ(result.error, inlinePath() + ":" + c.expected) << c.what;
+    }
+}
+
+TEST(TmxErrors, ProblemsInsideATileSetFileNameThatFile) {
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir / "broken.tsx", "<?xml version=\"1.0\"?>\n<tileset name=\"b\" tilewidth=\"2\" "
+                                               "tileheight=\"2\">\n <tile id=\"one\"/>\n</tileset>\n");
+    std::string map = mapText("");
+    testsupport::writeFile(dir / "map.tmx", map.replace(map.find("tiles.tsx"), 9, "broken.tsx"));
+    TmxLoadResult result = TmxMap::loadFile(dir / "map.tmx");
+    EXPECT_FALSE(result.map);
+    EXPECT_EQ(result.error,
+              (dir / "broken.tsx").string() + ":3: attribute id=\"one\" of <tile> is not a whole number");
+}
+
+TEST(TmxErrors, ProblemsInsideATemplateFileNameThatFile) {
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir / "bad.tx", "<template>\n <object width=\"wide\"/>\n</template>\n");
+    testsupport::writeFile(
+        dir / "map.tmx",
+        "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\">\n"
+        " <objectgroup name=\"o\">\n  <object id=\"1\" template=\"bad.tx\" x=\"0\" y=\"0\"/>\n"
+        " </objectgroup>\n</map>\n");
+    TmxLoadResult result = TmxMap::loadFile(dir / "map.tmx");
+    EXPECT_FALSE(result.map);
+    EXPECT_EQ(result.error,
+              (dir / "bad.tx").string() + ":2: attribute width=\"wide\" of <object> is not a number");
+}
+
+TEST(TmxErrors, AMissingOrUnreadableMapFileIsNamed) {
+    testsupport::TempDir dir;
+    TmxLoadResult result = TmxMap::loadFile(dir / "absent.tmx");
+    EXPECT_FALSE(result.map);
+    EXPECT_EQ(result.error, (dir / "absent.tmx").string() + ": cannot open the file");
+    EXPECT_EQ(TmxMap::loadFile(dir.path()).error, dir.path().string() + ": cannot open the file");
+}
+
+TEST(TmxErrors, AnEmptyOrBinaryDocumentFailsCleanly) {
+    for (std::string text :
+         {std::string(), std::string("\x89PNG\r\n\x1a\n\0\0", 10), std::string(100000, '<')}) {
+        TmxLoadResult result = tmxtest::parse(text);
+        EXPECT_FALSE(result.map);
+        EXPECT_EQ(result.error.rfind(inlinePath() + ":", 0), 0u) << result.error;
+    }
+}
+
+TEST(TmxErrors, UnknownElementsAndAttributesAreSkipped) {
+    TmxLoadResult result = tmxtest::parse(mapText(" <future thing=\"1\"><deeper/></future>\n" +
+                                                  csvLayer("ground", "1,2,3,4", 2, 2, " shiny=\"yes\"")));
+    EXPECT_TRUE(result.map) << result.error;
+}
+
+} // namespace
