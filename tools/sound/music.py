@@ -1,4 +1,4 @@
-"""Tunes written as text (see music/README in tools/sound/README.md) rendered into looping tracks.
+"""Tunes written as text (the format is in tools/sound/README.md) rendered into looping tracks.
 
 Each channel plays one note at a time; every note starts and ends at silence inside its own slot, and
 echoes wrap around the end, so a track loops without a click. A track is a whole number of bars long.
@@ -25,7 +25,6 @@ class Channel:
     name: str
     instrument: str
     echo: tuple = None  # (delay in beats, feedback)
-    tokens: list = field(default_factory=list)
 
 
 @dataclass
@@ -132,11 +131,8 @@ class _Reader:
         for setting in settings:
             key, _, value = setting.partition("=")
             params[key] = self.setting(key, value)
-        try:
-            voice = Voice(**params)
-            voice.validate()
-        except TypeError as error:
-            self.fail(f"instrument '{name}': {error}")
+        voice = Voice(**params)
+        voice.validate()
         self.tune.instruments[name] = voice
 
     def setting(self, key, value):
@@ -257,7 +253,8 @@ def _notes(tune, name, tokens):
     for i, token in enumerate(tokens):
         if token == HOLD:
             if not notes or notes[-1][0] + notes[-1][1] != i:
-                raise SoundError(f"{tune.path}: channel '{name}' holds a note at step {i} after a rest")
+                raise SoundError(f"{tune.path}: channel '{name}' holds a note after a rest "
+                                 f"(bar {i // tune.bar_steps + 1} of the song)")
             notes[-1][1] += 1
         elif token != REST:
             notes.append([i, 1, token])
@@ -314,7 +311,4 @@ def render_tune(tune):
         mix = list(map(operator.add, mix, _render_channel(tune, channel, total, cache)))
     return mix
 
-
-def seconds(tune):
-    return _song_steps(tune) * tune.step_seconds
 
