@@ -86,9 +86,8 @@ struct Rect {
     constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
 };
 
-inline float lerp(float a, float b, float t) {
-    return a + (b - a) * t;
-}
+// The standard one: <math.h> (included by SDL) brings it into the global namespace too.
+using std::lerp;
 inline Vec3 lerp(Vec3 a, Vec3 b, float t) {
     return a + (b - a) * t;
 }
