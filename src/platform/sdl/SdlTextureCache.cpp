@@ -1,0 +1,98 @@
+#include "platform/sdl/SdlTextureCache.hpp"
+
+#include "platform/Assets.hpp"
+#include "platform/Image.hpp"
+#include "platform/Log.hpp"
+
+#include <SDL2/SDL.h>
+
+namespace {
+constexpr int CHECKER_CELL = 4;  ///< pixels per checker square
+constexpr int CHECKER_CELLS = 4; ///< squares along each side
+constexpr Rgba MAGENTA{255, 0, 255, 255};
+constexpr Rgba CHECKER_DARK{40, 0, 40, 255};
+} // namespace
+
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+
+SdlTextureCache::~SdlTextureCache() {
+    for (Entry& e : m_entries)
+        if (e.texture != m_checker) SDL_DestroyTexture(e.texture);
+    if (m_checker) SDL_DestroyTexture(m_checker);
+}
+
+TextureHandle SdlTextureCache::load(const std::string& path) {
+    if (auto it = m_byName.find(path); it != m_byName.end()) return m_entries[it->second].handle;
+    std::string error;
+    std::optional<Image> image = Image::loadPng(Assets::path(path).string(), error);
+    SDL_Texture* texture = image ? upload(*image) : nullptr;
+    if (image && !texture) error = path + ": " + SDL_GetError();
+    if (!texture) {
+        Log::debug("Picture cannot be loaded, drawing a checker instead: " + error);
+        return storeMissing(path);
+    }
+    return store(path, texture, image->width(), image->height(), false);
+}
+
+TextureHandle SdlTextureCache::create(const std::string& name, const Image& image) {
+    SDL_Texture* texture = upload(image);
+    if (!texture) {
+        Log::debug("Picture '" + name + "' cannot be made: " + SDL_GetError());
+        return storeMissing(name);
+    }
+    return store(name, texture, image.width(), image.height(), false);
+}
+
+TextureHandle SdlTextureCache::checkerHandle() {
+    const std::string name = "\n checker";
+    if (auto it = m_byName.find(name); it != m_byName.end()) return m_entries[it->second].handle;
+    return storeMissing(name);
+}
+
+TextureHandle SdlTextureCache::storeMissing(const std::string& name) {
+    const int size = CHECKER_CELL * CHECKER_CELLS;
+    return store(name, checker(), size, size, true);
+}
+
+SDL_Texture* SdlTextureCache::texture(const TextureHandle& handle) const {
+    if (handle.id < 0 || handle.id >= static_cast<int>(m_entries.size())) return nullptr;
+    return m_entries[static_cast<size_t>(handle.id)].texture;
+}
+
+TextureHandle SdlTextureCache::store(const std::string& name, SDL_Texture* texture, int width, int height,
+                                     bool missing) {
+    auto [it, added] = m_byName.try_emplace(name, static_cast<int>(m_entries.size()));
+    if (added) m_entries.emplace_back();
+    Entry& entry = m_entries[static_cast<size_t>(it->second)];
+    if (entry.texture && entry.texture != m_checker) SDL_DestroyTexture(entry.texture);
+    entry.texture = texture;
+    entry.handle = TextureHandle{it->second, width, height, missing};
+    return entry.handle;
+}
+
+// Textures are kept in the renderer's own 32-bit layout so that software blits take the fast path.
+SDL_Texture* SdlTextureCache::upload(const Image& image) const {
+    if (image.empty()) return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             image.width(), image.height());
+    if (!texture) return nullptr;
+    std::vector<std::uint32_t> argb(static_cast<size_t>(image.width()) * image.height());
+    SDL_ConvertPixels(image.width(), image.height(), SDL_PIXELFORMAT_RGBA32, image.data(), image.width() * 4,
+                      SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width() * 4);
+    SDL_UpdateTexture(texture, nullptr, argb.data(), image.width() * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return texture;
+}
+
+SDL_Texture* SdlTextureCache::checker() {
+    if (m_checker) return m_checker;
+    const int size = CHECKER_CELL * CHECKER_CELLS;
+    Image image(size, size);
+    for (int y = 0; y < CHECKER_CELLS; ++y)
+        for (int x = 0; x < CHECKER_CELLS; ++x)
+            image.fill(x * CHECKER_CELL, y * CHECKER_CELL, CHECKER_CELL, CHECKER_CELL,
+                       (x + y) % 2 ? CHECKER_DARK : MAGENTA);
+    m_checker = upload(image);
+    return m_checker;
+}
