@@ -8,8 +8,8 @@
 #include <cmath>
 
 namespace {
-// Frame times are floats summed in doubles; this keeps a tween from running one frame long.
-constexpr double END_TOLERANCE = 1e-6;
+// Frame times are floats summed in doubles; this keeps a tween from ending or starting a frame late.
+constexpr double TIME_TOLERANCE = 1e-6;
 
 struct Phase {
     float fraction; ///< 0..1 of one pass, before easing
@@ -18,9 +18,10 @@ struct Phase {
 
 Phase phaseAt(double seconds, double duration, LoopType loop) {
     if (duration <= 0) return {1, loop == LoopType::none};
+    seconds = std::max(seconds, 0.0);
     const double passes = seconds / duration;
     if (loop == LoopType::none) {
-        if (seconds >= duration - END_TOLERANCE) return {1, true};
+        if (seconds >= duration - TIME_TOLERANCE) return {1, true};
         return {static_cast<float>(passes), false};
     }
     const double whole = std::floor(passes);
@@ -91,7 +92,7 @@ void TweenSystem::advance(float scaledSeconds, float realSeconds) {
 
 void TweenSystem::step(TweenState& tween, float seconds) {
     tween.elapsed += seconds;
-    if (tween.elapsed < tween.delay) return;
+    if (tween.elapsed < tween.delay - TIME_TOLERANCE) return;
     if (!tween.started) {
         tween.started = true;
         tween.begin();
