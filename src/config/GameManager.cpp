@@ -15,7 +15,7 @@ void GameManager::Reset() {
 }
 
 void GameManager::storeCheckpoint(Vec2 position, bool exitedBonus, bool isSwimming, float movementVelocity,
-                                  std::vector<std::shared_ptr<const Sprite>> backgroundSprites,
+                                  std::vector<const Sprite*> backgroundSprites,
                                   std::shared_ptr<const AudioClip> musicClip) {
     checkpointPosition = position;
     checkpointReached = true;

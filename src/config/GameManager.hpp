@@ -12,7 +12,7 @@ class GameMenusController;
 class GameMusicManager;
 class GameObject;
 class PlayerController;
-class Sprite;
+struct Sprite;
 
 /// The one record that every part of a running game shares. Created on first use and kept for the
 /// whole process, so it outlives scene loads: the level chosen in the menu reaches the level loader
@@ -29,12 +29,13 @@ public:
     /// limits and the score are taken from this record; `musicClip` replaces the stored clip only when
     /// one is playing (not null).
     void storeCheckpoint(Vec2 position, bool exitedBonus, bool isSwimming, float movementVelocity,
-                         std::vector<std::shared_ptr<const Sprite>> backgroundSprites,
+                         std::vector<const Sprite*> backgroundSprites,
                          std::shared_ptr<const AudioClip> musicClip);
 
     /// Forgets every reference into the scene being unloaded (the hero, the level screens, the labels,
     /// the music manager, the menu overlay), so that none is used stale before its owner stores it again.
-    /// The advertising controller and the pictures outlive scenes and are kept.
+    /// The advertising controller, the pictures (atlas sprites) and the music clip outlive scenes and
+    /// are kept.
     void clearSceneReferences();
 
     /// Puts every field back to its first-use default (tests and tools that start over in one process).
@@ -63,7 +64,7 @@ public:
     bool checkpointExitedBonus = false;
     bool checkpointIsSwimming = false;
     float checkpointMovementVelocity = 0;
-    std::vector<std::shared_ptr<const Sprite>> checkpointBackgroundSprites;
+    std::vector<const Sprite*> checkpointBackgroundSprites;
     int scoreCheckpoint = 0;
     std::shared_ptr<const AudioClip> audioClipCheckpoint;
 
@@ -81,8 +82,7 @@ public:
     GameMusicManager* MusicManager = nullptr;
     AdsController* adsController = nullptr;
     GameObject* loadingGUIMenu = nullptr;
-    // Shared, so that the picture stays valid after the scene that showed it is gone.
-    std::shared_ptr<const Sprite> menusBackSprite;
+    const Sprite* menusBackSprite = nullptr;
 
     GameManager(const GameManager&) = delete;
 

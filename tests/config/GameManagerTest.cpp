@@ -1,10 +1,13 @@
 #include "config/GameManager.hpp"
 
 #include "platform/AudioClip.hpp"
+#include "platform/Sprite.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <type_traits>
 
 namespace {
@@ -15,10 +18,13 @@ template <class T> T* fakeRef(int slot) {
     return reinterpret_cast<T*>(&storage[slot]);
 }
 
-// A picture handle that owns nothing.
-std::shared_ptr<const Sprite> fakeSprite(int slot) {
-    return std::shared_ptr<const Sprite>(fakeRef<Sprite>(slot), [](const Sprite*) {});
+Sprite picture(std::string name) {
+    Sprite sprite;
+    sprite.name = std::move(name);
+    return sprite;
 }
+
+const Sprite SKY = picture("sky"), HILLS = picture("hills"), WORLD_ONE = picture("world1");
 
 const auto LEVEL_MUSIC = std::make_shared<AudioClip>("level.ogg", 60.0f);
 
@@ -57,7 +63,7 @@ void fillEveryField(GameManager& g) {
     g.MusicManager = fakeRef<GameMusicManager>(6);
     g.adsController = fakeRef<AdsController>(7);
     g.loadingGUIMenu = fakeRef<GameObject>(8);
-    g.menusBackSprite = fakeSprite(10);
+    g.menusBackSprite = &WORLD_ONE;
 }
 
 } // namespace
@@ -159,7 +165,7 @@ TEST_F(GameManagerTest, CheckpointTakesTheLimitsAndScoreOfThatMoment) {
     game.mapBoundsMin = 31.5f;
     game.mapBoundsMax = 120;
     game.score = 2350;
-    const std::vector<std::shared_ptr<const Sprite>> backgrounds{fakeSprite(1), fakeSprite(2)};
+    const std::vector<const Sprite*> backgrounds{&SKY, &HILLS};
 
     game.storeCheckpoint({64.5f, -2}, true, true, 5.5f, backgrounds, LEVEL_MUSIC);
 
@@ -195,7 +201,7 @@ TEST_F(GameManagerTest, ASceneChangeForgetsSceneObjectsButKeepsTheAdsControllerA
     EXPECT_EQ(game.MusicManager, nullptr);
     EXPECT_EQ(game.loadingGUIMenu, nullptr);
     EXPECT_EQ(game.adsController, fakeRef<AdsController>(7));
-    EXPECT_EQ(game.menusBackSprite.get(), fakeRef<Sprite>(10));
+    EXPECT_EQ(game.menusBackSprite, &WORLD_ONE);
     EXPECT_EQ(game.audioClipCheckpoint, LEVEL_MUSIC);
     EXPECT_EQ(game.coins, 77);
 }
