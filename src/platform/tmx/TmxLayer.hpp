@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+/// The order in which Tiled draws the cells of a tile layer.
+enum class TmxRenderOrder { RightDown, RightUp, LeftDown, LeftUp };
+
 /// How a layer looks once its own values are composed with those of the groups above it.
 struct TmxLayerLook {
     /// Pixels, summed down the tree.
@@ -65,6 +68,20 @@ struct TmxTileLayer : TmxLayer {
         int col = cellX - originX, row = cellY - originY;
         if (col < 0 || row < 0 || col >= width || row >= height) return 0;
         return gids[static_cast<std::size_t>(row) * width + col];
+    }
+
+    /// Calls `visit(cellX, cellY, gid)` for every non-empty cell in the given drawing order.
+    template <class Visit> void forEachCell(TmxRenderOrder order, Visit visit) const {
+        bool leftward = order == TmxRenderOrder::LeftDown || order == TmxRenderOrder::LeftUp;
+        bool upward = order == TmxRenderOrder::RightUp || order == TmxRenderOrder::LeftUp;
+        for (int r = 0; r < height; ++r) {
+            int row = upward ? height - 1 - r : r;
+            for (int c = 0; c < width; ++c) {
+                int col = leftward ? width - 1 - c : c;
+                std::uint32_t gid = gids[static_cast<std::size_t>(row) * width + col];
+                if (gid != 0) visit(originX + col, originY + row, gid);
+            }
+        }
     }
 };
 

@@ -45,6 +45,17 @@ TmxTileRef TmxMap::tile(std::uint32_t gid) const {
     return findTile(m_tilesets, gid);
 }
 
+Rect TmxMap::drawnTileRect(int cellX, int cellY, std::uint32_t gid) const {
+    TmxTileRef ref = tile(gid);
+    if (!ref) return {};
+    Rect source = ref.tileset->sourceRect(ref.id);
+    Vec2 size =
+        TmxFlips::of(gid).diagonal ? Vec2{source.height, source.width} : Vec2{source.width, source.height};
+    Vec2 offset = ref.tileset->tileOffset;
+    return {static_cast<float>(cellX * m_tileWidth) + offset.x,
+            static_cast<float>((cellY + 1) * m_tileHeight) - size.y + offset.y, size.x, size.y};
+}
+
 std::vector<const TmxLayer*> TmxMap::allLayers() const {
     std::vector<const TmxLayer*> out;
     collect(m_layers, out);

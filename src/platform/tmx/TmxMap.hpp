@@ -24,9 +24,6 @@ struct TmxLoadResult {
     explicit operator bool() const { return map != nullptr; }
 };
 
-/// The order in which Tiled draws the cells of a tile layer.
-enum class TmxRenderOrder { RightDown, RightUp, LeftDown, LeftUp };
-
 /// An orthogonal Tiled map, fully read and checked: every gid names a tile and every file exists.
 class TmxMap {
 public:
@@ -51,6 +48,8 @@ public:
     int originY() const { return m_originY; }
     TmxRenderOrder renderOrder() const { return m_renderOrder; }
     std::optional<TmxColor> backgroundColor() const { return m_backgroundColor; }
+    /// The point, in pixels from the map's top-left, at which layers with parallax line up with the rest.
+    Vec2 parallaxOrigin() const { return m_parallaxOrigin; }
     const std::string& className() const { return m_className; }
     /// The Tiled version that wrote the map ("" when unknown).
     const std::string& tiledVersion() const { return m_tiledVersion; }
@@ -60,6 +59,10 @@ public:
     const std::vector<TmxTilesetRef>& tilesets() const { return m_tilesets; }
     /// The tile a raw gid shows (flip bits ignored); empty for 0 or an unknown gid.
     TmxTileRef tile(std::uint32_t gid) const;
+    /// Where the picture of a cell's tile goes, in pixels from the map's top-left, layer offsets not
+    /// included: bottom-left on the cell's bottom-left, moved by the tile set's tile offset; a diagonal
+    /// flip swaps its width and height. Empty for an empty cell.
+    Rect drawnTileRect(int cellX, int cellY, std::uint32_t gid) const;
 
     /// The top-level layers in drawing order.
     const std::vector<std::unique_ptr<TmxLayer>>& layers() const { return m_layers; }
@@ -84,6 +87,7 @@ private:
     int m_originY = 0;
     TmxRenderOrder m_renderOrder = TmxRenderOrder::RightDown;
     std::optional<TmxColor> m_backgroundColor;
+    Vec2 m_parallaxOrigin;
     std::string m_className;
     std::string m_tiledVersion;
     TmxProperties m_properties;

@@ -58,6 +58,8 @@ std::shared_ptr<TmxMap> TmxParser::read(std::string_view text, const std::filesy
     map->m_renderOrder = renderOrderNamed(file, root);
     if (file.hasAttr(root, "backgroundcolor"))
         map->m_backgroundColor = file.colorAttr(root, "backgroundcolor", {});
+    map->m_parallaxOrigin = {file.floatAttr(root, "parallaxoriginx"),
+                             file.floatAttr(root, "parallaxoriginy")};
     map->m_className = file.stringAttr(root, "class");
     map->m_tiledVersion = file.stringAttr(root, "tiledversion");
     map->m_properties = TmxPropertyReader::read(file, root);

@@ -1,0 +1,81 @@
+#include "platform/tmx/TmxMapBuilder.hpp"
+
+#include "platform/Assets.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Log.hpp"
+#include "platform/tmx/TileLayerRenderer.hpp"
+#include "platform/tmx/TmxTileBatcher.hpp"
+
+namespace {
+
+void fillRenderer(TileLayerRenderer& renderer, const TmxMap& map, const TmxTileLayer& layer, int index,
+                  Vec2 origin, const TmxReaderSettings& settings) {
+    renderer.layerName = layer.name;
+    TmxColor tint = layer.look.tint;
+    renderer.tint = tint.toColor().withAlpha(tint.a / 255.0f * layer.look.opacity);
+    renderer.parallax = layer.look.parallax;
+    renderer.parallaxOrigin =
+        origin + Vec2{map.parallaxOrigin().x / map.tileWidth(), -map.parallaxOrigin().y / map.tileHeight()};
+    renderer.sortingOrder = settings.sortingOrder;
+    renderer.layerIndex = index;
+}
+
+/// A batch of one quad placed at its object's position.
+TileBatch singleTile(const TileBatch& batch, const TileQuad& quad) {
+    TileBatch own{batch.texturePath, batch.transparentColor, {quad}, {}};
+    own.quads[0].position = {};
+    if (quad.animation >= 0) {
+        own.animations.push_back(batch.animations[static_cast<std::size_t>(quad.animation)]);
+        own.quads[0].animation = 0;
+    }
+    return own;
+}
+
+} // namespace
+
+std::string TmxMapBuilder::load(std::string_view text, std::string_view name, GameObject& parent, Vec2 origin,
+                                const TmxReaderSettings& settings, const OnLoaded& onLoaded) {
+    TmxLoadResult result = TmxMap::parse(text, Assets::path(settings.mapsPath) / name);
+    if (!result) {
+        Log::debug(result.error);
+        return result.error;
+    }
+    build(result.map, parent, origin, settings, onLoaded);
+    return {};
+}
+
+void TmxMapBuilder::build(const std::shared_ptr<const TmxMap>& map, GameObject& parent, Vec2 origin,
+                          const TmxReaderSettings& settings, const OnLoaded& onLoaded) {
+    std::vector<const TmxLayer*> layers = map->allLayers();
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        if (layers[i]->kind == TmxLayer::Kind::Tiles)
+            buildTileLayer(*map, static_cast<const TmxTileLayer&>(*layers[i]), static_cast<int>(i), parent,
+                           origin, settings);
+    if (onLoaded) onLoaded(map);
+}
+
+void TmxMapBuilder::buildTileLayer(const TmxMap& map, const TmxTileLayer& layer, int index,
+                                   GameObject& parent, Vec2 origin, const TmxReaderSettings& settings) {
+    GameObject& object = GameObject::create(layer.name, &parent);
+    Vec2 offset{layer.look.offset.x / map.tileWidth(), -layer.look.offset.y / map.tileHeight()};
+    object.transform().setLocalPosition(Vec3(origin + offset, 0));
+    auto addRenderer = [&](GameObject& target, std::vector<TileBatch> batches) {
+        auto& renderer = target.addComponent<TileLayerRenderer>();
+        fillRenderer(renderer, map, layer, index, origin, settings);
+        renderer.localBounds = boundsOfBatches(batches);
+        renderer.batches = std::move(batches);
+    };
+    std::vector<TileBatch> batches = batchTileLayer(map, layer);
+    if (settings.makeUniqueTiles) {
+        for (const TileBatch& batch : batches) {
+            for (const TileQuad& quad : batch.quads) {
+                GameObject& tile = GameObject::create("tile", &object);
+                tile.transform().setLocalPosition(Vec3(quad.position, 0));
+                addRenderer(tile, {singleTile(batch, quad)});
+            }
+        }
+    } else {
+        addRenderer(object, std::move(batches));
+    }
+    if (!layer.look.visible) object.setActive(false);
+}

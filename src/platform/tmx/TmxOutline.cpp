@@ -1,0 +1,220 @@
+#include "platform/tmx/TmxOutline.hpp"
+
+#include "platform/tmx/TmxMap.hpp"
+
+#include <clipper.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace {
+
+/// Clipper works in integers: world units are scaled by a power of two so that pixel fractions of
+/// the usual tile sizes stay exact.
+constexpr double SCALE = 16384;
+
+static_assert(ClipperLib::jtSquare == int(TmxJoinType::Square) &&
+              ClipperLib::jtRound == int(TmxJoinType::Round) &&
+              ClipperLib::jtMiter == int(TmxJoinType::Miter));
+static_assert(ClipperLib::etClosedPolygon == int(TmxEndType::ClosedPolygon) &&
+              ClipperLib::etClosedLine == int(TmxEndType::ClosedLine) &&
+              ClipperLib::etOpenButt == int(TmxEndType::OpenButt) &&
+              ClipperLib::etOpenSquare == int(TmxEndType::OpenSquare) &&
+              ClipperLib::etOpenRound == int(TmxEndType::OpenRound));
+
+/// A collision shape as a path in pixels of the drawn tile (top-left origin, y down).
+struct Shape {
+    std::vector<Vec2> points;
+    bool closed = true;
+};
+
+Vec2 rotated(Vec2 p, Vec2 origin, float degrees) {
+    if (degrees == 0) return p;
+    float radians = degrees * DEG_TO_RAD, c = std::cos(radians), s = std::sin(radians);
+    Vec2 d = p - origin;
+    // Clockwise on screen, where y points down.
+    return origin + Vec2{d.x * c - d.y * s, d.x * s + d.y * c};
+}
+
+std::vector<Vec2> boundingBox(const std::vector<Vec2>& points) {
+    Vec2 low = points.front(), high = points.front();
+    for (Vec2 p : points) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return {low, {high.x, low.y}, high, {low.x, high.y}};
+}
+
+/// The path of one collision object relative to its tile, before flips; empty for shapes without area.
+Shape outlineOf(const TmxObject& object, const TmxReaderSettings& settings) {
+    Shape shape;
+    float x = object.x, y = object.y, w = object.width, h = object.height;
+    switch (object.shape) {
+    case TmxShape::Rectangle:
+    case TmxShape::Tile:
+        if (w > 0 && h > 0) shape.points = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+        break;
+    case TmxShape::Ellipse: {
+        int segments = std::max(settings.tileObjectEllipsePrecision, 3);
+        for (int i = 0; i < segments && w > 0 && h > 0; ++i) {
+            float angle = 2 * 3.14159265358979f * static_cast<float>(i) / static_cast<float>(segments);
+            shape.points.push_back({x + w / 2 * (1 + std::cos(angle)), y + h / 2 * (1 + std::sin(angle))});
+        }
+        break;
+    }
+    case TmxShape::Polygon:
+    case TmxShape::Polyline:
+        shape.closed = object.shape == TmxShape::Polygon;
+        if (object.points.size() >= (shape.closed ? 3u : 2u))
+            for (Vec2 p : object.points)
+                shape.points.push_back({x + p.x, y + p.y});
+        break;
+    case TmxShape::Point:
+    case TmxShape::Text:
+        break;
+    }
+    for (Vec2& p : shape.points)
+        p = rotated(p, {x, y}, object.rotation);
+    if (settings.simpleTileObjectCalculation && shape.closed && !shape.points.empty())
+        shape.points = boundingBox(shape.points);
+    return shape;
+}
+
+/// Mirrors a point of a tile of `size` pixels as the flips mirror its picture.
+Vec2 flipped(Vec2 p, Vec2 size, TmxFlips flips) {
+    if (flips.diagonal) {
+        p = {p.y, p.x};
+        size = {size.y, size.x};
+    }
+    if (flips.horizontal) p.x = size.x - p.x;
+    if (flips.vertical) p.y = size.y - p.y;
+    return p;
+}
+
+/// Shapes of each distinct tile-and-flips, worked out once per map.
+class ShapeCache {
+public:
+    explicit ShapeCache(const TmxReaderSettings& settings) : m_settings(settings) {}
+
+    const std::vector<Shape>& shapes(const TmxTileRef& tile, TmxFlips flips) {
+        auto key =
+            std::make_tuple(tile.tileset.get(), tile.id, flips.horizontal, flips.vertical, flips.diagonal);
+        auto found = m_cache.find(key);
+        if (found != m_cache.end()) return found->second;
+        std::vector<Shape>& shapes = m_cache[key];
+        const TmxTile* own = tile.tileset->tile(tile.id);
+        if (!own) return shapes;
+        Rect source = tile.tileset->sourceRect(tile.id);
+        for (const TmxObject& object : own->collision) {
+            Shape shape = outlineOf(object, m_settings);
+            if (shape.points.empty()) continue;
+            for (Vec2& p : shape.points)
+                p = flipped(p, {source.width, source.height}, flips);
+            shapes.push_back(std::move(shape));
+        }
+        return shapes;
+    }
+
+private:
+    const TmxReaderSettings& m_settings;
+    std::map<std::tuple<const TmxTileset*, int, bool, bool, bool>, std::vector<Shape>> m_cache;
+};
+
+/// Gathers the map's shapes as Clipper paths in scaled world units.
+class ShapeCollector {
+public:
+    ShapeCollector(const TmxMap& map, Vec2 origin, const TmxReaderSettings& settings)
+        : m_map(map), m_origin(origin), m_cache(settings) {}
+
+    void addLayer(const TmxTileLayer& layer) {
+        layer.forEachCell(TmxRenderOrder::RightDown, [&](int cellX, int cellY, std::uint32_t gid) {
+            addCell(layer, cellX, cellY, gid);
+        });
+    }
+
+    ClipperLib::Paths closed;
+    ClipperLib::Paths open;
+
+private:
+    void addCell(const TmxTileLayer& layer, int cellX, int cellY, std::uint32_t gid) {
+        TmxTileRef tile = m_map.tile(gid);
+        TmxFlips flips = TmxFlips::of(gid);
+        const std::vector<Shape>& shapes = m_cache.shapes(tile, flips);
+        if (shapes.empty()) return;
+        Rect drawn = m_map.drawnTileRect(cellX, cellY, gid);
+        Vec2 topLeft = Vec2{drawn.x, drawn.y} + layer.look.offset;
+        for (const Shape& shape : shapes) {
+            ClipperLib::Path path;
+            for (Vec2 p : shape.points)
+                path.push_back(toClipper(topLeft + p));
+            if (!shape.closed)
+                open.push_back(std::move(path));
+            else {
+                // Shapes drawn either way round must add up, not cancel, under the non-zero rule.
+                if (!ClipperLib::Orientation(path)) ClipperLib::ReversePath(path);
+                closed.push_back(std::move(path));
+            }
+        }
+    }
+
+    ClipperLib::IntPoint toClipper(Vec2 pixels) const {
+        double x = m_origin.x + pixels.x / m_map.tileWidth();
+        double y = m_origin.y - pixels.y / m_map.tileHeight();
+        return {static_cast<ClipperLib::cInt>(std::llround(x * SCALE)),
+                static_cast<ClipperLib::cInt>(std::llround(y * SCALE))};
+    }
+
+    const TmxMap& m_map;
+    Vec2 m_origin;
+    ShapeCache m_cache;
+};
+
+TmxOutline fromClipper(const ClipperLib::Path& path, bool closed, bool hole) {
+    TmxOutline outline;
+    outline.closed = closed;
+    outline.hole = hole;
+    for (const ClipperLib::IntPoint& p : path)
+        outline.points.push_back({static_cast<float>(p.X / SCALE), static_cast<float>(p.Y / SCALE)});
+    return outline;
+}
+
+void appendTree(const ClipperLib::PolyTree& tree, std::vector<TmxOutline>& out) {
+    for (const ClipperLib::PolyNode* node = tree.GetFirst(); node; node = node->GetNext())
+        if (!node->Contour.empty())
+            out.push_back(fromClipper(node->Contour, !node->IsOpen(), node->IsHole()));
+}
+
+} // namespace
+
+std::vector<TmxOutline> buildTmxOutlines(const TmxMap& map, Vec2 origin, const TmxReaderSettings& settings) {
+    ShapeCollector collector(map, origin, settings);
+    for (const TmxLayer* layer : map.allLayers())
+        if (layer->kind == TmxLayer::Kind::Tiles)
+            collector.addLayer(static_cast<const TmxTileLayer&>(*layer));
+
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(collector.closed, ClipperLib::ptSubject, true);
+    ClipperLib::PolyTree merged;
+    clipper.Execute(ClipperLib::ctUnion, merged, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+
+    std::vector<TmxOutline> outlines;
+    if (settings.clipperDeltaOffset == 0) {
+        appendTree(merged, outlines);
+        for (const ClipperLib::Path& path : collector.open)
+            outlines.push_back(fromClipper(path, false, false));
+        return outlines;
+    }
+    ClipperLib::Paths paths;
+    ClipperLib::PolyTreeToPaths(merged, paths);
+    ClipperLib::ClipperOffset offset(settings.clipperMiterLimit, settings.clipperArcTolerance * SCALE);
+    auto join = static_cast<ClipperLib::JoinType>(settings.clipperJoinType);
+    auto end = static_cast<ClipperLib::EndType>(settings.clipperEndType);
+    offset.AddPaths(paths, join, end);
+    offset.AddPaths(collector.open, join, end);
+    ClipperLib::PolyTree grown;
+    offset.Execute(grown, settings.clipperDeltaOffset * SCALE);
+    appendTree(grown, outlines);
+    return outlines;
+}
