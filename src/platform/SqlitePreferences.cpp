@@ -4,14 +4,18 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 #include <string>
 
 namespace {
 
 /// How long a write waits for another running copy of the game to finish its commit, in ms.
 constexpr int BUSY_TIMEOUT_MS = 5000;
+/// Pause between attempts to open a store that another copy holds, in ms.
+constexpr int BUSY_RETRY_MS = 5;
 
 // WAL: a commit appends to the log and never rewrites the main file in place, so a kill or power loss
 // mid-write leaves the last committed state readable; readers and the writer of a second running copy
@@ -109,20 +113,16 @@ std::filesystem::path moveAside(const std::filesystem::path& file) {
 class SqlitePreferences::Database {
 public:
     /// Opens and checks the store at `location` (":memory:" for none); nullptr and `failure` when the
-    /// file cannot serve as a store.
+    /// file cannot serve as a store. Tries again while another copy of the game holds the file:
+    /// switching a new file to WAL, and reading a log that another process is starting, can report
+    /// busy without waiting for the busy timeout.
     static std::unique_ptr<Database> open(const std::string& location, Failure& failure) {
-        sqlite3* handle = nullptr;
-        int code =
-            sqlite3_open_v2(location.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        auto db = std::unique_ptr<Database>(new Database(handle, location == ":memory:"));
-        if (code != SQLITE_OK) return db->fail(failure, code);
-        sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
-        sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-        if (!db->m_memory && !db->exec(OPEN_PRAGMAS, failure)) return nullptr;
-        if (!db->passesQuickCheck(failure)) return nullptr;
-        if (!db->exec(CREATE_TABLE, failure)) return nullptr;
-        db->prepare();
-        return db;
+        auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(BUSY_TIMEOUT_MS);
+        for (;;) {
+            auto db = tryOpen(location, failure);
+            if (db || failure.fileIsBad || std::chrono::steady_clock::now() > giveUp) return db;
+            std::this_thread::sleep_for(std::chrono::milliseconds(BUSY_RETRY_MS));
+        }
     }
 
     ~Database() {
@@ -146,6 +146,21 @@ public:
 
 private:
     Database(sqlite3* handle, bool memory) : m_handle(handle), m_memory(memory) {}
+
+    static std::unique_ptr<Database> tryOpen(const std::string& location, Failure& failure) {
+        sqlite3* handle = nullptr;
+        int code =
+            sqlite3_open_v2(location.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        auto db = std::unique_ptr<Database>(new Database(handle, location == ":memory:"));
+        if (code != SQLITE_OK) return db->fail(failure, code);
+        sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        if (!db->m_memory && !db->exec(OPEN_PRAGMAS, failure)) return nullptr;
+        if (!db->passesQuickCheck(failure)) return nullptr;
+        if (!db->exec(CREATE_TABLE, failure)) return nullptr;
+        db->prepare();
+        return db;
+    }
 
     std::unique_ptr<Database> fail(Failure& failure, int code) {
         failure = {m_handle ? sqlite3_errmsg(m_handle) : sqlite3_errstr(code), !isBusy(code)};
