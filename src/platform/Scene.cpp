@@ -134,7 +134,8 @@ bool Scene::flushDestroyed() {
                 if (b->m_live) b->onDisable();
                 b->m_live = false;
                 b->onDestroy();
-                std::replace(m_behaviours.begin(), m_behaviours.end(), b, static_cast<Behaviour*>(nullptr));
+                for (auto* list : {&m_behaviours, &m_pendingAwake, &m_pendingStart})
+                    std::replace(list->begin(), list->end(), b, static_cast<Behaviour*>(nullptr));
                 m_needsCompact = true;
             }
             c->onDetached();

@@ -88,3 +88,17 @@ TEST(Destroy, DropsPendingCallbacksAndRoutinesOfTheObject) {
     EXPECT_EQ(countOf(journal, "S.Ping()"), 1);
     EXPECT_EQ(engine.scheduler().pendingInvokes(), 0u);
 }
+
+TEST(Destroy, AComponentRemovedBeforeItStartsNeverStarts) {
+    Tree t;
+    t.other.onUpdate = [&](Probe& self) {
+        if (countOf(t.journal, "Late.awake") > 0) return;
+        Probe& late = self.gameObject().addComponent<Probe>(t.journal, "Late");
+        destroy(&late);
+    };
+    t.engine.runFrames(3);
+    EXPECT_EQ(countOf(t.journal, "Late.onDestroy"), 1);
+    EXPECT_EQ(countOf(t.journal, "Late.start"), 0);
+    EXPECT_EQ(t.other.gameObject().getComponents<Probe>().size(), 1u);
+    EXPECT_EQ(countOf(t.journal, "Other.update"), 3);
+}
