@@ -1,0 +1,1 @@
+"""Drawing helpers shared by every picture source of the art tool."""
