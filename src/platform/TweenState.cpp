@@ -10,29 +10,42 @@ template <class... Fs> Overloaded(Fs...) -> Overloaded<Fs...>;
 float& axisOf(Vec3& v, int axis) {
     return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
 }
-} // namespace
 
-Vec3 TweenState::position() const {
-    return local ? object->transform().localPosition() : object->transform().position();
+Vec3 positionOf(const TweenState& tween) {
+    const Transform& t = tween.object->transform();
+    return tween.local ? t.localPosition() : t.position();
 }
 
-void TweenState::setPosition(Vec3 p) {
-    if (local)
-        object->transform().setLocalPosition(p);
+void setPositionOf(TweenState& tween, Vec3 p) {
+    Transform& t = tween.object->transform();
+    if (tween.local)
+        t.setLocalPosition(p);
     else
-        object->transform().setPosition(p);
+        t.setPosition(p);
 }
+
+void applyTint(GameObject& object, TintTarget& tint, float eased) {
+    // Looked up every step: children may come and go while the tween runs.
+    for (Tintable* tintable : object.getComponentsInChildren<Tintable>(true)) {
+        const Color from = tint.from.try_emplace(tintable, tintable->tint()).first->second;
+        if (tint.alphaOnly)
+            tintable->setTint(tintable->tint().withAlpha(lerp(from.a, tint.to.a, eased)));
+        else
+            tintable->setTint(lerp(from, tint.to, eased));
+    }
+}
+} // namespace
 
 void TweenState::begin() {
     std::visit(Overloaded{
                    [&](AxisTarget& t) {
-                       Vec3 p = position();
+                       Vec3 p = positionOf(*this);
                        t.from = axisOf(p, t.axis);
                    },
-                   [&](PositionTarget& t) { t.from = position(); },
+                   [&](PositionTarget& t) { t.from = positionOf(*this); },
                    [&](PathTarget& t) {
                        std::vector<Vec3> points = t.points;
-                       if (!fromFirstPoint) points.insert(points.begin(), position());
+                       if (!fromFirstPoint) points.insert(points.begin(), positionOf(*this));
                        t.curve = CatmullRomPath(std::move(points));
                    },
                    [&](TintTarget& t) {
@@ -47,36 +60,25 @@ void TweenState::begin() {
 float TweenState::apply(float eased) {
     return std::visit(Overloaded{
                           [&](AxisTarget& t) {
-                              Vec3 p = position();
+                              Vec3 p = positionOf(*this);
                               const float value = lerp(t.from, t.to, eased);
                               axisOf(p, t.axis) = value;
-                              setPosition(p);
+                              setPositionOf(*this, p);
                               return value;
                           },
                           [&](PositionTarget& t) {
-                              setPosition(lerp(t.from, t.to, eased));
+                              setPositionOf(*this, lerp(t.from, t.to, eased));
                               return eased;
                           },
                           [&](PathTarget& t) {
-                              setPosition(t.curve.at(eased));
+                              setPositionOf(*this, t.curve.at(eased));
                               return eased;
                           },
                           [&](TintTarget& t) {
-                              applyTint(t, eased);
+                              applyTint(*object, t, eased);
                               return eased;
                           },
                           [&](ValueTarget& t) { return lerp(t.from, t.to, eased); },
                       },
                       target);
-}
-
-void TweenState::applyTint(TintTarget& tint, float eased) {
-    // Looked up every step: children may come and go while the tween runs.
-    for (Tintable* tintable : object->getComponentsInChildren<Tintable>(true)) {
-        const Color from = tint.from.try_emplace(tintable, tintable->tint()).first->second;
-        if (tint.alphaOnly)
-            tintable->setTint(tintable->tint().withAlpha(lerp(from.a, tint.to.a, eased)));
-        else
-            tintable->setTint(lerp(from, tint.to, eased));
-    }
 }

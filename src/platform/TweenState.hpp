@@ -69,9 +69,4 @@ struct TweenState {
     void begin();
     /// Writes the value at eased progress `eased`; returns the value the update message carries.
     float apply(float eased);
-
-private:
-    Vec3 position() const;
-    void setPosition(Vec3 p);
-    void applyTint(TintTarget& tint, float eased);
 };
