@@ -1,0 +1,163 @@
+#include "TmxTestMaps.hpp"
+
+#include "platform/tmx/MapRenderer.hpp"
+#include "support/TestPaths.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const Rgba& c, std::ostream* os) {
+    *os << "rgba(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
+}
+
+namespace {
+
+constexpr std::uint32_t H = TmxFlips::HORIZONTAL, V = TmxFlips::VERTICAL, D = TmxFlips::DIAGONAL;
+
+/// Pixel (x, y) of tile `tile` of tiles.png, as make_maps.py paints it.
+Rgba tilePixel(int tile, int x, int y) {
+    return {static_cast<std::uint8_t>(30 + 60 * tile), static_cast<std::uint8_t>(80 + 120 * x),
+            static_cast<std::uint8_t>(80 + 120 * y), 255};
+}
+
+Image rendered(const std::string& text) {
+    TmxLoadResult result = tmxtest::parse(text);
+    EXPECT_TRUE(result) << result.error;
+    if (!result) return {};
+    std::string error;
+    std::optional<Image> image = MapRenderer::render(*result.map, error);
+    EXPECT_TRUE(image) << error;
+    return image ? *image : Image();
+}
+
+/// The 2 x 2 pixels of a cell, top-left, top-right, bottom-left, bottom-right.
+std::vector<Rgba> cellPixels(const Image& image, int cellX, int cellY) {
+    int x = cellX * 2, y = cellY * 2;
+    return {image.pixel(x, y), image.pixel(x + 1, y), image.pixel(x, y + 1), image.pixel(x + 1, y + 1)};
+}
+
+TEST(MapRender, EveryFlipCombinationLandsPixelForPixel) {
+    // Tile 0's pixels named by their place in the tile set: a top-left, b top-right, c bottom-left, d
+    // bottom-right.
+    Rgba a = tilePixel(0, 0, 0), b = tilePixel(0, 1, 0), c = tilePixel(0, 0, 1), d = tilePixel(0, 1, 1);
+    struct Case {
+        std::uint32_t flags;
+        std::vector<Rgba> pixels;
+    };
+    std::vector<Case> cases{
+        {0, {a, b, c, d}},     {H, {b, a, d, c}},     {V, {c, d, a, b}},     {D, {a, c, b, d}},
+        {H | V, {d, c, b, a}}, {H | D, {c, a, d, b}}, {V | D, {b, d, a, c}}, {H | V | D, {d, b, c, a}},
+    };
+    std::string gids;
+    for (const Case& c : cases)
+        gids += (gids.empty() ? "" : ",") + std::to_string(1 | c.flags);
+    Image image = rendered(tmxtest::mapText(tmxtest::csvLayer("ground", gids, 4, 2), 4, 2));
+    ASSERT_EQ(image.width(), 8);
+    ASSERT_EQ(image.height(), 4);
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(cellPixels(image, static_cast<int>(i % 4), static_cast<int>(i / 4)), cases[i].pixels)
+            << "flags " << std::hex << cases[i].flags;
+}
+
+TEST(MapRender, EmptyCellsShowTheBackgroundColour) {
+    Image image = rendered(
+        tmxtest::mapText(tmxtest::csvLayer("ground", "0,4,0,0"), 2, 2, " backgroundcolor=\"#80102030\""));
+    EXPECT_EQ(image.pixel(0, 0), (Rgba{0x10, 0x20, 0x30, 0x80}));
+    EXPECT_EQ(image.pixel(3, 1), tilePixel(3, 1, 1));
+}
+
+TEST(MapRender, LaterLayersDrawOverEarlierOnesWithTheirOpacityAndTint) {
+    std::string layers = tmxtest::csvLayer("base", "1,1,1,1") +
+                         tmxtest::csvLayer("faded", "2,0,0,0", 2, 2, " opacity=\"0.5\"") +
+                         tmxtest::csvLayer("tinted", "0,2,0,0", 2, 2, " tintcolor=\"#ff8000\"");
+    Image image = rendered(tmxtest::mapText(layers));
+    Rgba under = tilePixel(0, 0, 0), over = tilePixel(1, 0, 0);
+    Rgba faded = image.pixel(0, 0);
+    EXPECT_NEAR(faded.r, (under.r + over.r) / 2.0, 1);
+    EXPECT_NEAR(faded.g, (under.g + over.g) / 2.0, 1);
+    EXPECT_EQ(faded.a, 255);
+    Rgba tinted = image.pixel(2, 0);
+    EXPECT_EQ(tinted, (Rgba{over.r, static_cast<std::uint8_t>(std::lround(over.g * 128 / 255.0)), 0, 255}));
+}
+
+TEST(MapRender, HalfTransparentTilesOnNothingKeepTheirColour) {
+    Image image = rendered(tmxtest::mapText(tmxtest::csvLayer("ghost", "1,0,0,0", 2, 2, " opacity=\"0.5\"")));
+    EXPECT_EQ(image.pixel(1, 1), (Rgba{30, 200, 200, 128}));
+    EXPECT_EQ(image.pixel(3, 3), (Rgba{}));
+}
+
+TEST(MapRender, LayerAndTileOffsetsMoveTilesByWholePixels) {
+    Image image = rendered(
+        tmxtest::mapText(tmxtest::csvLayer("moved", "1,0,0,0", 2, 2, " offsetx=\"1\" offsety=\"2\"")));
+    EXPECT_EQ(image.pixel(1, 2), tilePixel(0, 0, 0));
+    EXPECT_EQ(image.pixel(2, 3), tilePixel(0, 1, 1));
+    EXPECT_EQ(image.pixel(0, 0), (Rgba{}));
+
+    auto features = tmxtest::fixture("features.tmx");
+    ASSERT_TRUE(features);
+    std::string error;
+    std::optional<Image> picture = MapRenderer::render(*features, error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(picture->pixel(5, 0), tilePixel(0, 0, 1)) << "spaced tile 0 with tile offset (1, -1)";
+}
+
+TEST(MapRender, TileObjectsAreDrawnFromTheirBottomLeftAndTurnAboutIt) {
+    std::string objects =
+        " <objectgroup id=\"2\" name=\"things\">\n"
+        "  <object id=\"1\" gid=\"1\" x=\"0\" y=\"2\" width=\"2\" height=\"2\" rotation=\"90\"/>\n"
+        "  <object id=\"2\" gid=\"" +
+        std::to_string(2 | H) +
+        "\" x=\"2\" y=\"2\" width=\"2\" height=\"2\"/>\n"
+        "  <object id=\"3\" gid=\"1\" x=\"2\" y=\"4\" width=\"2\" height=\"2\" visible=\"0\"/>\n"
+        " </objectgroup>\n";
+    Image image = rendered(tmxtest::mapText(objects));
+    Rgba a = tilePixel(0, 0, 0), b = tilePixel(0, 1, 0), c = tilePixel(0, 0, 1), d = tilePixel(0, 1, 1);
+    EXPECT_EQ(cellPixels(image, 0, 1), (std::vector<Rgba>{c, a, d, b})) << "a quarter turn clockwise";
+    EXPECT_EQ(cellPixels(image, 1, 0), (std::vector<Rgba>{tilePixel(1, 1, 0), tilePixel(1, 0, 0),
+                                                          tilePixel(1, 1, 1), tilePixel(1, 0, 1)}));
+    EXPECT_EQ(image.pixel(2, 2), (Rgba{})) << "hidden objects are not drawn";
+}
+
+TEST(MapRender, ImageLayersRepeatAcrossTheMap) {
+    Image image =
+        rendered(tmxtest::mapText(" <imagelayer id=\"2\" name=\"sky\" offsetx=\"1\" repeatx=\"1\">\n  <image "
+                                  "source=\"images/wide.png\" width=\"3\" height=\"2\"/>\n </imagelayer>\n"));
+    auto wide = [](int x, int y) {
+        return Rgba{200, static_cast<std::uint8_t>(40 * x), static_cast<std::uint8_t>(90 * y), 255};
+    };
+    EXPECT_EQ(image.pixel(0, 0), wide(2, 0)) << "the copy left of the offset shows its last column";
+    EXPECT_EQ(image.pixel(1, 1), wide(0, 1));
+    EXPECT_EQ(image.pixel(3, 0), wide(2, 0));
+    EXPECT_EQ(image.pixel(1, 2), (Rgba{})) << "not repeated downward";
+}
+
+TEST(MapRender, InfiniteMapsCoverTheBoxAroundTheirChunks) {
+    auto map = tmxtest::fixture("infinite.tmx");
+    ASSERT_TRUE(map);
+    std::string error;
+    std::optional<Image> image = MapRenderer::render(*map, error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->width(), 12);
+    EXPECT_EQ(image->height(), 8);
+    EXPECT_EQ(image->pixel(0, 0), tilePixel(0, 0, 0)) << "cell (-2, -2)";
+    EXPECT_EQ(image->pixel(4, 4), tilePixel(3, 0, 0)) << "cell (0, 0) of the near layer";
+}
+
+TEST(MapRender, AnUnreadablePictureIsNamed) {
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir / "broken.png", "not a png");
+    testsupport::writeFile(
+        dir / "map.tmx",
+        "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\">\n"
+        " <tileset firstgid=\"1\" name=\"t\" tilewidth=\"2\" tileheight=\"2\" tilecount=\"1\" "
+        "columns=\"1\">\n  <image source=\"broken.png\" width=\"2\" height=\"2\"/>\n </tileset>\n" +
+            tmxtest::csvLayer("ground", "1", 1, 1) + "</map>\n");
+    TmxLoadResult result = TmxMap::loadFile(dir / "map.tmx");
+    ASSERT_TRUE(result) << result.error;
+    std::string error;
+    EXPECT_FALSE(MapRenderer::render(*result.map, error));
+    EXPECT_EQ(error.rfind((dir / "broken.png").string() + ": ", 0), 0u) << error;
+}
+
+} // namespace
