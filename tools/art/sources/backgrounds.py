@@ -9,7 +9,7 @@ sideways without a seam."""
 import itertools
 import math
 
-from artlib.canvas import Image, Painter, capsule, ellipse, poly, rect, star
+from artlib.canvas import Image, Mask, Painter, capsule, ellipse, poly, rect, star
 from artlib.colour import OUTLINE, WHITE, Ramp, light, mix, rgb, shade, with_alpha
 
 from sources.palettes import THEMES
@@ -84,9 +84,12 @@ def wrap(draw, x, w=W, margin=200):
 
 
 def cloud(p, x, y, s, colour, shadow=None):
+    """One puffy cloud: a single outlined silhouette of overlapping puffs, flat underneath."""
     c = Ramp(colour, shadow or shade(colour, 0.15), "#ffffff")
-    for dx, dy, r in ((-1.0, 0.2, 0.55), (-0.4, -0.25, 0.7), (0.3, -0.15, 0.65), (0.9, 0.2, 0.5), (0.0, 0.3, 0.6)):
-        p.shape(ellipse(x + dx * s, y + dy * s, r * s, r * s * 0.85), c, depth=3)
+    puffs = [ellipse(x + dx * s, y + dy * s, r * s, r * s * 0.85)
+             for dx, dy, r in ((-1.0, 0.2, 0.55), (-0.4, -0.25, 0.7), (0.3, -0.15, 0.65), (0.9, 0.2, 0.5), (0.0, 0.3, 0.6))]
+    base = y + 0.45 * s
+    p.shape(Mask.union_all(puffs).where(lambda px, py: py < base), c, depth=max(2, int(s * 0.12)))
 
 
 def clouds(p, pal, rnd, n, y0, y1, s0, s1, colour=None):
@@ -199,11 +202,7 @@ def far_castle(img, p, pal, rnd):
 
 def far_underground(img, p, pal, rnd):
     gradient(img, [pal["sky_top"], pal["sky_bottom"], pal["sky_top"]])
-    for _ in range(20):
-        x, y, s = rnd.range(0, W), rnd.range(60, 380), rnd.range(8, 18)
-        c = [pal["flower"], pal["flower2"], pal["accent"]][int(rnd.next() * 3)]
-        wrap(lambda xx: p.shape(poly([(xx - s * 0.5, y + s), (xx, y - s), (xx + s * 0.5, y + s)]),
-                                with_alpha(mix(c, pal["sky_bottom"], 0.5), 255), outline=False, depth=2), x)
+    floor = heights(360, [(18, 5, 0.4), (10, 12, 1.8)])
     top = heights(60, [(20, 6, 0.4), (14, 13, 1.5), (6, 29, 0.2)])
     for y in range(0, 140):
         cls = [y < h for h in top]
@@ -213,7 +212,13 @@ def far_underground(img, p, pal, rnd):
             if k:
                 img.hspan(y, x, x + n, rgb(pal["far"]))
             x += n
-    fill_below(img, heights(360, [(18, 5, 0.4), (10, 12, 1.8)]), pal["far"])
+    fill_below(img, floor, pal["far"])
+    for k in range(16):
+        x, s = int(rnd.range(0, W)), rnd.range(10, 22)
+        c = mix([pal["flower"], pal["flower2"], pal["accent"]][k % 3], pal["sky_bottom"], 0.45)
+        y = floor[x] + 4
+        wrap(lambda xx, y=y, s=s, c=c: p.shape(poly([(xx - s * 0.45, y), (xx - s * 0.3, y - s * 1.4), (xx, y - s * 2.2),
+                                                     (xx + s * 0.3, y - s * 1.4), (xx + s * 0.45, y)]), c, depth=2), x)
 
 
 def far_water(img, p, pal, rnd):
@@ -276,23 +281,28 @@ def near_world4(img, p, pal, rnd):
 
 def near_castle(img, p, pal, rnd):
     stone = Ramp(pal["near"])
+    mortar = shade(pal["near"], 0.3)
     for k in range(4):
-        x = k * 256 + 64
-        def pillar(xx):
-            p.shape(rect(xx - 40, 150, 80, 300, 2), stone, depth=6)
-            for yy in range(170, 448, 32):
-                p.fill(rect(xx - 38, yy, 76, 2), shade(pal["near"], 0.3))
-            p.shape(rect(xx - 50, 130, 100, 26, 3), stone, depth=3)
-            p.shape(poly([(xx - 24, 200), (xx + 24, 200), (xx + 16, 330), (xx, 350), (xx - 16, 330)]), pal["leaf"], depth=3)
-            p.shape(star(xx, 255, 14, 6), pal["accent"], depth=2)
-        wrap(pillar, x)
-        def torch(xx):
-            p.shape(rect(xx - 4, 230, 8, 30, 2), "#8a5a2b", depth=1)
-            p.shape(ellipse(xx, 222, 9, 12), "#ff8a1f", depth=2)
-            p.fill(ellipse(xx, 225, 4, 6), "#ffe14d")
-            p.fill(ellipse(xx, 225, 40, 40), (255, 200, 90, 24))
-        wrap(torch, x + 128)
-    fill_below(img, heights(410, [(0, 1, 0.0)]), stone.base, outline=True)
+        x = k * 256 + 128
+        def arcade(xx):
+            p.shape(rect(xx - 128, 250, 256, 200, 0), stone, depth=0, glint=0, outline=False)
+            for yy in range(262, 448, 24):
+                off = 16 if (yy // 24) % 2 else 0
+                for bx in range(int(xx - 128) + off, int(xx + 128), 32):
+                    p.fill(rect(bx, yy, 1, 24), mortar)
+                p.fill(rect(xx - 128, yy, 256, 1), mortar)
+            p.shape(rect(xx - 60, 300, 120, 160, 60), "#241c3c", depth=0, glint=0)
+            p.shape(rect(xx - 132, 236, 264, 18, 3), stone, depth=3)
+            for b in range(8):
+                p.shape(rect(xx - 128 + b * 32 + 4, 220, 22, 18, 2), stone, depth=2)
+            p.shape(rect(xx - 12, 320, 24, 34, 12), "#ffd23f", depth=1)
+            p.fill(rect(xx - 1, 320, 2, 34), OUTLINE)
+            p.fill(rect(xx - 12, 336, 24, 2), OUTLINE)
+            banner = pal.get("banner", pal["leaf"])
+            for bx in (xx - 96, xx + 96):
+                p.shape(poly([(bx - 16, 262), (bx + 16, 262), (bx + 16, 330), (bx, 318), (bx - 16, 330)]), banner, depth=2)
+                p.shape(star(bx, 288, 8, 3.6), pal["accent"], depth=1)
+        wrap(arcade, x)
 
 
 def near_underground(img, p, pal, rnd):
@@ -320,8 +330,9 @@ def near_water(img, p, pal, rnd):
         colour = pal["leaf"] if k % 2 else pal["trunk"]
         def weed(xx, x=x, h=h, colour=colour):
             pts = [(xx + 10 * math.sin(t / 18.0), hs[x] - t) for t in range(0, int(h), 6)]
-            for a, b in zip(pts, pts[1:]):
-                p.shape(capsule(a[0], a[1], b[0], b[1], 5), colour, outline=True, depth=2, glint=0)
+            strand = Mask.union_all([capsule(a[0], a[1], b[0], b[1], 5 - 2.5 * i / len(pts))
+                                     for i, (a, b) in enumerate(zip(pts, pts[1:]))])
+            p.shape(strand, colour, depth=2)
         wrap(weed, x)
     for k in range(6):
         x = int((k + 0.2) * W / 6)

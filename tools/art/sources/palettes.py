@@ -25,7 +25,8 @@ THEMES = {
     "castle": dict(
         title="Castle", sky_top="#1c1836", sky_bottom="#3e3466", far="#2e2850", mid="#3c3564", near="#4a4278",
         top="#a3a9bd", top_dark="#6e7594", ground="#7b8199", ground_dark="#4d5269", speck="#959bb3",
-        brick="#a3a9bd", mortar="#5d6379", pipe="#8e96b8", hazard="lava", leaf="#ff4d5e", trunk="#5d6379",
+        brick="#a3a9bd", mortar="#5d6379", pipe="#8e96b8", hazard="lava", leaf="#8088a6", trunk="#5d6379",
+        banner="#ff4d5e",
         flower="#ffb43f", flower2="#ffe14d", cloud="#5a5288", accent="#ffd23f"),
     "underground": dict(
         title="Cave", sky_top="#10142e", sky_bottom="#232a52", far="#1d2448", mid="#283260", near="#334078",

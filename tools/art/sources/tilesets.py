@@ -7,7 +7,7 @@ tile (slopes: the triangle under the slope)."""
 
 import math
 
-from artlib.canvas import Image, Painter, capsule, ellipse, poly, rect, ring, star
+from artlib.canvas import Image, Mask, Painter, capsule, ellipse, poly, rect, ring, star
 from artlib.colour import OUTLINE, WHITE, Ramp, light, mix, rgb, shade
 from artlib.kit import eye
 
@@ -242,7 +242,7 @@ def crown(pal, kind):
         p.shape(ring(32, 96, 30, 22).where(lambda x, y: y < 96), pal["flower2"], outline=True, depth=1)
     elif kind == "banner":
         p.shape(rect(6, 4, 52, 8, 3), "#8a5a2b", depth=2)
-        p.shape(poly([(12, 10), (52, 10), (52, 80), (32, 68), (12, 80)]), pal["leaf"], depth=4)
+        p.shape(poly([(12, 10), (52, 10), (52, 80), (32, 68), (12, 80)]), pal.get("banner", pal["leaf"]), depth=4)
         p.shape(star(32, 38, 12, 5.5), pal["accent"], depth=2)
     return [img.crop(0, 0, T, T), img.crop(T, 0, T, T), img.crop(0, T, T, T), img.crop(T, T, T, T),
             img.crop(0, 2 * T, T, T), img.crop(T, 2 * T, T, T)]
@@ -327,8 +327,8 @@ def fence(pal):
 def cloud_tiles(pal):
     img, p = _big(96, 32)
     c = Ramp(pal["cloud"], shade(pal["cloud"], 0.18), "#ffffff")
-    for x, y, r in ((18, 20, 11), (40, 14, 13), (60, 16, 12), (80, 20, 11), (48, 22, 12)):
-        p.shape(ellipse(x, y, r), c, depth=3)
+    puffs = [ellipse(x, y, r) for x, y, r in ((18, 20, 11), (40, 14, 13), (60, 16, 12), (80, 20, 11), (48, 22, 12))]
+    p.shape(Mask.union_all(puffs), c, depth=3)
     return [img.crop(k * T, 0, T, T) for k in range(3)]
 
 
