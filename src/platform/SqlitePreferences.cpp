@@ -133,6 +133,15 @@ public:
     bool memory() const { return m_memory; }
     const char* error() const { return sqlite3_errmsg(m_handle); }
 
+    /// Steps a lookup of `key`: true on a row, false when there is none or the read failed (logged).
+    bool found(Statement& select, std::string_view key, const std::filesystem::path& file) {
+        int code = select.text(1, key).step();
+        if (code != SQLITE_ROW && code != SQLITE_DONE)
+            Log::debug("preferences: could not read " + std::string(key) + " from " + file.string() + ": " +
+                       error());
+        return code == SQLITE_ROW;
+    }
+
     struct Statements {
         explicit Statements(sqlite3* db)
             : selectInt(db, "SELECT value FROM prefs WHERE key = ?1 AND typeof(value) = 'integer'"),
@@ -237,23 +246,21 @@ bool SqlitePreferences::persistent() const {
 
 int SqlitePreferences::getInt(std::string_view key, int fallback) {
     Statement& select = m_db->statements().selectInt;
-    int value =
-        select.text(1, key).step() == SQLITE_ROW ? static_cast<int>(select.columnInteger(0)) : fallback;
+    int value = m_db->found(select, key, m_file) ? static_cast<int>(select.columnInteger(0)) : fallback;
     select.reset();
     return value;
 }
 
 std::string SqlitePreferences::getString(std::string_view key, std::string_view fallback) {
     Statement& select = m_db->statements().selectText;
-    std::string value =
-        select.text(1, key).step() == SQLITE_ROW ? select.columnText(0) : std::string(fallback);
+    std::string value = m_db->found(select, key, m_file) ? select.columnText(0) : std::string(fallback);
     select.reset();
     return value;
 }
 
 bool SqlitePreferences::hasKey(std::string_view key) {
     Statement& select = m_db->statements().selectKey;
-    bool found = select.text(1, key).step() == SQLITE_ROW;
+    bool found = m_db->found(select, key, m_file);
     select.reset();
     return found;
 }
