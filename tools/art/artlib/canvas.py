@@ -106,6 +106,13 @@ class Image:
                 out.px[j:j + 4] = self.px[i:i + 4]
         return out
 
+    def flipped_v(self):
+        out = Image(self.w, self.h)
+        stride = self.w * 4
+        for y in range(self.h):
+            out.px[(self.h - 1 - y) * stride:(self.h - y) * stride] = self.px[y * stride:(y + 1) * stride]
+        return out
+
     def scaled(self, f):
         """Nearest-neighbour scale by a whole factor."""
         out = Image(self.w * f, self.h * f)

@@ -6,7 +6,7 @@ is the map's name ("worm", "snail", "snowman", "ffish", "fblock", "sea_bomb", ..
 
 import math
 
-from artlib.canvas import capsule, ellipse, poly, rect, ring, star
+from artlib.canvas import Painter, capsule, ellipse, poly, rect, ring, star
 from artlib.colour import OUTLINE, WHITE, Ramp
 from artlib.kit import blush, canvas, eye, smile
 
@@ -323,15 +323,18 @@ def spider_web():
 
 
 def fireball(frame):
+    """Drawn with the flames trailing below: the picture as shown while the fireball rises."""
     img, p = canvas(24, 32)
     f = frame % 3
     p.shape(poly([(4, 20), (7 + f, 6), (11, 12), (13, 1 + f), (16, 11), (19 - f, 5), (20, 20)]), "#ff7b29", depth=1)
     p.shape(ellipse(12, 20, 9, 9), "#ff7b29")
     p.shape(ellipse(12, 21, 6, 6.5), "#ffc93c", outline=False, depth=1)
     p.shape(ellipse(12, 23, 3, 3), "#fff6b0", outline=False, shade=False)
-    eye(p, 9, 19, 1.8, (0, -0.5), "angry")
-    eye(p, 15, 19, 1.8, (0, -0.5), "angry")
-    return img
+    flipped = img.flipped_v()
+    p = Painter(flipped)
+    eye(p, 9, 12, 1.8, (0, -0.5), "angry")
+    eye(p, 15, 12, 1.8, (0, -0.5), "angry")
+    return flipped
 
 
 def chain_ball(frame):

@@ -94,6 +94,8 @@ def castle():
     img, p = canvas(192, 192)
     # Towers, wall with battlements, gate, windows and a pennant on the keep.
     for x in (8, 148):
+        p.fill(capsule(x + 18, 60, x + 18, 40, 0.8), OUTLINE)
+        p.shape(poly([(x + 19, 40), (x + 34, 45), (x + 19, 50)]), "#ffd23f", depth=1)
         p.shape(rect(x, 70, 36, 122, 2), STONE, depth=4)
         for k in range(3):
             p.shape(rect(x + k * 13, 60, 10, 12, 1), STONE, depth=2)

@@ -37,7 +37,7 @@ def loading(place):
     _put(img, a(*a_args), 540, ground_y)
     _put(img, b(*b_args), 650, ground_y)
     for k in range(5):
-        _put(img, items.coin(k % 4), 390 + k * 56, ground_y - 190 + abs(k - 2) * -18)
+        _put(img, items.coin(k % 4), 390 + k * 56, ground_y - 200 + abs(k - 2) * 18)
     return img
 
 
