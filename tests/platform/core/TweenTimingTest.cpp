@@ -1,5 +1,7 @@
 #include "TweenFixture.hpp"
 
+#include "platform/Scene.hpp"
+#include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
 #include "platform/TweenSystem.hpp"
 
@@ -210,4 +212,18 @@ TEST(Tween, CallbacksRemovingAnotherTweenedObjectSkipItsTween) {
     EXPECT_EQ(GameObject::find("Victim"), nullptr);
     EXPECT_EQ(w.engine.tweens().count(), 1u);
     EXPECT_TRUE(w.messages().empty());
+}
+
+TEST(Tween, ObjectsOfAnUnloadedSceneTakeTheirTweensAlongWhilePersistentOnesKeepTheirs) {
+    TweenWorld w;
+    w.engine.scenes().registerScene("Next", [](Scene&) {});
+    GameObject& kept = GameObject::create("Kept");
+    dontDestroyOnLoad(&kept);
+    Tween::moveX(w.object, 8, 1);
+    Tween::moveX(kept, 8, 1).ease(Ease::linear);
+    w.engine.scenes().loadScene("Next");
+    w.run(1);
+    EXPECT_EQ(w.engine.tweens().count(), 1u);
+    w.run(3);
+    EXPECT_FLOAT_EQ(kept.transform().position().x, 4);
 }
