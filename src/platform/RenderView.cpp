@@ -17,6 +17,7 @@ RenderView::RenderView(const Camera& camera, Renderer2D* renderer) : m_renderer(
 }
 
 bool RenderView::overlaps(const Rect& b) const {
+    if (b.width <= 0 || b.height <= 0) return false;
     return b.x < m_world.x + m_world.width && b.x + b.width > m_world.x && b.y < m_world.y + m_world.height &&
            b.y + b.height > m_world.y;
 }

@@ -28,7 +28,7 @@ public:
         return {(world.x - m_world.x) * PIXELS_PER_UNIT,
                 (m_world.y + m_world.height - world.y) * PIXELS_PER_UNIT};
     }
-    /// True when a world rectangle (x, y its bottom-left) overlaps the view.
+    /// True when a world rectangle (x, y its bottom-left) overlaps the view; never for an empty one.
     bool overlaps(const Rect& bounds) const;
 
 private:
