@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -55,6 +57,19 @@ std::set<std::string> filesUnder(const fs::path& root) {
             if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), root).generic_string());
     }
     return files;
+}
+
+std::set<std::string> difference(const std::set<std::string>& a, const std::set<std::string>& b) {
+    std::set<std::string> out;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::inserter(out, out.end()));
+    return out;
+}
+
+std::string joined(const std::set<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names)
+        text += (text.empty() ? "" : " ") + n;
+    return text;
 }
 
 // Width and height from a PNG's header.
@@ -127,7 +142,8 @@ TEST_F(ArtToolRun, FreshRunGivesExactlyTheCommittedFilesByteForByte) {
     const std::set<std::string> made = filesUnder(fresh());
     const std::set<std::string> committed = filesUnder(committedAssets());
     ASSERT_FALSE(made.empty());
-    EXPECT_EQ(made, committed) << "run tools/art/make_art.py and commit assets/";
+    EXPECT_EQ(joined(difference(made, committed)), "") << "made but not committed: run tools/art/make_art.py";
+    EXPECT_EQ(joined(difference(committed, made)), "") << "committed but no longer made: remove them";
     for (const std::string& rel : made) {
         if (!committed.count(rel)) continue;
         EXPECT_TRUE(testsupport::readFile(fresh() / rel) == testsupport::readFile(committedAssets() / rel))
