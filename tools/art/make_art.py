@@ -84,7 +84,7 @@ def tasks():
 
 
 def run_all(jobs):
-    workers = min(len(jobs), os.cpu_count() or 1)
+    workers = min(len(jobs), len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count() or 1)
     if workers <= 1:
         return [fn(arg) for fn, arg in jobs]
     with concurrent.futures.ProcessPoolExecutor(workers) as pool:

@@ -97,14 +97,6 @@ class Image:
                 out.px[o:o + 4] = bytes(self.get(x + xx, y + yy))
         return out
 
-    def flipped(self):
-        out = Image(self.w, self.h)
-        for y in range(self.h):
-            for x in range(self.w):
-                i = (y * self.w + x) * 4
-                j = (y * self.w + (self.w - 1 - x)) * 4
-                out.px[j:j + 4] = self.px[i:i + 4]
-        return out
 
     def flipped_v(self):
         out = Image(self.w, self.h)
@@ -146,16 +138,6 @@ class Image:
                 out.px[o:o + 4] = self.px[i:i + 4]
         return out
 
-    def opaque_bounds(self):
-        xs, ys = [], []
-        for y in range(self.h):
-            for x in range(self.w):
-                if self.px[(y * self.w + x) * 4 + 3]:
-                    xs.append(x)
-                    ys.append(y)
-        if not xs:
-            return None
-        return min(xs), min(ys), max(xs) + 1, max(ys) + 1
 
 
 class Mask:
@@ -236,20 +218,12 @@ class Mask:
                 out.bits[(y - self.y0) * self.w + (x - self.x0)] = 1
         return out
 
-    def intersect(self, other):
-        return self.where(other.has)
 
     def shifted(self, dx, dy):
         out = Mask(self.x0 + dx, self.y0 + dy, self.w, self.h)
         out.bits = bytearray(self.bits)
         return out
 
-    def mirrored(self, axis_x2):
-        """Mirror image about x = axis_x2 / 2 (axis given doubled to stay on whole pixels)."""
-        out = Mask(axis_x2 - (self.x0 + self.w) + 1, self.y0, self.w, self.h)
-        for x, y in self.pixels():
-            out.bits[(y - out.y0) * out.w + (axis_x2 - x - out.x0)] = 1
-        return out
 
 
 def _mask_from(x0, y0, x1, y1, inside):
@@ -374,7 +348,7 @@ class Painter:
             bright = [m & (ones ^ (p & q)) & (ones ^ d) for m, p, q, d in zip(rows, g1, g2, dark)]
         else:
             bright = [0] * h
-        tones = [m + d + 2 * g for m, d, g in zip(rows, [0] * h, bright)]
+        tones = [m + 2 * g for m, g in zip(rows, bright)]
         # Tone bytes per pixel: 0 outside, 1 base, 3 bright; dark pixels are painted over after.
         self._spans(mask, tones, [None, r.base, None, r.bright])
         self._spans(mask, dark, [None, r.dark])
@@ -392,14 +366,3 @@ class Painter:
                 if c is not None:
                     self.img.hspan(ty, x, x + n, c)
                 x += n
-
-    def dots(self, points, colour):
-        c = rgb(colour)
-        for x, y in points:
-            self.img.set(int(x), int(y), c)
-
-
-def dither(x, y, t):
-    """Ordered 4x4 Bayer dither: True where a pixel should take the second colour at mix t (0..1)."""
-    bayer = (0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5)
-    return t * 16 > bayer[(y % 4) * 4 + (x % 4)] + 0.5

@@ -1,7 +1,7 @@
 """Pieces that many characters share: new canvases, eyes, mouths, sparkles, mirrored frames."""
 
-from .canvas import Image, Painter, capsule, ellipse, rect
-from .colour import OUTLINE, WHITE, rgb
+from .canvas import Image, Painter, capsule, ellipse
+from .colour import OUTLINE, WHITE
 
 PUPIL = (30, 22, 40, 255)
 
@@ -48,15 +48,3 @@ def blush(p, cx, cy, r=1.6):
 def sparkle(p, cx, cy, r, colour=WHITE):
     p.fill(capsule(cx - r, cy, cx + r, cy, 0.5), colour)
     p.fill(capsule(cx, cy - r, cx, cy + r, 0.5), colour)
-
-
-def rounded(x, y, w, h, r=3):
-    return rect(x, y, w, h, r)
-
-
-def mirror(img):
-    return img.flipped()
-
-
-def col(v):
-    return rgb(v)

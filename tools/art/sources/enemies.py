@@ -231,7 +231,10 @@ def snowman(frame, shot=-1, dead=False):
     eye(p, 15, 22 + bob, 2.2, LEFT, "angry" if shot >= 0 else "open")
     eye(p, 22, 22 + bob, 2.2, LEFT, "angry" if shot >= 0 else "open")
     p.shape(poly([(13, 26 + bob), (4, 28 + bob), (13, 29 + bob)]), "#ff8a3d", depth=1, glint=0)
-    smile(p, 20, 30 + bob, 5) if shot < 0 else p.fill(ellipse(20, 31 + bob, 2, 1.5), OUTLINE)
+    if shot < 0:
+        smile(p, 20, 30 + bob, 5)
+    else:
+        p.fill(ellipse(20, 31 + bob, 2, 1.5), OUTLINE)
     p.shape(rect(12, 31 + bob, 18, 4, 2), "#ff4d6d", depth=1)
     p.shape(rect(24, 33 + bob, 4, 9, 2), "#ff4d6d", depth=1)
     return img

@@ -5,7 +5,7 @@ Two colour variants: `hero_big_*` (normal) and `hero_fire_*` (power level 3, abl
 
 import math
 
-from artlib.canvas import capsule, ellipse, rect
+from artlib.canvas import capsule, ellipse, poly, rect
 from artlib.colour import OUTLINE, Ramp
 from artlib.kit import blush, canvas, eye, smile
 
@@ -149,7 +149,6 @@ def build(sheet):
 
 def shot(frame):
     """The hero's bouncing fire shot (16 x 16), four turning frames."""
-    from artlib.canvas import poly
     img, p = canvas(16, 16)
     a = frame * math.pi / 2
     pts = []

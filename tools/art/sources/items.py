@@ -5,7 +5,7 @@ import math
 
 from artlib.canvas import capsule, ellipse, poly, rect, star
 from artlib.colour import OUTLINE, WHITE, Ramp
-from artlib.kit import blush, canvas, eye, smile, sparkle
+from artlib.kit import blush, canvas, eye, sparkle
 
 GOLD = Ramp("#ffd23f", "#e0902a", "#fff6b8")
 

@@ -7,8 +7,8 @@ castle. finish_flag_<n> has its pivot at the middle of its left edge, where it m
 import math
 
 from artlib.canvas import capsule, ellipse, poly, rect, star
-from artlib.colour import OUTLINE, WHITE, Ramp, with_alpha
-from artlib.kit import canvas, eye, smile
+from artlib.colour import OUTLINE, WHITE, Ramp
+from artlib.kit import canvas
 
 STONE = Ramp("#c9cedd", "#8088a6", "#eef0f7")
 PIPE = Ramp("#4fd866", "#228a3b", "#b8f5b0")

@@ -1,8 +1,6 @@
 """Composed pictures: a loading picture per world (776 x 448), a menu page background per world and
 the title background (800 x 448). They reuse the backgrounds, tiles and sprites at double size."""
 
-from artlib.canvas import Image
-
 from sources import backgrounds, enemies, hero, items, tilesets
 
 WORLD_CAST = {

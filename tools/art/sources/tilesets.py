@@ -9,7 +9,6 @@ import math
 
 from artlib.canvas import Image, Mask, Painter, capsule, ellipse, poly, rect, ring, star
 from artlib.colour import OUTLINE, WHITE, Ramp, light, mix, rgb, shade
-from artlib.kit import eye
 
 from sources.palettes import THEMES
 
@@ -184,7 +183,7 @@ def liquid(kind, frame, surface):
     return img
 
 
-def spikes(pal):
+def spikes():
     from sources.level import spikes as level_spikes
     return level_spikes()
 
@@ -384,7 +383,7 @@ def tiles_for(place):
     bl, br = pipe_halves(pal, False)
     for name, img in (("pipe_top_left", tl), ("pipe_top_right", tr), ("pipe_left", bl), ("pipe_right", br)):
         add(name, img, FULL)
-    add("spikes", spikes(pal))
+    add("spikes", spikes())
     for kind in ("water", "lava"):
         for f in range(4):
             add("%s_top_%d" % (kind, f), liquid(kind, f, True))

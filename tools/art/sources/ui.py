@@ -8,7 +8,7 @@ are nine-slice pictures with 24 px (panel) and 16 px (buttons) borders."""
 import math
 
 from artlib.canvas import Mask, capsule, ellipse, poly, rect, ring, star
-from artlib.colour import OUTLINE, WHITE, Ramp, mix, rgb
+from artlib.colour import OUTLINE, WHITE, Ramp, mix
 from artlib.kit import canvas
 
 from sources import items
@@ -275,7 +275,7 @@ def lollipop():
     p.shape(capsule(32, 34, 32, 62, 3), WHITE, depth=1)
     p.shape(ellipse(32, 24, 20), "#ff7eb6", depth=3)
     for k in range(3):
-        p.shape(ring(32, 24, 16 - k * 5, 13 - k * 5).where(lambda x, y: (x + y) % 2 == 0 or True), "#ffffff" if k % 2 == 0 else "#ffe14d", outline=False, shade=False)
+        p.shape(ring(32, 24, 16 - k * 5, 13 - k * 5), "#ffffff" if k % 2 == 0 else "#ffe14d", outline=False, shade=False)
     p.shape(poly([(26, 40), (38, 40), (32, 46)]), "#7fe7ff", depth=1)
     return img
 
