@@ -118,10 +118,19 @@ def tree(p, x, ground_y, size, pal, kind):
         p.shape(capsule(x + size * 0.1, ground_y - size * 0.4, x + size * 0.32, ground_y - size * 0.7, size * 0.08), g, depth=2)
     elif kind == "palm":
         p.shape(capsule(x, ground_y, x + size * 0.15, ground_y - size * 1.2, size * 0.08), trunk, depth=2)
-        for a in (-160, -120, -60, -20, 190):
-            r = math.radians(a)
-            cx, cy = x + size * 0.15, ground_y - size * 1.2
-            p.shape(capsule(cx, cy, cx + math.cos(r) * size * 0.6, cy + math.sin(r) * size * 0.35 + size * 0.2, size * 0.09), leaf, depth=2)
+        cx, cy = x + size * 0.15, ground_y - size * 1.2
+        for a in (-160, -125, -90, -55, -20, 200):
+            p.shape(frond(cx, cy, math.radians(a), size * 0.62, size * 0.13), leaf, depth=2)
+
+
+def frond(cx, cy, angle, length, width):
+    """A palm leaf: widest in the middle, drooping towards its tip."""
+    tip = (cx + math.cos(angle) * length, cy + math.sin(angle) * length * 0.55 + length * 0.45)
+    mid = (cx + math.cos(angle) * length * 0.5, cy + math.sin(angle) * length * 0.4 + length * 0.08)
+    nx, ny = -(tip[1] - cy), tip[0] - cx
+    n = math.hypot(nx, ny) or 1.0
+    nx, ny = nx / n * width, ny / n * width
+    return poly([(cx, cy), (mid[0] + nx, mid[1] + ny), tip, (mid[0] - nx, mid[1] - ny)])
 
 
 # --- far layers ----------------------------------------------------------------------------------
