@@ -1,12 +1,11 @@
 #pragma once
 
+#include "platform/Image.hpp"
 #include "platform/Math.hpp"
 
 #include <span>
 #include <string>
 #include <string_view>
-
-class Image;
 
 /// A texture held by the renderer: its id in the renderer's cache and its size in pixels.
 /// Handles stay valid for the renderer's life. A default handle is "no texture": shapes drawn with it
@@ -82,6 +81,9 @@ public:
     /// Texture of a PNG file, by path relative to the assets folder (or absolute); read once, then
     /// cached. A missing or unreadable file logs one line naming it and gives the magenta checker.
     virtual TextureHandle loadTexture(const std::string& path) = 0;
+    /// The same picture with every pixel of `transparentColor` made fully transparent (the colour key
+    /// of Tiled's `trans`); cached apart from the plain one.
+    virtual TextureHandle loadTexture(const std::string& path, Rgba transparentColor) = 0;
     /// Registers a picture made by code under `name`, so that `loadTexture(name)` finds it; replaces an
     /// earlier picture of that name (handles to it then show the new one).
     virtual TextureHandle createTexture(const std::string& name, const Image& image) = 0;

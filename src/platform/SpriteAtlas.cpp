@@ -66,6 +66,43 @@ void readSheets() {
     }
 }
 
+// Width and height from the header of a PNG file: the signature, then the IHDR chunk.
+bool pngSize(const std::filesystem::path& path, int& width, int& height, std::string& error) {
+    static constexpr unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char header[24] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) {
+        error = in.is_open() ? "too short for a PNG file" : "cannot be opened";
+        return false;
+    }
+    if (!std::equal(std::begin(SIGNATURE), std::end(SIGNATURE), header) ||
+        std::string(header + 12, header + 16) != "IHDR") {
+        error = "is not a PNG file";
+        return false;
+    }
+    auto bigEndian = [&](int at) {
+        return static_cast<int>(header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 |
+                                header[at + 3]);
+    };
+    width = bigEndian(16);
+    height = bigEndian(20);
+    if (width <= 0 || height <= 0) {
+        error = "has no pixels";
+        return false;
+    }
+    return true;
+}
+
+const Sprite* standIn(std::string name) {
+    auto sprite = std::make_unique<Sprite>();
+    sprite->name = name;
+    sprite->rect = {0, 0, PIXELS_PER_UNIT, PIXELS_PER_UNIT};
+    sprite->missing = true;
+    const Sprite* result = sprite.get();
+    registry().sprites[std::move(name)] = std::move(sprite);
+    return result;
+}
+
 bool parseLine(const std::string& line, Sprite& out, std::string& error) {
     std::istringstream in(line);
     if (!(in >> out.name >> out.rect.x >> out.rect.y >> out.rect.width >> out.rect.height >> out.pivot.x >>
@@ -116,12 +153,25 @@ const Sprite* SpriteAtlas::find(std::string_view name) {
     if (auto it = sprites.find(name); it != sprites.end()) return it->second.get();
     Log::debug("Sprite '" + std::string(name) + "' is not in any sheet under " +
                Assets::path(SPRITES_FOLDER).string() + "; drawing a checker instead");
-    auto standIn = std::make_unique<Sprite>();
-    standIn->name = std::string(name);
-    standIn->rect = {0, 0, PIXELS_PER_UNIT, PIXELS_PER_UNIT};
-    standIn->missing = true;
-    const Sprite* result = standIn.get();
-    sprites.emplace(std::string(name), std::move(standIn));
+    return standIn(std::string(name));
+}
+
+const Sprite* SpriteAtlas::picture(std::string_view path) {
+    std::lock_guard lock(guard());
+    auto& sprites = registry().sprites;
+    if (auto it = sprites.find(path); it != sprites.end()) return it->second.get();
+    int width = 0, height = 0;
+    std::string error;
+    if (!pngSize(Assets::path(path), width, height, error)) {
+        Log::debug("Picture " + Assets::path(path).string() + " " + error + "; drawing a checker instead");
+        return standIn(std::string(path));
+    }
+    auto sprite = std::make_unique<Sprite>();
+    sprite->name = std::string(path);
+    sprite->texture = std::string(path);
+    sprite->rect = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+    const Sprite* result = sprite.get();
+    sprites.emplace(std::string(path), std::move(sprite));
     return result;
 }
 

@@ -18,6 +18,10 @@ public:
     /// The sprite of that name. Sheets are read on the first lookup. An unknown name logs one line and
     /// gives a stand-in that draws the magenta checker, one unit square; never nullptr.
     static const Sprite* find(std::string_view name);
+    /// A whole picture as a sprite with its pivot in the middle (the backgrounds), by its path under the
+    /// assets folder, e.g. "backgrounds/world1_far.png"; its size is read from the file. A picture that
+    /// cannot be read logs one line and gives the checker stand-in; never nullptr.
+    static const Sprite* picture(std::string_view path);
     /// True when a sheet (or `add`) defines the name.
     static bool contains(std::string_view name);
     /// Adds a sprite made by code, e.g. on a picture registered with `Renderer2D::createTexture`;

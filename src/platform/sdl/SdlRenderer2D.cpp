@@ -131,6 +131,10 @@ TextureHandle SdlRenderer2D::loadTexture(const std::string& path) {
     return m_textures.load(path);
 }
 
+TextureHandle SdlRenderer2D::loadTexture(const std::string& path, Rgba transparentColor) {
+    return m_textures.load(path, transparentColor);
+}
+
 TextureHandle SdlRenderer2D::createTexture(const std::string& name, const Image& image) {
     // A batch may still read the texture being replaced.
     flush();
@@ -190,8 +194,21 @@ void SdlRenderer2D::append(SDL_Texture* texture, const TextureHandle& handle,
             m_vertices.push_back({std::round(c.position.x), std::round(c.position.y), toByte(c.color.r),
                                   toByte(c.color.g), toByte(c.color.b), toByte(c.color.a), uv.x, uv.y});
         }
-        for (int i : {0, 1, 2, 0, 2, 3})
-            m_indices.push_back(base + i);
+        if (m_vertices[base].v == m_vertices[base + 1].v) {
+            for (int i : {0, 1, 2, 0, 2, 3})
+                m_indices.push_back(base + i);
+        } else {
+            // Texture turned a quarter against the quad (a tile's diagonal flip): SDL's software renderer
+            // takes two such triangles for an unturned rectangle, so draw a fan about the centre instead.
+            BatchVertex centre = m_vertices[base];
+            centre.x = (m_vertices[base].x + m_vertices[base + 2].x) / 2;
+            centre.y = (m_vertices[base].y + m_vertices[base + 2].y) / 2;
+            centre.u = (m_vertices[base].u + m_vertices[base + 2].u) / 2;
+            centre.v = (m_vertices[base].v + m_vertices[base + 2].v) / 2;
+            m_vertices.push_back(centre);
+            for (int i : {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4})
+                m_indices.push_back(base + i);
+        }
         ++m_stats.quads;
     }
 }

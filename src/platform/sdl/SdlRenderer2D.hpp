@@ -24,6 +24,7 @@ public:
     void endFrame();
 
     TextureHandle loadTexture(const std::string& path) override;
+    TextureHandle loadTexture(const std::string& path, Rgba transparentColor) override;
     TextureHandle createTexture(const std::string& name, const Image& image) override;
     TextureHandle checkerTexture() override;
     void drawQuad(const Quad& quad) override;

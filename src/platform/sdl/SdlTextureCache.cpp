@@ -6,6 +6,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
+
 namespace {
 constexpr int CHECKER_CELL = 4;  ///< pixels per checker square
 constexpr int CHECKER_CELLS = 4; ///< squares along each side
@@ -22,16 +24,35 @@ SdlTextureCache::~SdlTextureCache() {
 }
 
 TextureHandle SdlTextureCache::load(const std::string& path) {
-    if (auto it = m_byName.find(path); it != m_byName.end()) return m_entries[it->second].handle;
+    return read(path, path, nullptr);
+}
+
+TextureHandle SdlTextureCache::load(const std::string& path, Rgba transparent) {
+    char key[16];
+    std::snprintf(key, sizeof key, "#%02x%02x%02x", transparent.r, transparent.g, transparent.b);
+    return read(path + key, path, &transparent);
+}
+
+TextureHandle SdlTextureCache::read(const std::string& name, const std::string& path,
+                                    const Rgba* transparent) {
+    if (auto it = m_byName.find(name); it != m_byName.end()) return m_entries[it->second].handle;
     std::string error;
     std::optional<Image> image = Image::loadPng(Assets::path(path).string(), error);
+    if (image && transparent) {
+        for (int y = 0; y < image->height(); ++y)
+            for (int x = 0; x < image->width(); ++x) {
+                const Rgba p = image->pixel(x, y);
+                if (p.r == transparent->r && p.g == transparent->g && p.b == transparent->b)
+                    image->setPixel(x, y, {});
+            }
+    }
     SDL_Texture* texture = image ? upload(*image) : nullptr;
     if (image && !texture) error = path + ": " + SDL_GetError();
     if (!texture) {
         Log::debug("Picture cannot be loaded, drawing a checker instead: " + error);
-        return storeMissing(path);
+        return storeMissing(name);
     }
-    return store(path, texture, image->width(), image->height(), false);
+    return store(name, texture, image->width(), image->height(), false);
 }
 
 TextureHandle SdlTextureCache::create(const std::string& name, const Image& image) {

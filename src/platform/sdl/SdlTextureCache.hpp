@@ -19,6 +19,8 @@ public:
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
     TextureHandle load(const std::string& path);
+    /// The picture with the pixels of `transparent` keyed out.
+    TextureHandle load(const std::string& path, Rgba transparent);
     TextureHandle create(const std::string& name, const Image& image);
     /// The magenta checker (registered under a name no file can have).
     TextureHandle checkerHandle();
@@ -34,6 +36,7 @@ private:
     SDL_Texture* upload(const Image& image) const;
     SDL_Texture* checker();
     TextureHandle storeMissing(const std::string& name);
+    TextureHandle read(const std::string& name, const std::string& path, const Rgba* transparent);
 
     SDL_Renderer* m_renderer;
     SDL_Texture* m_checker = nullptr;
