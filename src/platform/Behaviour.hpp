@@ -21,7 +21,7 @@ using RoutineId = unsigned long long;
 ///   2. input is read,
 ///   3. per physics step of 0.02 s: `fixedUpdate`, the world step, then contact reports,
 ///   4. `update`,
-///   5. due named callbacks, resumed routines, advanced tweens,
+///   5. due named callbacks, resumed routines, advanced tweens, then sound, ads and web answers,
 ///   6. `lateUpdate`,
 ///   7. drawing, then end-of-frame destruction and scene switches.
 /// Only behaviours that are enabled and whose object is active in the hierarchy get hooks 1 to 6.

@@ -1,11 +1,15 @@
 #include "platform/Engine.hpp"
 
+#include "platform/Advertising.hpp"
+#include "platform/Audio.hpp"
 #include "platform/Behaviour.hpp"
 #include "platform/FrontEnd.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/PhysicsWorld.hpp"
 #include "platform/Scene.hpp"
 #include "platform/TweenSystem.hpp"
+#include "platform/ui/PointerEventSystem.hpp"
+#include "platform/WebRequests.hpp"
 
 #include <cassert>
 
@@ -76,17 +80,26 @@ void Engine::runFrame(float frameSeconds) {
 
     m_input.beginFrame();
     if (m_frontEnd) m_frontEnd->pollEvents(*this);
+    PointerEventSystem::route(m_input.pointerEvents());
 
     runPhysicsSteps();
     forEachLive([](Behaviour& b) { b.update(); }, true);
     m_scheduler.run(m_time.time, m_time.realtimeSinceStartup, m_time.frameCount);
     m_tweens->advance(m_time.deltaTime, m_time.unscaledDeltaTime);
+    updateServices(m_time.unscaledDeltaTime);
     forEachLive([](Behaviour& b) { b.lateUpdate(); }, true);
 
     if (m_frontEnd) m_frontEnd->render(*this);
     m_scenes.persistentScene().flushDestroyed();
     m_scenes.activeScene().flushDestroyed();
     if (m_scenes.applyPending()) m_accumulator = 0;
+}
+
+void Engine::updateServices(float realSeconds) {
+    // Sound, ads and web answers run on real time: they go on while the game is frozen.
+    if (m_services.audio) m_services.audio->update(realSeconds);
+    if (m_services.advertising) m_services.advertising->update(realSeconds);
+    if (m_services.web) m_services.web->poll();
 }
 
 void Engine::runFrames(int count, float frameSeconds) {

@@ -73,6 +73,7 @@ public:
 private:
     template <class Hook> void forEachLive(Hook hook, bool startedOnly);
     void runPhysicsSteps();
+    void updateServices(float realSeconds);
 
     TimeState m_time;
     SceneManager m_scenes;

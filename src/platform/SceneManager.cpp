@@ -54,6 +54,7 @@ bool SceneManager::applyPending() {
 
 void SceneManager::activate(const std::string& name) {
     m_active->clear();
+    if (m_onSceneUnloaded) m_onSceneUnloaded();
     m_active = std::make_unique<Scene>(name);
     m_active->beginConstruction();
     m_builders.at(name)(*m_active);

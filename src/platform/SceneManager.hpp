@@ -46,6 +46,10 @@ public:
     /// Holds objects marked with `dontDestroyOnLoad`.
     Scene& persistentScene() { return *m_persistent; }
 
+    /// Called after the running scene's objects are gone and before the next scene is built, so that
+    /// process-wide state can forget references into the old scene.
+    void setOnSceneUnloaded(std::function<void()> hook) { m_onSceneUnloaded = std::move(hook); }
+
     /// Applies a pending load; called by the engine at the end of the frame. Returns true on a switch.
     bool applyPending();
     /// Unloads the running scene and the persistent objects (engine shutdown).
@@ -59,4 +63,5 @@ private:
     std::unique_ptr<Scene> m_persistent;
     std::string m_pending;
     std::shared_ptr<AsyncLoad> m_async;
+    std::function<void()> m_onSceneUnloaded;
 };
