@@ -1,0 +1,201 @@
+#include "PhysicsFixture.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace physicstest;
+
+namespace {
+struct PairCase {
+    const char* name;
+    std::optional<BodyType> mover;
+    bool moverIsTrigger;
+    std::optional<BodyType> target;
+    bool targetIsTrigger;
+};
+
+std::ostream& operator<<(std::ostream& out, const PairCase& c) {
+    return out << c.name;
+}
+
+const std::optional<BodyType> NO_BODY;
+
+// The mover starts at x = -3 and crosses the 1 x 1 target at the origin at 5 units per second.
+struct Crossing {
+    Engine engine;
+    GameObject& mover;
+    GameObject& target;
+    explicit Crossing(const PairCase& c)
+        : mover(makeBox("Mover", {-3, 0}, c.mover, c.moverIsTrigger)),
+          target(makeBox("Target", {0, 0}, c.target, c.targetIsTrigger)) {
+        mover.addComponent<Slider>(5.0f);
+    }
+};
+
+class TriggerPairs : public testing::TestWithParam<PairCase> {};
+} // namespace
+
+TEST_P(TriggerPairs, ReportEnterThenStayEveryStepThenLeaveOnBothSides) {
+    Crossing c(GetParam());
+    c.engine.runFrames(90);
+    for (GameObject* side : {&c.mover, &c.target}) {
+        const ContactLog& log = logOf(*side);
+        const std::string other = side == &c.mover ? "Target" : "Mover";
+        EXPECT_EQ(log.story(), (std::vector<std::string>{"enter", "stay", "exit"})) << side->name();
+        EXPECT_EQ(log.count("enter", other), 1) << side->name();
+        // About 2 units of overlap at 5 units per second, 0.02 s per step.
+        EXPECT_GE(log.count("stay", other), 15) << side->name();
+        EXPECT_LE(log.count("stay", other), 25) << side->name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BodyTypes, TriggerPairs,
+    testing::Values(
+        PairCase{"DynamicTriggerAgainstStaticSolid", BodyType::Dynamic, true, BodyType::Static, false},
+        PairCase{"DynamicSolidAgainstStaticTrigger", BodyType::Dynamic, false, BodyType::Static, true},
+        PairCase{"DynamicSolidAgainstTriggerWithoutBody", BodyType::Dynamic, false, NO_BODY, true},
+        PairCase{"KinematicTriggerAgainstStaticSolid", BodyType::Kinematic, true, BodyType::Static, false},
+        PairCase{"KinematicTriggerAgainstSolidWithoutBody", BodyType::Kinematic, true, NO_BODY, false},
+        PairCase{"KinematicSolidAgainstStaticTrigger", BodyType::Kinematic, false, BodyType::Static, true},
+        PairCase{"KinematicSolidAgainstTriggerWithoutBody", BodyType::Kinematic, false, NO_BODY, true},
+        PairCase{"KinematicTriggerAgainstKinematicTrigger", BodyType::Kinematic, true, BodyType::Kinematic,
+                 true},
+        PairCase{"KinematicTriggerAgainstKinematicSolid", BodyType::Kinematic, true, BodyType::Kinematic,
+                 false},
+        PairCase{"TeleportedStaticTriggerAgainstStaticSolid", BodyType::Static, true, BodyType::Static,
+                 false},
+        PairCase{"TeleportedStaticTriggerAgainstSolidWithoutBody", BodyType::Static, true, NO_BODY, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TriggerReports, AreNotSentWhenNeitherSideHasARigidBody) {
+    Crossing c({"", NO_BODY, true, NO_BODY, false});
+    c.engine.runFrames(90);
+    EXPECT_TRUE(logOf(c.mover).events.empty());
+    EXPECT_TRUE(logOf(c.target).events.empty());
+}
+
+TEST(TriggerReports, AreNotSentBetweenTwoSolids) {
+    Crossing c({"", BodyType::Kinematic, false, BodyType::Static, false});
+    c.engine.runFrames(90);
+    EXPECT_TRUE(logOf(c.mover).events.empty());
+    EXPECT_TRUE(logOf(c.target).events.empty());
+}
+
+namespace {
+enum class Removal { Destroy, DestroyImmediate, Deactivate, DeactivateParent, DisableCollider };
+
+struct RemovalCase {
+    const char* name;
+    Removal removal;
+    BodyType triggerBody;
+};
+
+std::ostream& operator<<(std::ostream& out, const RemovalCase& c) {
+    return out << c.name;
+}
+
+// A trigger resting on a box without a body; the box is taken away while they overlap.
+struct Overlapping {
+    Engine engine;
+    GameObject& holder = GameObject::create("Holder");
+    GameObject& box = makeBox("Box", {0, 0}, NO_BODY, false, {1, 1}, &holder);
+    GameObject& trigger;
+    explicit Overlapping(BodyType triggerBody) : trigger(makeBox("Trigger", {0.5f, 0}, triggerBody, true)) {
+        engine.runFrames(5);
+    }
+
+    void remove(Removal removal) {
+        switch (removal) {
+        case Removal::Destroy:
+            destroy(&box);
+            break;
+        case Removal::DestroyImmediate:
+            destroyImmediate(&box);
+            break;
+        case Removal::Deactivate:
+            box.setActive(false);
+            break;
+        case Removal::DeactivateParent:
+            holder.setActive(false);
+            break;
+        case Removal::DisableCollider:
+            box.getComponent<BoxCollider2D>()->setEnabled(false);
+            break;
+        }
+    }
+    void restore(Removal removal) {
+        box.setActive(true);
+        holder.setActive(true);
+        if (removal == Removal::DisableCollider) box.getComponent<BoxCollider2D>()->setEnabled(true);
+    }
+};
+
+class TriggerRemoval : public testing::TestWithParam<RemovalCase> {};
+} // namespace
+
+TEST_P(TriggerRemoval, SendsNoLeaveReport) {
+    Overlapping o(GetParam().triggerBody);
+    ASSERT_EQ(logOf(o.trigger).count("enter", "Box"), 1);
+    o.remove(GetParam().removal);
+    o.engine.runFrames(10);
+    EXPECT_EQ(logOf(o.trigger).count("exit"), 0);
+    EXPECT_EQ(logOf(o.trigger).story().back(), "stay");
+}
+
+TEST_P(TriggerRemoval, ForgetsThePairSoThatComingBackEntersAgain) {
+    const Removal removal = GetParam().removal;
+    if (removal == Removal::Destroy || removal == Removal::DestroyImmediate)
+        GTEST_SKIP() << "nothing comes back";
+    Overlapping o(GetParam().triggerBody);
+    o.remove(removal);
+    o.engine.runFrames(3);
+    o.restore(removal);
+    o.engine.runFrames(3);
+    EXPECT_EQ(logOf(o.trigger).story(), (std::vector<std::string>{"enter", "stay", "enter", "stay"}));
+    EXPECT_EQ(logOf(o.box).story(), (std::vector<std::string>{"enter", "stay", "enter", "stay"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Removals, TriggerRemoval,
+    testing::Values(
+        RemovalCase{"DestroyedWithDynamicTrigger", Removal::Destroy, BodyType::Dynamic},
+        RemovalCase{"DestroyedWithKinematicTrigger", Removal::Destroy, BodyType::Kinematic},
+        RemovalCase{"DestroyedAtOnceWithDynamicTrigger", Removal::DestroyImmediate, BodyType::Dynamic},
+        RemovalCase{"DestroyedAtOnceWithKinematicTrigger", Removal::DestroyImmediate, BodyType::Kinematic},
+        RemovalCase{"DeactivatedWithDynamicTrigger", Removal::Deactivate, BodyType::Dynamic},
+        RemovalCase{"DeactivatedWithKinematicTrigger", Removal::Deactivate, BodyType::Kinematic},
+        RemovalCase{"ParentDeactivatedWithKinematicTrigger", Removal::DeactivateParent, BodyType::Kinematic},
+        RemovalCase{"ColliderDisabledWithDynamicTrigger", Removal::DisableCollider, BodyType::Dynamic},
+        RemovalCase{"ColliderDisabledWithKinematicTrigger", Removal::DisableCollider, BodyType::Kinematic}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TriggerReports, ReachTheBodyObjectOfAChildCollider) {
+    Engine engine;
+    GameObject& hero = makeBox("Hero", {0, 3}, BodyType::Dynamic, false);
+    GameObject& feet = makeBox("Feet", {0, 0}, std::nullopt, true, {0.5f, 0.2f}, &hero);
+    feet.transform().setLocalPosition({0, -0.5f, 0});
+    GameObject& ground = makeBox("Ground", {0, 0}, std::nullopt, false, {10, 1});
+    bodyOf(hero).setGravityScale(1);
+    engine.runFrames(120);
+    EXPECT_EQ(logOf(feet).count("enter", "Ground"), 1);
+    EXPECT_EQ(logOf(hero).count("enter", "Ground"), 1);
+    EXPECT_EQ(logOf(ground).count("enter", "Feet"), 1);
+    EXPECT_EQ(logOf(hero).count("collision", "Ground"), 1);
+    EXPECT_EQ(logOf(feet).count("exit"), 0);
+}
+
+TEST(TriggerReports, StayWhileTheBodyTypeSwitchesInsideTheHandler) {
+    Engine engine;
+    GameObject& box = makeBox("Box", {0, 0}, BodyType::Static, false);
+    GameObject& trigger = makeBox("Trigger", {0.5f, 0}, BodyType::Dynamic, true);
+    logOf(trigger).whenEntered = [&](Collider2D&) { bodyOf(trigger).setBodyType(BodyType::Kinematic); };
+    engine.runFrames(5);
+    EXPECT_EQ(bodyOf(trigger).bodyType(), BodyType::Kinematic);
+    bodyOf(trigger).setIsKinematic(false);
+    engine.runFrames(5);
+    bodyOf(trigger).setBodyType(BodyType::Static);
+    engine.runFrames(5);
+    EXPECT_EQ(logOf(trigger).story(), (std::vector<std::string>{"enter", "stay"}));
+    EXPECT_EQ(logOf(box).story(), (std::vector<std::string>{"enter", "stay"}));
+    EXPECT_EQ(logOf(trigger).count("stay"), logOf(trigger).steps - 1);
+}
