@@ -1,9 +1,37 @@
 #include "app/App.hpp"
 
-#include "platform/Engine.hpp"
+#include "app/CommandLine.hpp"
+#include "app/GameRun.hpp"
 
-int App::main(int, char**) {
-    Engine engine;
-    engine.runFrames(1);
+#include "platform/SqlitePreferences.hpp"
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+int dumpPreferences(const CommandLine& line) {
+    SqlitePreferences preferences(line.prefsFile.empty() ? SqlitePreferences::defaultPath()
+                                                         : std::filesystem::path(line.prefsFile));
+    for (const auto& [key, value] : preferences.entries())
+        std::cout << key << '=' << value << '\n';
     return 0;
+}
+
+} // namespace
+
+int App::main(int argc, char** argv) {
+    std::string error;
+    auto line = CommandLine::parse(argc, argv, error);
+    if (!line) {
+        std::fprintf(stderr, "hopland: %s\n", error.c_str());
+        return 2;
+    }
+    if (line->help) {
+        std::fputs(CommandLine::usage(), stdout);
+        return 0;
+    }
+    if (line->dumpPrefs) return dumpPreferences(*line);
+    if (line->checkMaps) return GameRun::checkMaps(*line);
+    return GameRun(*line).run();
 }

@@ -1,0 +1,134 @@
+#include "app/GameRun.hpp"
+
+#include "config/GameManager.hpp"
+#include "scenes/Scenes.hpp"
+#include "templates/AllTemplates.hpp"
+
+#include "platform/CurlWebRequests.hpp"
+#include "platform/DesktopDevice.hpp"
+#include "platform/Engine.hpp"
+#include "platform/HeadlessAudio.hpp"
+#include "platform/HeadlessDevice.hpp"
+#include "platform/LocalAdvertising.hpp"
+#include "platform/Log.hpp"
+#include "platform/Random.hpp"
+#include "platform/SqlitePreferences.hpp"
+#include "platform/TrackedFrontEnd.hpp"
+#include "platform/headless/HeadlessFrontEnd.hpp"
+#include "platform/sdl/SdlAudio.hpp"
+#include "platform/sdl/SdlFrontEnd.hpp"
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+constexpr float HEADLESS_FRAME_SECONDS = 1.0f / 60.0f;
+}
+
+GameRun::GameRun(const CommandLine& line) : m_line(line) {}
+
+GameRun::~GameRun() {
+    // The engine's objects go before the front ends and services they draw with.
+    m_engine.reset();
+}
+
+int GameRun::run() {
+    if (!setUp()) return 1;
+    startFirstScene();
+    loop();
+    finish();
+    return 0;
+}
+
+bool GameRun::setUp() {
+    const auto seed = m_line.seed.value_or(
+        static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    Random::seed(seed);
+    m_engine = std::make_unique<Engine>();
+    installServices();
+    return installFrontEnd();
+}
+
+void GameRun::installServices() {
+    Services& services = m_engine->services();
+    const std::filesystem::path prefs =
+        m_line.prefsFile.empty() ? SqlitePreferences::defaultPath() : std::filesystem::path(m_line.prefsFile);
+    services.preferences = std::make_unique<SqlitePreferences>(prefs);
+    if (m_line.headless) {
+        services.audio = std::make_unique<HeadlessAudio>();
+        services.device = std::make_unique<HeadlessDevice>();
+    } else {
+        services.audio = std::make_unique<SdlAudio>();
+        services.device = std::make_unique<DesktopDevice>();
+    }
+    services.advertising = std::make_unique<LocalAdvertising>();
+    services.web = std::make_unique<CurlWebRequests>();
+}
+
+bool GameRun::installFrontEnd() {
+    if (m_line.headless) {
+        m_headless = std::make_unique<HeadlessFrontEnd>(1216, 704, !m_line.screenshotFile.empty());
+        m_frontEnd = m_headless.get();
+    } else {
+        m_window = std::make_unique<SdlFrontEnd>();
+        if (!m_window->isOpen()) {
+            std::fprintf(stderr, "hopland: no window could be opened (see the log above); try --headless\n");
+            return false;
+        }
+        m_frontEnd = m_window.get();
+    }
+    if (!m_line.inputFile.empty() || !m_line.recordFile.empty()) {
+        m_tracked = std::make_unique<TrackedFrontEnd>(*m_frontEnd);
+        if (!m_line.inputFile.empty()) {
+            std::string error;
+            auto track = InputTrack::load(m_line.inputFile, error);
+            if (!track) {
+                std::fprintf(stderr, "hopland: %s\n", error.c_str());
+                return false;
+            }
+            m_tracked->play(std::move(*track));
+        }
+        if (!m_line.recordFile.empty()) m_tracked->record();
+        m_frontEnd = m_tracked.get();
+    }
+    m_engine->setFrontEnd(m_frontEnd);
+    return true;
+}
+
+void GameRun::startFirstScene() {
+    defineAllTemplates();
+    SceneManager& scenes = m_engine->scenes();
+    Scenes::registerAll(scenes);
+    scenes.setOnSceneUnloaded([] { GameManager::Instance().clearSceneReferences(); });
+    GameManager::Instance().CurrentLevel = m_line.level.value_or(1);
+    scenes.loadScene(Scenes::first());
+    // The first scene is built at the end of a frame; run one empty frame so that play starts at frame 0.
+    m_engine->runFrame(0);
+}
+
+void GameRun::loop() {
+    const long long limit = m_line.frames.value_or(-1);
+    if (m_window) {
+        m_window->run(*m_engine, limit);
+        return;
+    }
+    for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
+        if (m_engine->quitRequested()) break;
+        m_engine->runFrame(HEADLESS_FRAME_SECONDS);
+    }
+}
+
+void GameRun::finish() {
+    if (!m_line.screenshotFile.empty()) {
+        if (m_headless)
+            m_headless->saveScreenshot(m_line.screenshotFile);
+        else
+            Log::debug("--screenshot needs --headless; no picture written");
+    }
+    if (m_tracked && !m_line.recordFile.empty()) m_tracked->recorded().save(m_line.recordFile);
+}
+
+int GameRun::checkMaps(const CommandLine&) {
+    std::fprintf(stderr, "hopland: --check-maps is not available yet\n");
+    return 1;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/CommandLine.hpp"
+
+#include <memory>
+
+class Engine;
+class FrontEnd;
+class HeadlessFrontEnd;
+class SdlFrontEnd;
+class TrackedFrontEnd;
+
+/// One run of the game: the engine with its services and front end, the first scene, the frame
+/// loop, and the result line at exit.
+class GameRun {
+public:
+    explicit GameRun(const CommandLine& line);
+    ~GameRun();
+
+    /// Plays until the window closes, Escape quits from the menu, or `--frames` ran out; returns the
+    /// process exit code.
+    int run();
+
+    /// `--check-maps [DIR]`: loads and places every map, one line per map; non-zero on any error.
+    static int checkMaps(const CommandLine& line);
+
+private:
+    bool setUp();
+    void installServices();
+    bool installFrontEnd();
+    void startFirstScene();
+    void loop();
+    void finish();
+
+    CommandLine m_line;
+    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<HeadlessFrontEnd> m_headless;
+    std::unique_ptr<SdlFrontEnd> m_window;
+    std::unique_ptr<TrackedFrontEnd> m_tracked;
+    FrontEnd* m_frontEnd = nullptr;
+};

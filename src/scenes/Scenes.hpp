@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+class SceneManager;
+
+/// The game's scenes by name.
+class Scenes {
+public:
+    /// Registers every scene of the game.
+    static void registerAll(SceneManager& scenes);
+    /// The scene a run starts in.
+    static std::string first();
+};

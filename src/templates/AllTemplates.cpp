@@ -1,0 +1,7 @@
+#include "templates/AllTemplates.hpp"
+
+#include "templates/GameLayers.hpp"
+
+void defineAllTemplates() {
+    defineGameLayers();
+}

@@ -1,0 +1,19 @@
+#include "templates/GameLayers.hpp"
+
+#include "platform/Layers.hpp"
+#include "platform/Physics2D.hpp"
+#include "platform/SortingLayers.hpp"
+
+void defineGameLayers() {
+    Layers::define(GameLayer::Default, "Default");
+    Layers::define(GameLayer::UI, "UI");
+    Layers::define(GameLayer::Player, "Player");
+    Layers::define(GameLayer::Enemy, "Enemy");
+    Layers::define(GameLayer::Items, "Items");
+    Layers::define(GameLayer::Ground, "Ground");
+    Layers::define(GameLayer::Bullet, "Bullet");
+    // The hero's shots pass through the hero and through each other.
+    Physics2D::ignoreLayerCollision(GameLayer::Bullet, GameLayer::Player);
+    Physics2D::ignoreLayerCollision(GameLayer::Bullet, GameLayer::Bullet);
+    SortingLayers::setOrder({"Background", "Default", "Items", "Enemies", "Player", "Foreground", "UI"});
+}
