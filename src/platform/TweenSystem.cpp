@@ -96,20 +96,20 @@ void TweenSystem::step(TweenState& tween, float seconds) {
     if (!tween.started) {
         tween.started = true;
         tween.begin();
-        send(tween, tween.onStart);
+        send(tween, tween.onStart.name, tween.onStart.arg);
         // Every message may stop the tween or remove its object; nothing is touched after that.
         if (tween.finished) return;
     }
     const Phase phase = phaseAt(tween.elapsed - tween.delay, tween.duration, tween.loop);
     const float value = tween.apply(Easing::apply(tween.ease, phase.fraction));
-    send(tween, {tween.onUpdate.name, value});
+    send(tween, tween.onUpdate.name, value);
     if (tween.finished || !phase.complete) return;
     tween.finished = true;
-    send(tween, tween.onComplete);
+    send(tween, tween.onComplete.name, tween.onComplete.arg);
 }
 
-void TweenSystem::send(TweenState& tween, const TweenMessage& message) {
-    if (!message.name.empty()) tween.object->sendMessage(message.name, message.arg);
+void TweenSystem::send(TweenState& tween, const std::string& name, const MessageArg& arg) {
+    if (!name.empty()) tween.object->sendMessage(name, arg);
 }
 
 void TweenSystem::compact() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/Message.hpp"
+
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 class GameObject;
-struct TweenMessage;
 struct TweenState;
 
 /// Runs every tween once a frame; owned by the engine. Game code starts tweens through `Tween`.
@@ -37,7 +39,7 @@ public:
 private:
     template <class Match> void finishWhere(Match match);
     void step(TweenState& tween, float seconds);
-    void send(TweenState& tween, const TweenMessage& message);
+    void send(TweenState& tween, const std::string& name, const MessageArg& arg);
     void compact();
 
     std::vector<std::shared_ptr<TweenState>> m_tweens;
