@@ -10,6 +10,7 @@
 #include "platform/TextMesh.hpp"
 #include "platform/tmx/TmxMapBuilder.hpp"
 #include "scenes/sandbox/SandboxBurster.hpp"
+#include "scenes/sandbox/SandboxCanvas.hpp"
 #include "scenes/sandbox/SandboxFollowCamera.hpp"
 #include "scenes/sandbox/SandboxFrameCycle.hpp"
 #include "scenes/sandbox/SandboxHero.hpp"
@@ -112,4 +113,5 @@ void SandboxScene::build(Scene&) {
     hero.gameObject().addComponent<SandboxHero>();
     cameraObject.addComponent<SandboxFollowCamera>(hero.gameObject(), farLayer, nearLayer);
     GameObject::create("Hud").addComponent<SandboxHud>();
+    SandboxCanvas::build();
 }
