@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Behaviour.hpp"
+
+class AudioSource;
+
+/// Plays the click of the menu buttons.
+class SoundsManager : public Behaviour {
+public:
+    SoundsManager();
+
+    /// The player holding the click clip.
+    AudioSource* ButtonClick = nullptr;
+
+    void PlayButtonClick();
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/Behaviour.hpp"
+
+#include <string>
+#include <vector>
+
+class GameObject;
+class Preferences;
+class UIText;
+struct Sprite;
+
+/// Everything drawn over the level: the heads-up display with the on-screen controls, the hurry-up
+/// banner and the pause, store, time-out / game-over, rate and level-complete screens. Freezes the
+/// game by the time scale, mutes the music, and leaves the level by loading a scene. Registers in the
+/// game state when its scene starts; the screens' buttons call its operations.
+class GameMenusController : public Behaviour {
+public:
+    GameMenusController();
+
+    GameObject* GUIS = nullptr;
+    GameObject* MainGUI = nullptr;
+    GameObject* ControlsGUI = nullptr;
+    GameObject* LoadingGUI = nullptr;
+    GameObject* PauseGUI = nullptr;
+    GameObject* GetReadyGUI = nullptr;
+    GameObject* TimeoutGUI = nullptr;
+    GameObject* StoreGUI = nullptr;
+    GameObject* RateGUI = nullptr;
+    GameObject* LevelFinishGUI = nullptr;
+    std::vector<GameObject*> LevelFinishStars;
+    const Sprite* StarEnabledSprite = nullptr;
+    GameObject* HurryUpGUI = nullptr;
+    GameObject* PauseText = nullptr;
+    GameObject* TimeoutText = nullptr;
+    GameObject* LevelCompleteText = nullptr;
+    GameObject* ScoreLevelFinishText = nullptr;
+    GameObject* HighscoreText = nullptr;
+    GameObject* ScoreText = nullptr;
+    GameObject* TimeText = nullptr;
+    GameObject* CoinsText = nullptr;
+    GameObject* HurryUpText = nullptr;
+    GameObject* levelCompleteRestartButton = nullptr;
+    GameObject* levelCompleteNextLevelButton = nullptr;
+    GameObject* levelCompleteMenuButton = nullptr;
+    UIText* CoinsTextText = nullptr;
+    UIText* TimeTextText = nullptr;
+    UIText* ScoreTextText = nullptr;
+    bool GUIActive = false;
+
+    void awake() override;
+    void onApplicationPause(bool paused) override;
+
+    void UpdateScoreText(int score, bool reset);
+    void UpdateCoinsText(int coins, bool reset);
+    void UpdateTimeText(int time);
+    void ShowHurryUpText();
+    void HideHurryUp();
+    void HideMainGUI();
+    void ShowControlsGUI();
+    void HideGUIS();
+    void ShowGUIS();
+    void PauseGame();
+    void ResumeGame();
+    void ShowStoreGUI();
+    void TimeoutShow();
+    void GameOverShow();
+    void LevelFinishShow(bool gameComplete);
+    void UpdateLevelFinishScoreText(int score);
+    void UpdateLevelFinishStars(int star);
+    void ShowLevelFinishHighScoreText();
+    void UpdateLevelFinishHighScoreText(const std::string& text);
+    void EnableLevelFinishButtons();
+    void StartGame();
+    void RestartLevel();
+    void LoadNextLevel();
+    void GoToMenu();
+
+    /// One level completion counted towards the rate dialog: true when the dialog is due now. Nothing
+    /// is counted once the player has rated or refused, or while the dialog is switched off.
+    static bool countRateCompletion(Preferences& prefs, bool enabled, int every);
+
+private:
+    void freezeWithScreen(GameObject* screen);
+    void showTimeoutScreen(const std::string& title);
+    void leaveLevel(const std::string& scene);
+    void showAds();
+};
