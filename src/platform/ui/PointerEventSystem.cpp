@@ -154,6 +154,7 @@ void PointerEventSystem::forget(const RectTransform& element) {
 
 void PointerEventSystem::forget(const PointerHandler& handler) {
     if (!g_delivering) return;
-    std::replace(g_delivering->begin(), g_delivering->end(), const_cast<PointerHandler*>(&handler),
-                 static_cast<PointerHandler*>(nullptr));
+    std::replace_if(
+        g_delivering->begin(), g_delivering->end(), [&](const PointerHandler* h) { return h == &handler; },
+        nullptr);
 }

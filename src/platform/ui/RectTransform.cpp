@@ -75,13 +75,10 @@ Vec2 RectTransform::pivotInParent() const {
 }
 
 Canvas* RectTransform::canvas() const {
-    const RectTransform* element = this;
-    while (true) {
-        if (auto* canvas = dynamic_cast<Canvas*>(const_cast<RectTransform*>(element))) return canvas;
-        const RectTransform* parent = element->parentRect();
-        if (!parent) return nullptr;
-        element = parent;
-    }
+    for (RectTransform* element = gameObject().getComponent<RectTransform>(); element;
+         element = element->parentRect())
+        if (auto* canvas = dynamic_cast<Canvas*>(element)) return canvas;
+    return nullptr;
 }
 
 RectMapping RectTransform::toCanvas() const {
