@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/Behaviour.hpp"
+
+/// A turn marker for walking enemies. Markers that overlap switch each other off, so that walkers
+/// pass where two solid boxes meet.
+class EnemyObstacle : public Behaviour {
+public:
+    void onTriggerEnter(Collider2D& other) override;
+    void onTriggerExit(Collider2D& other) override;
+};

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "platform/Behaviour.hpp"
+#include "platform/Math.hpp"
+#include "platform/tmx/TmxReaderSettings.hpp"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GameObject;
+class TmxMap;
+struct TmxObject;
+
+/// Builds the level of `GameManager::CurrentLevel` from its map when the game scene starts, then
+/// places the map's objects (hero, enemies, blocks, coins, markers, finish, platforms) and fills the
+/// level fields of the game state. Everything the map builds hangs under the loader's object.
+///
+/// A level without a map, or a map that cannot be read, is not played: the reason is logged and kept
+/// in `loadError()`, and nothing is placed.
+class MapLoader : public Behaviour {
+public:
+    /// The level maps, entry i for level i + 1: paths under `MapsPath` (relative to the assets folder),
+    /// e.g. "maps/level01.tmx", or absolute paths.
+    std::vector<std::string> Maps;
+    int CurrentMap = 0;
+    std::shared_ptr<const TmxMap> TiledMap;
+    /// Folder, under the assets folder, that the entries of `Maps` are relative to ("": the assets
+    /// folder itself). A map's tile sets are found relative to the map file.
+    std::string MapsPath;
+    int sortingOrder = 0;
+    int tileObjectEllipsePrecision = 16;
+    bool simpleTileObjectCalculation = false;
+    double clipperArcTolerance = 0.25;
+    double clipperMiterLimit = 2.0;
+    TmxJoinType clipperJoinType = TmxJoinType::Round;
+    TmxEndType clipperEndType = TmxEndType::ClosedPolygon;
+    float clipperDeltaOffset = 0;
+    float cameraSize = 0;
+
+    // Names of the templates the map's objects are made from.
+    std::string playerPrefab = "playerPrefab";
+    std::string mushroomPrefab = "mushroomPrefab";
+    std::string snailPrefab = "snailPrefab";
+    std::string turtlePrefab = "turtlePrefab";
+    std::string frogPrefab = "frogPrefab";
+    std::string hedgehogPrefab = "hedgehogPrefab";
+    std::string crabPrefab = "crabPrefab";
+    std::string cactusPrefab = "cactusPrefab";
+    std::string spiderPrefab = "spiderPrefab";
+    std::string birdPrefab = "birdPrefab";
+    std::string verticalBirdPrefab = "verticalBirdPrefab";
+    std::string beePrefab = "beePrefab";
+    std::string chainPrefab = "chainPrefab";
+    std::string chainLongPrefab = "chainLongPrefab";
+    std::string fireballPrefab = "fireballPrefab";
+    std::string sawPrefab = "sawPrefab";
+    std::string flyingFishPrefab = "flyingFishPrefab";
+    std::string fallingBlockPrefab = "fallingBlockPrefab";
+    std::string seaBombPrefab = "seaBombPrefab";
+    std::string seaFishPrefab = "seaFishPrefab";
+    std::string octopusPrefab = "octopusPrefab";
+    std::string cannonPrefab = "cannonPrefab";
+    std::string boss1Prefab = "boss1Prefab";
+    std::string boss2Prefab = "boss2Prefab";
+    std::string boss3Prefab = "boss3Prefab";
+    std::string boss4Prefab = "boss4Prefab";
+    std::string boss5Prefab = "boss5Prefab";
+    std::string boss6Prefab = "boss6Prefab";
+    std::string boss7Prefab = "boss7Prefab";
+    std::string boss8Prefab = "boss8Prefab";
+    std::string physicsPrefab = "physicsPrefab";
+    std::string enemyObstaclePrefab = "enemyObstaclePrefab";
+    std::string bonusBlockPrefab = "bonusBlockPrefab";
+    std::string hiddenBlockPrefab = "hiddenBlockPrefab";
+    std::string destroyBlockPrefab = "destroyBlockPrefab";
+    std::string standBlockPrefab = "standBlockPrefab";
+    std::string coinPrefab = "coinPrefab";
+    std::string trampolinePrefab = "trampolinePrefab";
+    std::string trapPrefab = "trapPrefab";
+    std::string checkpointPrefab = "checkpointPrefab";
+    std::string bonusEnterPrefab = "bonusEnterPrefab";
+    std::string bonusExitPrefab = "bonusExitPrefab";
+    std::string bonusCloudsExitPrefab = "bonusCloudsExitPrefab";
+    std::string levelFinishPrefab = "levelFinishPrefab";
+    std::string verticalPlatofrmPrefab = "verticalPlatofrmPrefab";
+    std::string horizontalPlatofrmPrefab = "horizontalPlatofrmPrefab";
+    std::string gravityPlatofrmPrefab = "gravityPlatofrmPrefab";
+    std::string jointPlatofrmPrefab = "jointPlatofrmPrefab";
+    std::string zigZagPlatofrmPrefab = "zigZagPlatofrmPrefab";
+    std::string quadPlatofrmPrefab = "quadPlatofrmPrefab";
+    std::string verticalMultiplePlatofrmPrefab = "verticalMultiplePlatofrmPrefab";
+
+    /// Plays `file` instead of the map of whatever level is chosen, in every game scene from now on
+    /// (designers testing a map: `--map FILE`). A relative path is taken from the working folder;
+    /// "" goes back to `Maps`.
+    static void overrideMapFile(std::string file);
+    /// The file set by `overrideMapFile`, made absolute; "" when none.
+    static const std::string& overriddenMapFile();
+
+    /// Why the level could not be built or placed ("file: what is wrong"); "" while all is well.
+    /// Read it after the loader's first frame: a scene shows it and returns to where the player came from.
+    const std::string& loadError() const { return m_loadError; }
+    /// True once the map was built and its objects placed.
+    bool mapLoaded() const { return m_mapLoaded; }
+    /// The map file of `CurrentMap` as it is opened ("" when the level has none).
+    std::string currentMapFile() const;
+
+    void start() override;
+    void LoadMap();
+    void UnloadCurrentMap();
+    void OnMapLoaded(const std::shared_ptr<const TmxMap>& map);
+
+private:
+    using PlaceObject = void (MapLoader::*)(const TmxObject&);
+
+    void fail(std::string message);
+    TmxReaderSettings readerSettings() const;
+    std::string mapFileName() const;
+
+    // Placement steps, in the order OnMapLoaded runs them.
+    void forEachObject(std::string_view layer, PlaceObject place);
+    void placeAtAnchor(std::string_view layer, const std::string& prefab);
+    void placePhysics(const TmxObject& object);
+    void placeEnemyObstacle(const TmxObject& object);
+    void placePlayer();
+    void placeEnemy(const TmxObject& object);
+    void placeBonusBlock(const TmxObject& object);
+    void placeHiddenBlock(const TmxObject& object);
+    void placeDestroyableBlock(const TmxObject& object);
+    void placeCoin(const TmxObject& object);
+    void placeTrap(const TmxObject& object);
+    void placeHiddenBonusLevel();
+    void placeBonusRole(const TmxObject& object);
+    void placeFinish(const TmxObject& object);
+    void placeHorizontalPlatform(const TmxObject& object);
+
+    Vec3 anchor(const TmxObject& object) const;
+    GameObject* createAtAnchor(const std::string& prefab, const TmxObject& object);
+    static void fitCollider(GameObject& created, const TmxObject& object);
+    bool readInteger(const TmxObject& object, std::string_view layer, int& value);
+
+    std::string m_loadError;
+    bool m_mapLoaded = false;
+};

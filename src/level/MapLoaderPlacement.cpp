@@ -1,0 +1,308 @@
+#include "level/MapLoader.hpp"
+
+#include "config/GameManager.hpp"
+#include "enemies/EnemyControllerBase.hpp"
+#include "level/PhysicsColliderObject.hpp"
+#include "objects/Block_Bonus.hpp"
+#include "objects/Block_Bonus_Hidden.hpp"
+#include "objects/DestroyBlock.hpp"
+#include "objects/MovingPlatformHorizontal.hpp"
+#include "platform/BoxCollider2D.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Log.hpp"
+#include "platform/Templates.hpp"
+#include "platform/tmx/TmxMap.hpp"
+
+#include <array>
+#include <charconv>
+
+namespace {
+
+struct EnemyKind {
+    std::string_view value;
+    std::string MapLoader::*prefab;
+    int points;
+};
+
+// Layer "enemies", property "1". "skeleton" (a boss chosen by property "2") is handled apart.
+constexpr std::array<EnemyKind, 21> ENEMY_KINDS{{
+    {"cactus", &MapLoader::cactusPrefab, 100},
+    {"snowman", &MapLoader::cannonPrefab, 0},
+    {"worm", &MapLoader::mushroomPrefab, 100},
+    {"snail", &MapLoader::snailPrefab, 100},
+    {"turtle", &MapLoader::turtlePrefab, 100},
+    {"frog", &MapLoader::frogPrefab, 100},
+    {"hedgehog", &MapLoader::hedgehogPrefab, 100},
+    {"spider", &MapLoader::spiderPrefab, 100},
+    {"bird", &MapLoader::birdPrefab, 100},
+    {"vbird", &MapLoader::verticalBirdPrefab, 100},
+    {"bee", &MapLoader::beePrefab, 100},
+    {"chain", &MapLoader::chainPrefab, 0},
+    {"chain2", &MapLoader::chainLongPrefab, 0},
+    {"fireball", &MapLoader::fireballPrefab, 0},
+    {"saw", &MapLoader::sawPrefab, 0},
+    {"ffish", &MapLoader::flyingFishPrefab, 100},
+    {"fblock", &MapLoader::fallingBlockPrefab, 0},
+    {"sea_bomb", &MapLoader::seaBombPrefab, 100},
+    {"sea_fish", &MapLoader::seaFishPrefab, 100},
+    {"octopus", &MapLoader::octopusPrefab, 100},
+    {"crab", &MapLoader::crabPrefab, 100},
+}};
+
+constexpr std::string_view SKELETON = "skeleton";
+constexpr int SKELETON_POINTS = 7000;
+constexpr std::array<std::string MapLoader::*, 8> BOSSES{
+    &MapLoader::boss1Prefab, &MapLoader::boss2Prefab, &MapLoader::boss3Prefab, &MapLoader::boss4Prefab,
+    &MapLoader::boss5Prefab, &MapLoader::boss6Prefab, &MapLoader::boss7Prefab, &MapLoader::boss8Prefab,
+};
+
+struct Bonus {
+    std::string_view value;
+    Enums::BonusType type;
+    int blockPoints;
+    int destroyablePoints;
+};
+
+constexpr std::array<Bonus, 5> BONUSES{{
+    {"coin", Enums::BonusType::Coin, 50, 500},
+    {"star", Enums::BonusType::Star, 250, 250},
+    {"diamond", Enums::BonusType::Diamond, 350, 350},
+    {"mush", Enums::BonusType::Mushroom, 100, 100},
+    {"baloon", Enums::BonusType::Baloon, 0, 0},
+}};
+
+struct BonusAreaKind {
+    std::string_view value;
+    Enums::BonusLevelType type;
+};
+
+constexpr std::array<BonusAreaKind, 3> BONUS_AREA_KINDS{{
+    {"under", Enums::BonusLevelType::Underground},
+    {"cloud", Enums::BonusLevelType::Clouds},
+    {"water", Enums::BonusLevelType::Water},
+}};
+
+/// A role of layer "hidden_bonus_level" (property "1") other than the area's marker "isHiddenBonus":
+/// either a template created at the anchor (its box fitted when `fit`) or a position stored in the game
+/// state.
+struct BonusRole {
+    std::string_view value;
+    std::string MapLoader::*prefab;
+    bool fit;
+    Vec2 GameManager::*position;
+};
+
+constexpr std::string_view BONUS_AREA_MARKER = "isHiddenBonus";
+constexpr std::array<BonusRole, 7> BONUS_ROLES{{
+    {"enter", &MapLoader::bonusEnterPrefab, false, nullptr},
+    {"fall", nullptr, false, &GameManager::bonusFallPosition},
+    {"clouds_enter", nullptr, false, &GameManager::bonusFallPosition},
+    {"exit", &MapLoader::bonusExitPrefab, false, nullptr},
+    {"spawn", nullptr, false, &GameManager::bonusSpawnPosition},
+    {"clouds_exit", &MapLoader::bonusCloudsExitPrefab, true, nullptr},
+    {"clouds_finish", nullptr, false, &GameManager::bonusCloudsSpawn},
+}};
+
+constexpr int COIN_POINTS = 50;
+constexpr int FINISH_POINTS = 2500;
+/// The finish stands at this height whatever its map object's y.
+constexpr float FINISH_HEIGHT = 0.8f;
+
+template <class Row, std::size_t N>
+const Row* findRow(const std::array<Row, N>& table, std::string_view value) {
+    for (const Row& row : table)
+        if (row.value == value) return &row;
+    return nullptr;
+}
+
+} // namespace
+
+void MapLoader::OnMapLoaded(const std::shared_ptr<const TmxMap>& map) {
+    GameManager& game = GameManager::Instance();
+    game.maxScore = 0;
+    TiledMap = map;
+    Log::debug(map->description());
+    forEachObject("physics", &MapLoader::placePhysics);
+    forEachObject("enemies_obstacles", &MapLoader::placeEnemyObstacle);
+    placePlayer();
+    forEachObject("enemies", &MapLoader::placeEnemy);
+    forEachObject("bonus_blocks", &MapLoader::placeBonusBlock);
+    forEachObject("hidden_blocks", &MapLoader::placeHiddenBlock);
+    forEachObject("destroyable_blocks", &MapLoader::placeDestroyableBlock);
+    placeAtAnchor("stand_destroy_blocks", standBlockPrefab);
+    forEachObject("coins", &MapLoader::placeCoin);
+    placeAtAnchor("trampoline", trampolinePrefab);
+    forEachObject("trap", &MapLoader::placeTrap);
+    placeAtAnchor("checkpoint", checkpointPrefab);
+    placeHiddenBonusLevel();
+    forEachObject("finish", &MapLoader::placeFinish);
+    placeAtAnchor("platform_motor_big", quadPlatofrmPrefab);
+    placeAtAnchor("platform_motor", jointPlatofrmPrefab);
+    placeAtAnchor("platform_zigzag", zigZagPlatofrmPrefab);
+    placeAtAnchor("platform_gravity", gravityPlatofrmPrefab);
+    placeAtAnchor("platform_vertical", verticalPlatofrmPrefab);
+    placeAtAnchor("platform_vertical_multiple", verticalMultiplePlatofrmPrefab);
+    forEachObject("platform_horizontal", &MapLoader::placeHorizontalPlatform);
+    game.mapWidth = static_cast<float>(map->width());
+    m_mapLoaded = true;
+}
+
+void MapLoader::forEachObject(std::string_view layer, PlaceObject place) {
+    if (const TmxObjectLayer* objects = TiledMap->objectLayer(layer))
+        for (const TmxObject& object : objects->objects)
+            (this->*place)(object);
+}
+
+void MapLoader::placeAtAnchor(std::string_view layer, const std::string& prefab) {
+    if (const TmxObjectLayer* objects = TiledMap->objectLayer(layer))
+        for (const TmxObject& object : objects->objects)
+            createAtAnchor(prefab, object);
+}
+
+Vec3 MapLoader::anchor(const TmxObject& object) const {
+    return {object.bounds.x, cameraSize - object.bounds.y, 0};
+}
+
+GameObject* MapLoader::createAtAnchor(const std::string& prefab, const TmxObject& object) {
+    return Templates::instantiate(prefab, anchor(object));
+}
+
+void MapLoader::fitCollider(GameObject& created, const TmxObject& object) {
+    auto* box = created.getComponent<BoxCollider2D>();
+    if (!box) return;
+    Vec2 size{object.bounds.width, object.bounds.height};
+    box->setSize(size);
+    box->setOffset({size.x / 2, -size.y / 2});
+}
+
+bool MapLoader::readInteger(const TmxObject& object, std::string_view layer, int& value) {
+    std::string text = object.property("1");
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error == std::errc() && stop == end) return true;
+    fail(TiledMap->path() + ": object " + std::to_string(object.id) + " of layer \"" + std::string(layer) +
+         "\": property \"1\" must be a decimal integer, not \"" + text + "\"");
+    return false;
+}
+
+void MapLoader::placePhysics(const TmxObject& object) {
+    GameObject* box = createAtAnchor(physicsPrefab, object);
+    if (!box) return;
+    fitCollider(*box, object);
+    if (auto* solid = box->getComponent<PhysicsColliderObject>()) solid->setEnemyObstaclesPositions();
+}
+
+void MapLoader::placeEnemyObstacle(const TmxObject& object) {
+    if (GameObject* marker = createAtAnchor(enemyObstaclePrefab, object)) fitCollider(*marker, object);
+}
+
+void MapLoader::placePlayer() {
+    const TmxObjectLayer* layer = TiledMap->objectLayer("player");
+    if (!layer) return;
+    if (layer->objects.empty()) {
+        fail(TiledMap->path() + ": the \"player\" layer has no object, so the level has no hero");
+        return;
+    }
+    GameManager::Instance().player = createAtAnchor(playerPrefab, layer->objects.front());
+}
+
+void MapLoader::placeEnemy(const TmxObject& object) {
+    GameManager& game = GameManager::Instance();
+    std::string kind = object.property("1");
+    const std::string* prefab = nullptr;
+    if (kind == SKELETON) {
+        game.maxScore += SKELETON_POINTS;
+        std::string boss = object.property("2");
+        if (boss.size() == 1 && boss[0] >= '1' && boss[0] <= '8')
+            prefab = &(this->*BOSSES[static_cast<std::size_t>(boss[0] - '1')]);
+    } else if (const EnemyKind* row = findRow(ENEMY_KINDS, kind)) {
+        game.maxScore += row->points;
+        prefab = &(this->*row->prefab);
+    }
+    if (!prefab) return;
+    GameObject* enemy = createAtAnchor(*prefab, object);
+    if (!enemy) return;
+    auto* base = enemy->getComponent<EnemyControllerBase>();
+    float heroZ = game.player ? game.player->transform().position().z : 0;
+    Vec3 at = anchor(object);
+    enemy->transform().setPosition({at.x, at.y + (base ? base->adjustYPos : 0), heroZ});
+}
+
+void MapLoader::placeBonusBlock(const TmxObject& object) {
+    GameObject* block = createAtAnchor(bonusBlockPrefab, object);
+    const Bonus* bonus = findRow(BONUSES, object.property("1"));
+    if (bonus) GameManager::Instance().maxScore += bonus->blockPoints;
+    if (!block || !bonus) return;
+    if (auto* behaviour = block->getComponent<Block_Bonus>()) behaviour->type = bonus->type;
+}
+
+void MapLoader::placeHiddenBlock(const TmxObject& object) {
+    GameObject* block = createAtAnchor(hiddenBlockPrefab, object);
+    const Bonus* bonus = findRow(BONUSES, object.property("1"));
+    if (bonus) GameManager::Instance().maxScore += bonus->blockPoints;
+    if (!block || !bonus) return;
+    if (auto* behaviour = block->getComponent<Block_Bonus_Hidden>()) behaviour->type = bonus->type;
+}
+
+void MapLoader::placeDestroyableBlock(const TmxObject& object) {
+    GameObject* block = createAtAnchor(destroyBlockPrefab, object);
+    auto* behaviour = block ? block->getComponent<DestroyBlock>() : nullptr;
+    int spriteType = 0;
+    if (readInteger(object, "destroyable_blocks", spriteType) && behaviour)
+        behaviour->spriteType = spriteType;
+    std::string second = object.property("2");
+    if (second.empty()) return;
+    const Bonus* bonus = findRow(BONUSES, second);
+    if (bonus) GameManager::Instance().maxScore += bonus->destroyablePoints;
+    if (!behaviour) return;
+    behaviour->hasBonus = true;
+    if (bonus) behaviour->type = bonus->type;
+}
+
+void MapLoader::placeCoin(const TmxObject& object) {
+    GameManager::Instance().maxScore += COIN_POINTS;
+    createAtAnchor(coinPrefab, object);
+}
+
+void MapLoader::placeTrap(const TmxObject& object) {
+    if (GameObject* trap = createAtAnchor(trapPrefab, object)) fitCollider(*trap, object);
+}
+
+void MapLoader::placeHiddenBonusLevel() {
+    const TmxObjectLayer* layer = TiledMap->objectLayer("hidden_bonus_level");
+    if (!layer || layer->objects.empty()) {
+        GameManager::Instance().mapBoundsMax = static_cast<float>(TiledMap->width());
+        return;
+    }
+    for (const TmxObject& object : layer->objects)
+        placeBonusRole(object);
+}
+
+void MapLoader::placeBonusRole(const TmxObject& object) {
+    GameManager& game = GameManager::Instance();
+    std::string value = object.property("1");
+    if (value == BONUS_AREA_MARKER) {
+        game.bonusMapPosition = object.bounds.x;
+        game.mapBoundsMax = object.bounds.x;
+        if (auto kind = findRow(BONUS_AREA_KINDS, object.property("2"))) game.BonusLevelType = kind->type;
+        return;
+    }
+    const BonusRole* role = findRow(BONUS_ROLES, value);
+    if (!role) return;
+    if (role->position) game.*(role->position) = anchor(object).xy();
+    if (!role->prefab) return;
+    GameObject* created = createAtAnchor(this->*(role->prefab), object);
+    if (created && role->fit) fitCollider(*created, object);
+}
+
+void MapLoader::placeFinish(const TmxObject& object) {
+    GameManager::Instance().maxScore += FINISH_POINTS;
+    Templates::instantiate(levelFinishPrefab, {object.bounds.x, FINISH_HEIGHT, 0});
+}
+
+void MapLoader::placeHorizontalPlatform(const TmxObject& object) {
+    GameObject* platform = createAtAnchor(horizontalPlatofrmPrefab, object);
+    int distance = 0;
+    if (!readInteger(object, "platform_horizontal", distance) || !platform) return;
+    if (auto* behaviour = platform->getComponent<MovingPlatformHorizontal>()) behaviour->distance = distance;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "objects/MovingPlatformBase.hpp"
+
+/// A platform that shuttles right by `distance` units and back.
+class MovingPlatformHorizontal : public MovingPlatformBase {
+public:
+    int distance = 10;
+    float initX = 0;
+    float maxX = 0;
+    float HorizontalVelocity = 0;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the blocks, the trampoline and the moving platforms.
+void defineObjectTemplates();
