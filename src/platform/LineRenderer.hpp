@@ -27,6 +27,7 @@ public:
 
     Rect worldBounds(const RenderView& view) const override;
     void draw(const RenderView& view) override;
+    std::string_view textureKey() const override { return "#solid"; }
 
 private:
     Vec2 worldPoint(size_t index) const;

@@ -4,6 +4,7 @@
 #include "platform/Math.hpp"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class RenderView;
@@ -41,6 +42,9 @@ public:
     virtual Rect worldBounds(const RenderView& view) const = 0;
     /// Draws through the view's renderer; only called when it is drawn at all.
     virtual void draw(const RenderView& view) = 0;
+    /// Names the one texture everything it draws uses, so that it can join a batch of others that use
+    /// it ("#solid" for untextured shapes); empty when it uses several or its own.
+    virtual std::string_view textureKey() const { return {}; }
     void setVisible(bool visible) { m_visible = visible; }
 
 protected:

@@ -54,3 +54,8 @@ void SpriteRenderer::draw(const RenderView& view) {
     }};
     renderer.drawQuads(texture, corners);
 }
+
+std::string_view SpriteRenderer::textureKey() const {
+    if (!m_sprite) return {};
+    return m_sprite->missing ? "#checker" : std::string_view(m_sprite->texture);
+}

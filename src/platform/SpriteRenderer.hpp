@@ -28,6 +28,7 @@ public:
 
     Rect worldBounds(const RenderView& view) const override;
     void draw(const RenderView& view) override;
+    std::string_view textureKey() const override;
 
 private:
     /// Corners in the world: top-left, top-right, bottom-right, bottom-left of the picture.

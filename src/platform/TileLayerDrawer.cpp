@@ -102,3 +102,8 @@ void TileLayerDrawer::draw(const TileLayerRenderer& layer, const RenderView& vie
         if (!corners.empty()) renderer.drawQuads(textureOf(batch, renderer), corners);
     }
 }
+
+std::string_view TileLayerDrawer::textureKey(const TileLayerRenderer& layer) {
+    if (layer.batches.size() != 1 || layer.batches[0].transparentColor) return {};
+    return layer.batches[0].texturePath;
+}

@@ -2,6 +2,7 @@
 
 #include "platform/Math.hpp"
 
+#include <string_view>
 #include <vector>
 
 class RenderView;
@@ -17,4 +18,6 @@ public:
     /// The world rectangle the layer covers in this view (x, y its bottom-left), parallax included.
     static Rect worldBounds(const TileLayerRenderer& layer, const RenderView& view);
     static void draw(const TileLayerRenderer& layer, const RenderView& view);
+    /// The layer's one texture, for batching with others that use it; empty when it uses several.
+    static std::string_view textureKey(const TileLayerRenderer& layer);
 };

@@ -45,7 +45,7 @@ void HeadlessFrontEnd::render(Engine&) {
         SceneRenderer::render(nullptr);
         return;
     }
-    m_target->renderer->beginFrame(Color::black());
+    m_target->renderer->beginFrame();
     SceneRenderer::render(m_target->renderer.get());
     m_target->renderer->endFrame();
     m_drawn = true;

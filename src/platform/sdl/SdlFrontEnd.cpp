@@ -81,7 +81,7 @@ void SdlFrontEnd::pollEvents(Engine& engine) {
 
 void SdlFrontEnd::render(Engine&) {
     if (!m_window) return;
-    m_window->renderer->beginFrame(Color::black());
+    m_window->renderer->beginFrame();
     SceneRenderer::render(m_window->renderer.get());
     m_window->renderer->endFrame();
 }

@@ -14,6 +14,11 @@ std::uint8_t toByte(float c) {
     return static_cast<std::uint8_t>(std::lround(clamp01(c) * 255.0f));
 }
 
+std::uint32_t packed(Color c) {
+    return static_cast<std::uint32_t>(toByte(c.r)) << 24 | static_cast<std::uint32_t>(toByte(c.g)) << 16 |
+           static_cast<std::uint32_t>(toByte(c.b)) << 8 | toByte(c.a);
+}
+
 Color multiplyAlpha(Color c, float alpha) {
     return c.withAlpha(c.a * alpha);
 }
@@ -55,8 +60,16 @@ std::array<Vertex, 4> cornersOf(const Quad& quad, float textureWidth, float text
 }
 } // namespace
 
+namespace {
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+} // namespace
+
 SdlRenderer2D::SdlRenderer2D(SDL_Renderer* renderer)
-    : m_renderer(renderer), m_textures(renderer), m_text(renderer) {
+    : m_renderer(renderer), m_textures(renderer, isSoftware(renderer)), m_text(renderer),
+      m_batch(renderer, m_textures) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     m_targetSize = screenSize();
 }
@@ -71,25 +84,23 @@ Vec2 SdlRenderer2D::screenSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void SdlRenderer2D::beginFrame(Color background) {
-    m_stats = {};
+void SdlRenderer2D::beginFrame() {
+    m_batch.resetStats();
     m_clips.clear();
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, toByte(background.r), toByte(background.g), toByte(background.b), 255);
-    SDL_RenderClear(m_renderer);
     m_targetSize = screenSize();
 }
 
 void SdlRenderer2D::endFrame() {
-    flush();
-    m_lastStats = m_stats;
+    m_batch.flush();
+    m_lastStats = m_batch.stats();
     m_text.endFrame();
     SDL_RenderPresent(m_renderer);
 }
 
 void SdlRenderer2D::beginWorld(int width, int height, Color background) {
-    flush();
+    m_batch.flush();
     m_clips.clear();
     if (!m_world || width != m_worldWidth || height != m_worldHeight) {
         if (m_world) SDL_DestroyTexture(m_world);
@@ -114,12 +125,12 @@ void SdlRenderer2D::beginWorld(int width, int height, Color background) {
 }
 
 void SdlRenderer2D::endWorld() {
-    flush();
+    m_batch.flush();
     m_clips.clear();
     if (m_world) {
         SDL_SetRenderTarget(m_renderer, nullptr);
         SDL_RenderCopy(m_renderer, m_world, nullptr, nullptr);
-        ++m_stats.drawCalls;
+        m_batch.countCall();
     } else {
         SDL_RenderSetScale(m_renderer, 1, 1);
     }
@@ -137,7 +148,7 @@ TextureHandle SdlRenderer2D::loadTexture(const std::string& path, Rgba transpare
 
 TextureHandle SdlRenderer2D::createTexture(const std::string& name, const Image& image) {
     // A batch may still read the texture being replaced.
-    flush();
+    m_batch.flush();
     return m_textures.create(name, image);
 }
 
@@ -152,9 +163,7 @@ void SdlRenderer2D::drawQuad(const Quad& quad) {
 }
 
 void SdlRenderer2D::drawQuads(TextureHandle texture, std::span<const Vertex> corners) {
-    SDL_Texture* sdlTexture = m_textures.texture(texture);
-    if (!sdlTexture) texture = {};
-    append(sdlTexture, texture, corners);
+    m_batch.add(texture, corners);
 }
 
 void SdlRenderer2D::fillRect(const Rect& rect, Color color) {
@@ -175,65 +184,17 @@ void SdlRenderer2D::drawLine(Vec2 from, Vec2 to, float width, Color color) {
         {to - side, {}, color},
         {from - side, {}, color},
     }};
-    append(nullptr, {}, v);
-}
-
-void SdlRenderer2D::append(SDL_Texture* texture, const TextureHandle& handle,
-                           std::span<const Vertex> corners) {
-    if (texture != m_batchTexture) flush();
-    m_batchTexture = texture;
-    const float uScale = handle.width > 0 ? 1.0f / handle.width : 0;
-    const float vScale = handle.height > 0 ? 1.0f / handle.height : 0;
-    static constexpr Vec2 WHOLE[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (size_t q = 0; q + 3 < corners.size(); q += 4) {
-        const int base = static_cast<int>(m_vertices.size());
-        for (size_t k = 0; k < 4; ++k) {
-            const Vertex& c = corners[q + k];
-            // Whole pixels keep neighbouring tiles seamless; a missing picture shows its whole checker.
-            const Vec2 uv = handle.missing ? WHOLE[k] : Vec2{c.uv.x * uScale, c.uv.y * vScale};
-            m_vertices.push_back({std::round(c.position.x), std::round(c.position.y), toByte(c.color.r),
-                                  toByte(c.color.g), toByte(c.color.b), toByte(c.color.a), uv.x, uv.y});
-        }
-        if (m_vertices[base].v == m_vertices[base + 1].v) {
-            for (int i : {0, 1, 2, 0, 2, 3})
-                m_indices.push_back(base + i);
-        } else {
-            // Texture turned a quarter against the quad (a tile's diagonal flip): SDL's software renderer
-            // takes two such triangles for an unturned rectangle, so draw a fan about the centre instead.
-            BatchVertex centre = m_vertices[base];
-            centre.x = (m_vertices[base].x + m_vertices[base + 2].x) / 2;
-            centre.y = (m_vertices[base].y + m_vertices[base + 2].y) / 2;
-            centre.u = (m_vertices[base].u + m_vertices[base + 2].u) / 2;
-            centre.v = (m_vertices[base].v + m_vertices[base + 2].v) / 2;
-            m_vertices.push_back(centre);
-            for (int i : {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4})
-                m_indices.push_back(base + i);
-        }
-        ++m_stats.quads;
-    }
-}
-
-void SdlRenderer2D::flush() {
-    if (m_indices.empty()) return;
-    const BatchVertex& first = m_vertices.front();
-    const int stride = static_cast<int>(sizeof(BatchVertex));
-    SDL_RenderGeometryRaw(m_renderer, m_batchTexture, &first.x, stride,
-                          reinterpret_cast<const SDL_Color*>(&first.r), stride, &first.u, stride,
-                          static_cast<int>(m_vertices.size()), m_indices.data(),
-                          static_cast<int>(m_indices.size()), sizeof(int));
-    ++m_stats.drawCalls;
-    m_vertices.clear();
-    m_indices.clear();
+    m_batch.add({}, v);
 }
 
 void SdlRenderer2D::pushClip(const Rect& rect) {
-    flush();
+    m_batch.flush();
     m_clips.push_back(m_clips.empty() ? rect : intersect(m_clips.back(), rect));
     applyClip();
 }
 
 void SdlRenderer2D::popClip() {
-    flush();
+    m_batch.flush();
     if (!m_clips.empty()) m_clips.pop_back();
     applyClip();
 }
@@ -272,38 +233,30 @@ void SdlRenderer2D::drawText(std::string_view text, const Rect& box, const TextS
     if (style.verticalAlign == TextVerticalAlign::Bottom) top += box.height - blockHeight;
 
     const bool shadow = style.shadowOffset.x != 0 || style.shadowOffset.y != 0;
+    const SdlTextCache::Look look{packed(style.color.withAlpha(1)), style.outline,
+                                  packed(style.outlineColor)};
+    // The shadow is the outlined shape in white, tinted.
+    const SdlTextCache::Look shadowLook{0xffffffff, style.outline, 0xffffffff};
+    const float o = static_cast<float>(std::max(style.outline, 0));
     for (size_t i = 0; i < lines.size(); ++i) {
-        const SdlTextCache::Line* fill = m_text.render(lines[i], size, 0);
-        if (!fill) continue;
+        const SdlTextCache::Line* line = m_text.render(lines[i], size, look);
+        if (!line) continue;
+        const float width = static_cast<float>(line->width) - 2 * o;
         float x = box.x;
-        if (style.align == TextAlign::Center) x += (box.width - fill->width) / 2;
-        if (style.align == TextAlign::Right) x += box.width - fill->width;
+        if (style.align == TextAlign::Center) x += (box.width - width) / 2;
+        if (style.align == TextAlign::Right) x += box.width - width;
         const float y = top + lineHeight * static_cast<float>(i);
-        const Rect at{x, y, static_cast<float>(fill->width), static_cast<float>(fill->height)};
-        if (shadow)
-            drawTextLine(fill->texture,
-                         {at.x + style.shadowOffset.x, at.y + style.shadowOffset.y, at.width, at.height},
-                         multiplyAlpha(style.shadowColor, style.color.a));
-        if (style.outline > 0) {
-            if (const SdlTextCache::Line* outline = m_text.render(lines[i], size, style.outline)) {
-                const float o = static_cast<float>(style.outline);
-                drawTextLine(outline->texture,
-                             {at.x - o, at.y - o, static_cast<float>(outline->width),
-                              static_cast<float>(outline->height)},
-                             multiplyAlpha(style.outlineColor, style.color.a));
-            }
+        const Rect at{x - o, y - o, static_cast<float>(line->width), static_cast<float>(line->height)};
+        if (shadow) {
+            if (const SdlTextCache::Line* s = m_text.render(lines[i], size, shadowLook))
+                drawTextLine(s->texture,
+                             {at.x + style.shadowOffset.x, at.y + style.shadowOffset.y, at.width, at.height},
+                             multiplyAlpha(style.shadowColor, style.color.a));
         }
-        drawTextLine(fill->texture, at, style.color);
+        drawTextLine(line->texture, at, Color::white().withAlpha(style.color.a));
     }
 }
 
 void SdlRenderer2D::drawTextLine(SDL_Texture* texture, Rect dest, Color color) {
-    const TextureHandle whole{0, 1, 1, false};
-    const std::array<Vertex, 4> v{{
-        {{dest.x, dest.y}, {0, 0}, color},
-        {{dest.x + dest.width, dest.y}, {1, 0}, color},
-        {{dest.x + dest.width, dest.y + dest.height}, {1, 1}, color},
-        {{dest.x, dest.y + dest.height}, {0, 1}, color},
-    }};
-    append(texture, whole, v);
+    m_batch.addWhole(texture, dest, color);
 }

@@ -1,25 +1,25 @@
 #pragma once
 
 #include "platform/Renderer2D.hpp"
+#include "platform/sdl/SdlBatch.hpp"
 #include "platform/sdl/SdlTextCache.hpp"
 #include "platform/sdl/SdlTextureCache.hpp"
 
-#include <cstdint>
 #include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 /// `Renderer2D` on an SDL renderer (a window's, or a software one on a picture in memory).
-/// Shapes are collected per texture and handed over as one geometry batch.
+/// Shapes are collected per texture and handed over as one geometry batch (see `SdlBatch`).
 class SdlRenderer2D : public Renderer2D {
 public:
     /// Draws with `renderer`, which stays owned by the caller and must outlive this object.
     explicit SdlRenderer2D(SDL_Renderer* renderer);
     ~SdlRenderer2D() override;
 
-    /// Starts a frame: clears the screen to `background` and resets the counts.
-    void beginFrame(Color background);
+    /// Starts a frame and its counts. The screen keeps what it showed: the world picture covers it.
+    void beginFrame();
     /// Hands everything over, shows the frame and ends its counts.
     void endFrame();
 
@@ -41,14 +41,6 @@ public:
     void endWorld() override;
 
 private:
-    /// A corner as SDL's geometry call reads it (position, 8-bit colour, normalised texture position).
-    struct BatchVertex {
-        float x, y;
-        std::uint8_t r, g, b, a;
-        float u, v;
-    };
-    void append(SDL_Texture* texture, const TextureHandle& handle, std::span<const Vertex> corners);
-    void flush();
     void applyClip();
     void drawTextLine(SDL_Texture* texture, Rect dest, Color color);
     Vec2 screenSize() const;
@@ -56,16 +48,11 @@ private:
     SDL_Renderer* m_renderer;
     SdlTextureCache m_textures;
     SdlTextCache m_text;
+    SdlBatch m_batch;
     SDL_Texture* m_world = nullptr;
     int m_worldWidth = 0;
     int m_worldHeight = 0;
     Vec2 m_targetSize;
     std::vector<Rect> m_clips;
-
-    SDL_Texture* m_batchTexture = nullptr;
-    std::vector<BatchVertex> m_vertices;
-    std::vector<int> m_indices;
-
-    RenderStats m_stats;
     RenderStats m_lastStats;
 };

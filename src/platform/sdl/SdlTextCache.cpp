@@ -88,16 +88,40 @@ void SdlTextCache::wrapParagraph(std::string_view paragraph, int size, float max
     out.push_back(line);
 }
 
-const SdlTextCache::Line* SdlTextCache::render(const std::string& line, int size, int outline) {
+namespace {
+SDL_Color colorOf(std::uint32_t rgba) {
+    return {static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16), static_cast<Uint8>(rgba >> 8),
+            static_cast<Uint8>(rgba)};
+}
+} // namespace
+
+SDL_Surface* SdlTextCache::compose(const std::string& line, int size, const Look& look) {
+    TTF_Font* fillFont = font(size, 0);
+    if (!fillFont) return nullptr;
+    SDL_Color fillColor = colorOf(look.fill);
+    fillColor.a = 255;
+    SDL_Surface* fill = TTF_RenderUTF8_Blended(fillFont, line.c_str(), fillColor);
+    TTF_Font* outlineFont = look.outline > 0 ? font(size, look.outline) : nullptr;
+    if (!fill || !outlineFont) return fill;
+    SDL_Surface* outlined = TTF_RenderUTF8_Blended(outlineFont, line.c_str(), colorOf(look.outlineColor));
+    if (!outlined) return fill;
+    SDL_Rect at{look.outline, look.outline, fill->w, fill->h};
+    SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(fill, nullptr, outlined, &at);
+    SDL_FreeSurface(fill);
+    return outlined;
+}
+
+const SdlTextCache::Line* SdlTextCache::render(const std::string& line, int size, const Look& look) {
     if (line.empty()) return nullptr;
-    const std::string key = std::to_string(size) + "/" + std::to_string(outline) + "/" + line;
+    const std::string key = std::to_string(size) + "/" + std::to_string(look.fill) + "/" +
+                            std::to_string(look.outline) + "/" + std::to_string(look.outlineColor) + "/" +
+                            line;
     if (auto it = m_lines.find(key); it != m_lines.end()) {
         it->second.lastUsed = m_frame;
         return &it->second.line;
     }
-    TTF_Font* f = font(size, outline);
-    if (!f) return nullptr;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = compose(line, size, look);
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
     Line rendered{texture, surface->w, surface->h};

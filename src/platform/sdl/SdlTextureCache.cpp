@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -15,12 +16,18 @@ constexpr Rgba MAGENTA{255, 0, 255, 255};
 constexpr Rgba CHECKER_DARK{40, 0, 40, 255};
 } // namespace
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, bool mirroredHalves)
+    : m_renderer(renderer), m_mirroredHalves(mirroredHalves) {}
 
 SdlTextureCache::~SdlTextureCache() {
     for (Entry& e : m_entries)
-        if (e.texture != m_checker) SDL_DestroyTexture(e.texture);
+        release(e);
     if (m_checker) SDL_DestroyTexture(m_checker);
+}
+
+void SdlTextureCache::release(Entry& entry) {
+    if (entry.texture && entry.texture != m_checker) SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
 }
 
 TextureHandle SdlTextureCache::load(const std::string& path) {
@@ -52,7 +59,7 @@ TextureHandle SdlTextureCache::read(const std::string& name, const std::string& 
         Log::debug("Picture cannot be loaded, drawing a checker instead: " + error);
         return storeMissing(name);
     }
-    return store(name, texture, image->width(), image->height(), false);
+    return store(name, texture, &*image, false);
 }
 
 TextureHandle SdlTextureCache::create(const std::string& name, const Image& image) {
@@ -61,7 +68,7 @@ TextureHandle SdlTextureCache::create(const std::string& name, const Image& imag
         Log::debug("Picture '" + name + "' cannot be made: " + SDL_GetError());
         return storeMissing(name);
     }
-    return store(name, texture, image.width(), image.height(), false);
+    return store(name, texture, &image, false);
 }
 
 TextureHandle SdlTextureCache::checkerHandle() {
@@ -71,8 +78,7 @@ TextureHandle SdlTextureCache::checkerHandle() {
 }
 
 TextureHandle SdlTextureCache::storeMissing(const std::string& name) {
-    const int size = CHECKER_CELL * CHECKER_CELLS;
-    return store(name, checker(), size, size, true);
+    return store(name, checker(), nullptr, true);
 }
 
 SDL_Texture* SdlTextureCache::texture(const TextureHandle& handle) const {
@@ -80,27 +86,36 @@ SDL_Texture* SdlTextureCache::texture(const TextureHandle& handle) const {
     return m_entries[static_cast<size_t>(handle.id)].texture;
 }
 
-TextureHandle SdlTextureCache::store(const std::string& name, SDL_Texture* texture, int width, int height,
+TextureHandle SdlTextureCache::store(const std::string& name, SDL_Texture* texture, const Image* image,
                                      bool missing) {
     auto [it, added] = m_byName.try_emplace(name, static_cast<int>(m_entries.size()));
     if (added) m_entries.emplace_back();
     Entry& entry = m_entries[static_cast<size_t>(it->second)];
-    if (entry.texture && entry.texture != m_checker) SDL_DestroyTexture(entry.texture);
+    release(entry);
     entry.texture = texture;
-    entry.handle = TextureHandle{it->second, width, height, missing};
+    const int size = CHECKER_CELL * CHECKER_CELLS;
+    entry.handle = image ? TextureHandle{it->second, image->width(), image->height(), missing}
+                         : TextureHandle{it->second, size, size, missing};
     return entry.handle;
 }
 
 // Textures are kept in the renderer's own 32-bit layout so that software blits take the fast path.
 SDL_Texture* SdlTextureCache::upload(const Image& image) const {
     if (image.empty()) return nullptr;
-    SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                             image.width(), image.height());
+    const int w = image.width(), h = image.height();
+    const int textureWidth = m_mirroredHalves ? 2 * w : w;
+    SDL_Texture* texture =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, textureWidth, h);
     if (!texture) return nullptr;
-    std::vector<std::uint32_t> argb(static_cast<size_t>(image.width()) * image.height());
-    SDL_ConvertPixels(image.width(), image.height(), SDL_PIXELFORMAT_RGBA32, image.data(), image.width() * 4,
-                      SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width() * 4);
-    SDL_UpdateTexture(texture, nullptr, argb.data(), image.width() * 4);
+    std::vector<std::uint32_t> argb(static_cast<size_t>(textureWidth) * h);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, image.data(), w * 4, SDL_PIXELFORMAT_ARGB8888,
+                      argb.data(), textureWidth * 4);
+    if (m_mirroredHalves)
+        for (int y = 0; y < h; ++y) {
+            std::uint32_t* row = argb.data() + static_cast<size_t>(y) * textureWidth;
+            std::reverse_copy(row, row + w, row + w);
+        }
+    SDL_UpdateTexture(texture, nullptr, argb.data(), textureWidth * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     return texture;

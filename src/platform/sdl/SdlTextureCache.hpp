@@ -13,7 +13,9 @@ struct SDL_Texture;
 /// A file that cannot be read is remembered as missing (logged once) and shows the magenta checker.
 class SdlTextureCache {
 public:
-    explicit SdlTextureCache(SDL_Renderer* renderer);
+    /// With `mirroredHalves` every texture is twice as wide as its picture: the picture on the left, its
+    /// mirror image on the right (see `SdlBatch`). Handles keep the picture's own size.
+    SdlTextureCache(SDL_Renderer* renderer, bool mirroredHalves);
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
@@ -26,19 +28,22 @@ public:
     TextureHandle checkerHandle();
     /// The SDL texture of a handle from this cache (the checker for missing ones); nullptr for none.
     SDL_Texture* texture(const TextureHandle& handle) const;
+    bool mirroredHalves() const { return m_mirroredHalves; }
 
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         TextureHandle handle;
     };
-    TextureHandle store(const std::string& name, SDL_Texture* texture, int width, int height, bool missing);
+    TextureHandle store(const std::string& name, SDL_Texture* texture, const Image* image, bool missing);
+    void release(Entry& entry);
     SDL_Texture* upload(const Image& image) const;
     SDL_Texture* checker();
     TextureHandle storeMissing(const std::string& name);
     TextureHandle read(const std::string& name, const std::string& path, const Rgba* transparent);
 
     SDL_Renderer* m_renderer;
+    bool m_mirroredHalves;
     SDL_Texture* m_checker = nullptr;
     std::vector<Entry> m_entries;
     std::unordered_map<std::string, int> m_byName;
