@@ -6,6 +6,8 @@
 /// pass where two solid boxes meet.
 class EnemyObstacle : public Behaviour {
 public:
+    EnemyObstacle();
+
     void onTriggerEnter(Collider2D& other) override;
     void onTriggerExit(Collider2D& other) override;
 };

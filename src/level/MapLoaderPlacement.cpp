@@ -12,6 +12,7 @@
 #include "platform/Log.hpp"
 #include "platform/Templates.hpp"
 #include "platform/tmx/TmxMap.hpp"
+#include "templates/GameLayers.hpp"
 
 #include <array>
 #include <charconv>
@@ -122,6 +123,8 @@ void MapLoader::OnMapLoaded(const std::shared_ptr<const TmxMap>& map) {
     game.maxScore = 0;
     TiledMap = map;
     Log::debug(map->description());
+    // The map's own solid tiles are ground like the solid boxes.
+    if (Transform* tiles = transform().find("Collision")) tiles->gameObject().setLayer(GameLayer::Ground);
     forEachObject("physics", &MapLoader::placePhysics);
     forEachObject("enemies_obstacles", &MapLoader::placeEnemyObstacle);
     placePlayer();
