@@ -72,7 +72,7 @@ bool pngSize(const std::filesystem::path& path, int& width, int& height, std::st
     unsigned char header[24] = {};
     std::ifstream in(path, std::ios::binary);
     if (!in.read(reinterpret_cast<char*>(header), sizeof header)) {
-        error = in.is_open() ? "too short for a PNG file" : "cannot be opened";
+        error = in.is_open() ? "is too short to be a PNG file" : "cannot be opened";
         return false;
     }
     if (!std::equal(std::begin(SIGNATURE), std::end(SIGNATURE), header) ||
