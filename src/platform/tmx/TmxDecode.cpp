@@ -5,6 +5,7 @@
 
 #include <array>
 #include <charconv>
+#include <memory>
 
 namespace TmxDecode {
 
@@ -27,53 +28,53 @@ constexpr std::array<std::uint8_t, 256> makeBase64Table() {
 
 constexpr auto BASE64 = makeBase64Table();
 
-bool inflateZlib(const std::vector<std::uint8_t>& in, int windowBits, std::size_t limit,
-                 std::vector<std::uint8_t>& out, std::string& error) {
+bool inflateZlib(std::span<const std::uint8_t> in, bool gzip, std::span<std::uint8_t> out, Inflated& result,
+                 std::string& error) {
     z_stream stream{};
-    if (inflateInit2(&stream, windowBits) != Z_OK) {
+    if (inflateInit2(&stream, gzip ? 15 + 16 : 15) != Z_OK) {
         error = "cannot start zlib";
         return false;
     }
-    out.resize(limit);
+    std::unique_ptr<z_stream, int (*)(z_stream*)> guard(&stream, inflateEnd);
     stream.next_in = const_cast<Bytef*>(in.data());
     stream.avail_in = static_cast<uInt>(in.size());
     stream.next_out = out.data();
     stream.avail_out = static_cast<uInt>(out.size());
     int status = inflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    const char* message = stream.msg;
-    inflateEnd(&stream);
-    if (status == Z_STREAM_END) return true;
-    // Output full before the end: the caller sees the over-long result and reports the length.
-    if ((status == Z_OK || status == Z_BUF_ERROR) && stream.avail_out == 0) return true;
-    error = std::string(windowBits > 15 ? "gzip" : "zlib") + " data is corrupt" +
-            (message ? std::string(" (") + message + ")"
-                     : std::string(status == Z_BUF_ERROR ? " (truncated)" : ""));
+    if (status != Z_STREAM_END && stream.avail_out == 0 && status != Z_DATA_ERROR) {
+        // Full before the end: one byte more tells whether anything is left.
+        std::uint8_t spare = 0;
+        stream.next_out = &spare;
+        stream.avail_out = 1;
+        status = inflate(&stream, Z_FINISH);
+        result.overflow = stream.avail_out == 0;
+    }
+    result.size = std::min<std::size_t>(stream.total_out, out.size());
+    if (status == Z_STREAM_END || result.overflow) return true;
+    error = std::string(gzip ? "gzip" : "zlib") + " data is corrupt" +
+            (stream.msg ? std::string(" (") + stream.msg + ")" : std::string(" (truncated)"));
     return false;
 }
 
-bool decompressZstd(const std::vector<std::uint8_t>& in, std::size_t limit, std::vector<std::uint8_t>& out,
+bool decompressZstd(std::span<const std::uint8_t> in, std::span<std::uint8_t> out, Inflated& result,
                     std::string& error) {
-    ZSTD_DStream* stream = ZSTD_createDStream();
-    out.resize(limit);
+    std::unique_ptr<ZSTD_DStream, std::size_t (*)(ZSTD_DStream*)> stream(ZSTD_createDStream(),
+                                                                         ZSTD_freeDStream);
     ZSTD_inBuffer input{in.data(), in.size(), 0};
     ZSTD_outBuffer output{out.data(), out.size(), 0};
-    std::size_t status = 1;
-    while (status != 0 && output.pos < output.size) {
-        status = ZSTD_decompressStream(stream, &output, &input);
-        if (ZSTD_isError(status)) break;
-        if (input.pos == input.size && status != 0 && output.pos < output.size) {
-            status = 1;
-            break;
-        }
+    std::size_t status = ZSTD_decompressStream(stream.get(), &output, &input);
+    if (!ZSTD_isError(status) && status != 0 && output.pos == output.size) {
+        std::uint8_t spare = 0;
+        ZSTD_outBuffer extra{&spare, 1, 0};
+        status = ZSTD_decompressStream(stream.get(), &extra, &input);
+        result.overflow = extra.pos > 0;
     }
-    ZSTD_freeDStream(stream);
-    out.resize(output.pos);
+    result.size = output.pos;
     if (ZSTD_isError(status)) {
         error = std::string("zstd data is corrupt (") + ZSTD_getErrorName(status) + ")";
         return false;
     }
-    if (status != 0 && output.pos < output.size) {
+    if (status != 0 && !result.overflow) {
         error = "zstd data is corrupt (truncated)";
         return false;
     }
@@ -89,12 +90,12 @@ bool base64(std::string_view text, std::vector<std::uint8_t>& out, std::string& 
     int bits = 0;
     std::size_t padding = 0;
     for (char c : text) {
+        std::uint8_t value = BASE64[static_cast<unsigned char>(c)];
+        if (value == SKIP) continue;
         if (c == '=') {
             ++padding;
             continue;
         }
-        std::uint8_t value = BASE64[static_cast<unsigned char>(c)];
-        if (value == SKIP) continue;
         if (value == INVALID || padding > 0) {
             error = "is not valid base64";
             return false;
@@ -113,34 +114,10 @@ bool base64(std::string_view text, std::vector<std::uint8_t>& out, std::string& 
     return true;
 }
 
-bool decompress(Compression compression, const std::vector<std::uint8_t>& in, std::size_t limit,
-                std::vector<std::uint8_t>& out, std::string& error) {
-    switch (compression) {
-    case Compression::None:
-        out = in;
-        return true;
-    case Compression::Zlib:
-        return inflateZlib(in, 15, limit, out, error);
-    case Compression::Gzip:
-        return inflateZlib(in, 15 + 16, limit, out, error);
-    case Compression::Zstd:
-        return decompressZstd(in, limit, out, error);
-    }
-    return false;
-}
-
-bool gids(const std::vector<std::uint8_t>& bytes, std::vector<std::uint32_t>& out, std::string& error) {
-    if (bytes.size() % 4 != 0) {
-        error = "holds " + std::to_string(bytes.size()) + " bytes, not a whole number of 4-byte tile ids";
-        return false;
-    }
-    out.resize(bytes.size() / 4);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const std::uint8_t* b = &bytes[i * 4];
-        out[i] = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
-                 std::uint32_t(b[3]) << 24;
-    }
-    return true;
+bool decompress(Compression compression, std::span<const std::uint8_t> in, std::span<std::uint8_t> out,
+                Inflated& result, std::string& error) {
+    if (compression == Compression::Zstd) return decompressZstd(in, out, result, error);
+    return inflateZlib(in, compression == Compression::Gzip, out, result, error);
 }
 
 bool csv(std::string_view text, std::vector<std::uint32_t>& out, std::string& error) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,15 +15,19 @@ namespace TmxDecode {
 bool base64(std::string_view text, std::vector<std::uint8_t>& out, std::string& error);
 
 /// Compressions Tiled writes.
-enum class Compression { None, Zlib, Gzip, Zstd };
+enum class Compression { Zlib, Gzip, Zstd };
 
-/// Inflates `in`, stopping with an error once the result would exceed `limit` bytes (the layer's
-/// expected size plus one, so that over-long data is caught without inflating all of it).
-bool decompress(Compression compression, const std::vector<std::uint8_t>& in, std::size_t limit,
-                std::vector<std::uint8_t>& out, std::string& error);
+/// What an inflation produced.
+struct Inflated {
+    /// Bytes written into the output.
+    std::size_t size = 0;
+    /// True when the data holds more than fits into the output.
+    bool overflow = false;
+};
 
-/// Little-endian 32-bit gids from bytes; the byte count must be a multiple of four.
-bool gids(const std::vector<std::uint8_t>& bytes, std::vector<std::uint32_t>& out, std::string& error);
+/// Inflates `in` into `out`, which has room for exactly the expected bytes.
+bool decompress(Compression compression, std::span<const std::uint8_t> in, std::span<std::uint8_t> out,
+                Inflated& result, std::string& error);
 
 /// Comma-separated unsigned gids; whitespace around values and one trailing comma are allowed.
 bool csv(std::string_view text, std::vector<std::uint32_t>& out, std::string& error);

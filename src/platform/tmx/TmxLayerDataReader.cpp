@@ -1,6 +1,7 @@
 #include "platform/tmx/TmxLayerDataReader.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <string>
 
@@ -96,12 +97,23 @@ std::vector<std::uint32_t> TmxLayerDataReader::readBase64(pugi::xml_node node, i
     std::string error;
     std::vector<std::uint8_t> packed;
     if (!TmxDecode::base64(node.child_value(), packed, error)) fail(node, "data " + error);
-    std::vector<std::uint8_t> bytes;
-    // One byte over the expected size is enough to tell that the data is too long.
-    std::size_t limit = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 + 1;
-    if (!TmxDecode::decompress(m_compression, packed, limit, bytes, error)) fail(node, error);
-    if (bytes.size() >= limit) failTooLong(node, width, height);
-    std::vector<std::uint32_t> gids;
-    if (!TmxDecode::gids(bytes, gids, error)) fail(node, "data " + error);
+    std::size_t expected = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<std::uint32_t> gids(expected);
+    std::span<std::uint8_t> bytes(reinterpret_cast<std::uint8_t*>(gids.data()), expected * 4);
+    TmxDecode::Inflated inflated;
+    if (!m_compression) {
+        inflated = {std::min(packed.size(), bytes.size()), packed.size() > bytes.size()};
+        std::copy_n(packed.begin(), inflated.size, bytes.begin());
+    } else if (!TmxDecode::decompress(*m_compression, packed, bytes, inflated, error)) {
+        fail(node, error);
+    }
+    if (inflated.overflow) failTooLong(node, width, height);
+    if (inflated.size % 4 != 0)
+        fail(node,
+             "data holds " + std::to_string(inflated.size) + " bytes, not a whole number of 4-byte tile ids");
+    gids.resize(inflated.size / 4);
+    if constexpr (std::endian::native == std::endian::big)
+        for (std::uint32_t& gid : gids)
+            gid = __builtin_bswap32(gid);
     return gids;
 }

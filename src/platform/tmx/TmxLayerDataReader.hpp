@@ -5,6 +5,7 @@
 #include "platform/tmx/TmxXmlFile.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 /// Reads a tile layer's `<data>`: CSV, base64 (raw, zlib, gzip, zstd) or one `<tile>` per cell,
@@ -27,5 +28,6 @@ private:
 
     const TmxXmlFile& m_file;
     TmxTileLayer& m_layer;
-    TmxDecode::Compression m_compression = TmxDecode::Compression::None;
+    /// Empty when the base64 data is not compressed.
+    std::optional<TmxDecode::Compression> m_compression;
 };

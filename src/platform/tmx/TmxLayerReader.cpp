@@ -1,10 +1,13 @@
 #include "platform/tmx/TmxLayerReader.hpp"
 
+#include "platform/tmx/TmxGidCache.hpp"
 #include "platform/tmx/TmxLayerDataReader.hpp"
 #include "platform/tmx/TmxObjectReader.hpp"
 #include "platform/tmx/TmxPropertyReader.hpp"
 #include "platform/tmx/TmxTilesetReader.hpp"
 
+#include <iterator>
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -70,20 +73,31 @@ std::unique_ptr<TmxLayer> TmxLayerReader::readTiles(pugi::xml_node node,
 }
 
 void TmxLayerReader::checkGids(pugi::xml_node node, const TmxTileLayer& layer) const {
-    std::uint32_t lastGood = 0;
+    bool beyond = false;
+    for (std::uint32_t gid : layer.gids)
+        beyond |= TmxFlips::clear(gid) > m_contiguousGids;
+    if (!beyond) return;
+    TmxGidCache<bool> known;
     for (std::size_t i = 0; i < layer.gids.size(); ++i) {
-        std::uint32_t id = TmxFlips::clear(layer.gids[i]);
-        // Neighbouring cells mostly repeat a tile: skip the search for the last one found.
-        if (id == 0 || id == lastGood) continue;
-        if (!findTile(m_tilesets, id)) {
-            int cellX = layer.originX + static_cast<int>(i % layer.width);
-            int cellY = layer.originY + static_cast<int>(i / layer.width);
-            m_file.fail(node, "layer '" + layer.name + "': gid " + std::to_string(id) + " at cell (" +
-                                  std::to_string(cellX) + ", " + std::to_string(cellY) +
-                                  ") is beyond every tile set");
-        }
-        lastGood = id;
+        std::uint32_t gid = layer.gids[i];
+        if (TmxFlips::clear(gid) <= m_contiguousGids ||
+            known.get(gid, [&](std::uint32_t g) { return static_cast<bool>(findTile(m_tilesets, g)); }))
+            continue;
+        int cellX = layer.originX + static_cast<int>(i % layer.width);
+        int cellY = layer.originY + static_cast<int>(i / layer.width);
+        m_file.fail(node, "layer '" + layer.name + "': gid " + std::to_string(TmxFlips::clear(gid)) +
+                              " at cell (" + std::to_string(cellX) + ", " + std::to_string(cellY) +
+                              ") is beyond every tile set");
     }
+}
+
+std::uint32_t TmxLayerReader::contiguousGids(const std::vector<TmxTilesetRef>& tilesets) {
+    std::uint32_t last = 0;
+    for (const TmxTilesetRef& ref : tilesets) {
+        if (ref.firstGid != last + 1 || !ref.tileset->image) break;
+        last += static_cast<std::uint32_t>(ref.tileset->tileCount);
+    }
+    return last;
 }
 
 std::unique_ptr<TmxLayer> TmxLayerReader::readObjects(pugi::xml_node node,
@@ -92,13 +106,15 @@ std::unique_ptr<TmxLayer> TmxLayerReader::readObjects(pugi::xml_node node,
     readCommon(node, parentLook, *layer);
     if (m_file.hasAttr(node, "color")) layer->color = m_file.colorAttr(node, "color", {});
     layer->drawInIndexOrder = std::string_view(node.attribute("draworder").value()) == "index";
-    for (pugi::xml_node child : node.children("object")) {
-        TmxObject object = TmxObjectReader::read(m_file, child, &m_tilesets, m_context);
+    auto children = node.children("object");
+    layer->objects.reserve(static_cast<std::size_t>(std::distance(children.begin(), children.end())));
+    for (pugi::xml_node child : children) {
+        TmxObject& object = layer->objects.emplace_back();
+        TmxObjectReader::read(m_file, child, &m_tilesets, m_context, object);
         Rect r = object.pixelRect();
         Vec2 offset = layer->look.offset;
         object.bounds = {(r.x + offset.x) / m_tileWidth, (r.y + offset.y) / m_tileHeight,
                          r.width / m_tileWidth, r.height / m_tileHeight};
-        layer->objects.push_back(std::move(object));
     }
     return layer;
 }

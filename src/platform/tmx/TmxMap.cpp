@@ -2,9 +2,7 @@
 
 #include "platform/tmx/TmxError.hpp"
 #include "platform/tmx/TmxParser.hpp"
-
-#include <fstream>
-#include <sstream>
+#include "platform/tmx/TmxXmlFile.hpp"
 
 namespace {
 
@@ -23,8 +21,12 @@ std::string counted(std::size_t n, const char* one, const char* many) {
 } // namespace
 
 TmxLoadResult TmxMap::parse(std::string_view text, const std::filesystem::path& path) {
+    return parseText(std::string(text), path);
+}
+
+TmxLoadResult TmxMap::parseText(std::string text, const std::filesystem::path& path) {
     try {
-        return {TmxParser::read(text, path), {}};
+        return {TmxParser::read(std::move(text), path), {}};
     } catch (const TmxError& error) {
         return {nullptr, error.what()};
     } catch (const std::exception& error) {
@@ -33,12 +35,9 @@ TmxLoadResult TmxMap::parse(std::string_view text, const std::filesystem::path& 
 }
 
 TmxLoadResult TmxMap::loadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path))
-        return {nullptr, path.string() + ": cannot open the file"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path);
+    std::optional<std::string> text = readTmxFile(path);
+    if (!text) return {nullptr, path.string() + ": cannot open the file"};
+    return parseText(std::move(*text), path);
 }
 
 TmxTileRef TmxMap::tile(std::uint32_t gid) const {

@@ -76,6 +76,7 @@ public:
 
 private:
     friend class TmxParser;
+    static TmxLoadResult parseText(std::string text, const std::filesystem::path& path);
 
     std::string m_path;
     int m_width = 0;

@@ -3,7 +3,10 @@
 #include "platform/Assets.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
+#include "platform/PolygonCollider2D.hpp"
+#include "platform/Rigidbody2D.hpp"
 #include "platform/tmx/TileLayerRenderer.hpp"
+#include "platform/tmx/TmxOutline.hpp"
 #include "platform/tmx/TmxTileBatcher.hpp"
 
 namespace {
@@ -51,7 +54,26 @@ void TmxMapBuilder::build(const std::shared_ptr<const TmxMap>& map, GameObject& 
         if (layers[i]->kind == TmxLayer::Kind::Tiles)
             buildTileLayer(*map, static_cast<const TmxTileLayer&>(*layers[i]), static_cast<int>(i), parent,
                            origin, settings);
+    buildColliders(*map, parent, origin, settings);
     if (onLoaded) onLoaded(map);
+}
+
+void TmxMapBuilder::buildColliders(const TmxMap& map, GameObject& parent, Vec2 origin,
+                                   const TmxReaderSettings& settings) {
+    std::vector<TmxOutline> outlines = buildTmxOutlines(map, origin, settings);
+    if (outlines.empty()) return;
+    GameObject& object = GameObject::create("Collision", &parent);
+    object.setTag("Physics");
+    object.addComponent<Rigidbody2D>(BodyType::Static);
+    auto& collider = object.addComponent<PolygonCollider2D>();
+    std::vector<PolygonCollider2D::Points> loops;
+    for (TmxOutline& outline : outlines) {
+        if (outline.closed)
+            loops.push_back(std::move(outline.points));
+        else
+            collider.addPolyline(std::move(outline.points));
+    }
+    collider.setLoops(std::move(loops));
 }
 
 void TmxMapBuilder::buildTileLayer(const TmxMap& map, const TmxTileLayer& layer, int index,

@@ -27,13 +27,17 @@ public:
 
     /// Creates under `parent`, for every tile layer in drawing order, an object named after the layer
     /// with a `TileLayerRenderer` (inactive when the layer is hidden); with `makeUniqueTiles` each tile
-    /// is a child object with a renderer of its own. Then the colliders (see `buildTmxOutlines`), then
-    /// calls `onLoaded` exactly once. `origin` is where the map's top-left corner goes, in the parent's
-    /// space, in world units (one tile is one unit, y up).
+    /// is a child object with a renderer of its own. Then one object "Collision", tagged "Physics", with
+    /// a static body and a `PolygonCollider2D` holding the tiles' merged collision outlines (see
+    /// `buildTmxOutlines`; left out when the map has none). Then calls `onLoaded` exactly once. `origin` is
+    /// where the map's top-left corner goes, in the parent's space, in world units (one tile is one unit, y
+    /// up).
     static void build(const std::shared_ptr<const TmxMap>& map, GameObject& parent, Vec2 origin,
                       const TmxReaderSettings& settings, const OnLoaded& onLoaded);
 
 private:
+    static void buildColliders(const TmxMap& map, GameObject& parent, Vec2 origin,
+                               const TmxReaderSettings& settings);
     static void buildTileLayer(const TmxMap& map, const TmxTileLayer& layer, int index, GameObject& parent,
                                Vec2 origin, const TmxReaderSettings& settings);
 };

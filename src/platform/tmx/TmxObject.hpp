@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,7 +64,7 @@ struct TmxObject {
     /// Polygon and polyline points in pixels relative to the origin.
     std::vector<Vec2> points;
     /// Set for text objects.
-    TmxText text;
+    std::optional<TmxText> text;
     /// The raw gid with its flip bits (0 unless a tile object); numbered as in the file that wrote it.
     std::uint32_t gid = 0;
     /// The tile a tile object shows.

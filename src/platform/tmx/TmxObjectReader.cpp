@@ -6,41 +6,57 @@
 #include <charconv>
 #include <string_view>
 
-TmxObject TmxObjectReader::read(const TmxXmlFile& file, pugi::xml_node node,
-                                const std::vector<TmxTilesetRef>* tilesets, TmxReadContext& context) {
-    TmxObject object;
-    if (file.hasAttr(node, "template")) {
-        std::filesystem::path path = file.resolve(file.stringAttr(node, "template"));
+void TmxObjectReader::read(const TmxXmlFile& file, pugi::xml_node node,
+                           const std::vector<TmxTilesetRef>* tilesets, TmxReadContext& context,
+                           TmxObject& object) {
+    if (pugi::xml_attribute base = node.attribute("template")) {
+        std::filesystem::path path = file.resolve(base.value());
         object = TmxTemplate::load(path, file, node, context)->object;
         object.templatePath = path.string();
     }
-    readAttributes(file, node, object);
-    readTile(file, node, tilesets, object);
+    readAttributes(file, node, tilesets, object);
     readShape(file, node, object);
     TmxProperties own = TmxPropertyReader::read(file, node);
     own.inherit(object.properties);
     object.properties = std::move(own);
-    return object;
 }
 
-void TmxObjectReader::readAttributes(const TmxXmlFile& file, pugi::xml_node node, TmxObject& object) {
-    object.id = file.intAttr(node, "id", object.id);
-    if (file.hasAttr(node, "name")) object.name = file.stringAttr(node, "name");
-    if (file.hasAttr(node, "type")) object.className = file.stringAttr(node, "type");
-    if (file.hasAttr(node, "class")) object.className = file.stringAttr(node, "class");
-    object.x = file.floatAttr(node, "x", object.x);
-    object.y = file.floatAttr(node, "y", object.y);
-    object.width = file.floatAttr(node, "width", object.width);
-    object.height = file.floatAttr(node, "height", object.height);
-    object.rotation = file.floatAttr(node, "rotation", object.rotation);
-    object.visible = file.boolAttr(node, "visible", object.visible);
+void TmxObjectReader::readAttributes(const TmxXmlFile& file, pugi::xml_node node,
+                                     const std::vector<TmxTilesetRef>* tilesets, TmxObject& object) {
+    // One pass over what is there: objects are many, and most attributes are usually absent.
+    bool hasClass = false, hasGid = false;
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        std::string_view name = attribute.name();
+        if (name == "x")
+            object.x = file.toFloat(node, attribute);
+        else if (name == "y")
+            object.y = file.toFloat(node, attribute);
+        else if (name == "width")
+            object.width = file.toFloat(node, attribute);
+        else if (name == "height")
+            object.height = file.toFloat(node, attribute);
+        else if (name == "id")
+            object.id = file.toInt(node, attribute);
+        else if (name == "name")
+            object.name = attribute.value();
+        else if (name == "rotation")
+            object.rotation = file.toFloat(node, attribute);
+        else if (name == "visible")
+            object.visible = file.toBool(node, attribute);
+        else if (name == "gid" && tilesets) {
+            object.gid = file.toGid(node, attribute);
+            hasGid = true;
+        } else if (name == "class" || (name == "type" && !hasClass)) {
+            object.className = attribute.value();
+            hasClass = name == "class";
+        }
+    }
+    if (hasGid) resolveTile(file, node, *tilesets, object);
 }
 
-void TmxObjectReader::readTile(const TmxXmlFile& file, pugi::xml_node node,
-                               const std::vector<TmxTilesetRef>* tilesets, TmxObject& object) {
-    if (!tilesets || !file.hasAttr(node, "gid")) return;
-    object.gid = file.gidAttr(node, "gid");
-    object.tile = findTile(*tilesets, object.gid);
+void TmxObjectReader::resolveTile(const TmxXmlFile& file, pugi::xml_node node,
+                                  const std::vector<TmxTilesetRef>& tilesets, TmxObject& object) {
+    object.tile = findTile(tilesets, object.gid);
     if (!object.tile)
         file.fail(node, "object " + std::to_string(object.id) + ": gid " +
                             std::to_string(TmxFlips::clear(object.gid)) + " is beyond every tile set");

@@ -10,15 +10,16 @@
 /// Reads `<object>` elements, templates included. Private to the TMX reader.
 class TmxObjectReader {
 public:
-    /// Reads one object; gids are looked up in `tilesets`, the numbering of the file being read, or
-    /// left unresolved when it is nullptr (a tile's collision shapes). Throws TmxError.
-    static TmxObject read(const TmxXmlFile& file, pugi::xml_node node,
-                          const std::vector<TmxTilesetRef>* tilesets, TmxReadContext& context);
+    /// Reads one object into `object` (fresh); gids are looked up in `tilesets`, the numbering of the file
+    /// being read, or left unresolved when it is nullptr (a tile's collision shapes). Throws TmxError.
+    static void read(const TmxXmlFile& file, pugi::xml_node node, const std::vector<TmxTilesetRef>* tilesets,
+                     TmxReadContext& context, TmxObject& object);
 
 private:
-    static void readAttributes(const TmxXmlFile& file, pugi::xml_node node, TmxObject& object);
-    static void readTile(const TmxXmlFile& file, pugi::xml_node node,
-                         const std::vector<TmxTilesetRef>* tilesets, TmxObject& object);
+    static void readAttributes(const TmxXmlFile& file, pugi::xml_node node,
+                               const std::vector<TmxTilesetRef>* tilesets, TmxObject& object);
+    static void resolveTile(const TmxXmlFile& file, pugi::xml_node node,
+                            const std::vector<TmxTilesetRef>& tilesets, TmxObject& object);
     static void readShape(const TmxXmlFile& file, pugi::xml_node node, TmxObject& object);
     static std::vector<Vec2> readPoints(const TmxXmlFile& file, pugi::xml_node node);
     static TmxText readText(const TmxXmlFile& file, pugi::xml_node node);

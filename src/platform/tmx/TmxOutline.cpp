@@ -1,13 +1,12 @@
 #include "platform/tmx/TmxOutline.hpp"
 
+#include "platform/tmx/TmxGidCache.hpp"
 #include "platform/tmx/TmxMap.hpp"
 
 #include <clipper.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <tuple>
 
 namespace {
 
@@ -93,70 +92,119 @@ Vec2 flipped(Vec2 p, Vec2 size, TmxFlips flips) {
     return p;
 }
 
-/// Shapes of each distinct tile-and-flips, worked out once per map.
-class ShapeCache {
-public:
-    explicit ShapeCache(const TmxReaderSettings& settings) : m_settings(settings) {}
-
-    const std::vector<Shape>& shapes(const TmxTileRef& tile, TmxFlips flips) {
-        auto key =
-            std::make_tuple(tile.tileset.get(), tile.id, flips.horizontal, flips.vertical, flips.diagonal);
-        auto found = m_cache.find(key);
-        if (found != m_cache.end()) return found->second;
-        std::vector<Shape>& shapes = m_cache[key];
-        const TmxTile* own = tile.tileset->tile(tile.id);
-        if (!own) return shapes;
-        Rect source = tile.tileset->sourceRect(tile.id);
-        for (const TmxObject& object : own->collision) {
-            Shape shape = outlineOf(object, m_settings);
-            if (shape.points.empty()) continue;
-            for (Vec2& p : shape.points)
-                p = flipped(p, {source.width, source.height}, flips);
-            shapes.push_back(std::move(shape));
-        }
-        return shapes;
-    }
-
-private:
-    const TmxReaderSettings& m_settings;
-    std::map<std::tuple<const TmxTileset*, int, bool, bool, bool>, std::vector<Shape>> m_cache;
+/// The collision shapes of one gid, in pixels from the top-left of the cell it sits in.
+struct CellShapes {
+    std::vector<Shape> shapes;
+    /// True when the shapes are exactly the whole cell: such cells are merged into rectangles first.
+    bool fillsCell = false;
 };
 
 /// Gathers the map's shapes as Clipper paths in scaled world units.
 class ShapeCollector {
 public:
     ShapeCollector(const TmxMap& map, Vec2 origin, const TmxReaderSettings& settings)
-        : m_map(map), m_origin(origin), m_cache(settings) {}
+        : m_map(map), m_origin(origin), m_settings(settings) {}
 
     void addLayer(const TmxTileLayer& layer) {
+        std::vector<char> filled(layer.gids.size());
+        Vec2 offset = layer.look.offset;
         layer.forEachCell(TmxRenderOrder::RightDown, [&](int cellX, int cellY, std::uint32_t gid) {
-            addCell(layer, cellX, cellY, gid);
+            const CellShapes& cell = m_cells.get(gid, [this](std::uint32_t g) { return shapesOf(g); });
+            if (cell.fillsCell) {
+                filled[static_cast<std::size_t>(cellY - layer.originY) * layer.width +
+                       (cellX - layer.originX)] = true;
+                return;
+            }
+            Vec2 topLeft = Vec2{static_cast<float>(cellX * m_map.tileWidth()),
+                                static_cast<float>(cellY * m_map.tileHeight())} +
+                           offset;
+            for (const Shape& shape : cell.shapes)
+                addPath(shape.points, topLeft, shape.closed);
         });
+        addFilledCells(layer, filled);
     }
 
     ClipperLib::Paths closed;
     ClipperLib::Paths open;
 
 private:
-    void addCell(const TmxTileLayer& layer, int cellX, int cellY, std::uint32_t gid) {
+    CellShapes shapesOf(std::uint32_t gid) const {
+        CellShapes cell;
         TmxTileRef tile = m_map.tile(gid);
-        TmxFlips flips = TmxFlips::of(gid);
-        const std::vector<Shape>& shapes = m_cache.shapes(tile, flips);
-        if (shapes.empty()) return;
-        Rect drawn = m_map.drawnTileRect(cellX, cellY, gid);
-        Vec2 topLeft = Vec2{drawn.x, drawn.y} + layer.look.offset;
-        for (const Shape& shape : shapes) {
-            ClipperLib::Path path;
-            for (Vec2 p : shape.points)
-                path.push_back(toClipper(topLeft + p));
-            if (!shape.closed)
-                open.push_back(std::move(path));
-            else {
-                // Shapes drawn either way round must add up, not cancel, under the non-zero rule.
-                if (!ClipperLib::Orientation(path)) ClipperLib::ReversePath(path);
-                closed.push_back(std::move(path));
-            }
+        const TmxTile* own = tile.tileset->tile(tile.id);
+        if (!own) return cell;
+        Rect source = tile.tileset->sourceRect(tile.id);
+        Rect drawn = m_map.drawnTileRect(0, 0, gid);
+        for (const TmxObject& object : own->collision) {
+            Shape shape = outlineOf(object, m_settings);
+            if (shape.points.empty()) continue;
+            for (Vec2& p : shape.points)
+                p = flipped(p, {source.width, source.height}, TmxFlips::of(gid)) + Vec2{drawn.x, drawn.y};
+            cell.shapes.push_back(std::move(shape));
         }
+        cell.fillsCell =
+            cell.shapes.size() == 1 && cell.shapes[0].closed && isWholeCell(cell.shapes[0].points);
+        return cell;
+    }
+
+    bool isWholeCell(std::vector<Vec2> points) const {
+        auto w = static_cast<float>(m_map.tileWidth()), h = static_cast<float>(m_map.tileHeight());
+        std::vector<Vec2> corners{{0, 0}, {0, h}, {w, 0}, {w, h}};
+        std::sort(points.begin(), points.end(),
+                  [](Vec2 a, Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+        return points == corners;
+    }
+
+    /// Joins filled cells into rectangles (runs along each row, stacked while rows repeat them) so that
+    /// the union has a few large pieces to merge instead of one square per cell.
+    void addFilledCells(const TmxTileLayer& layer, const std::vector<char>& filled) {
+        struct Run {
+            int left, right, top;
+        };
+        std::vector<Run> open;
+        for (int row = 0; row <= layer.height; ++row) {
+            std::vector<Run> runs;
+            for (int col = 0; row < layer.height && col < layer.width;) {
+                if (!filled[static_cast<std::size_t>(row) * layer.width + col]) {
+                    ++col;
+                    continue;
+                }
+                int start = col;
+                while (col < layer.width && filled[static_cast<std::size_t>(row) * layer.width + col])
+                    ++col;
+                auto same = std::find_if(open.begin(), open.end(),
+                                         [&](const Run& r) { return r.left == start && r.right == col; });
+                runs.push_back({start, col, same != open.end() ? same->top : row});
+            }
+            for (const Run& run : open) {
+                auto kept = std::find_if(runs.begin(), runs.end(), [&](const Run& r) {
+                    return r.left == run.left && r.right == run.right && r.top == run.top;
+                });
+                if (kept == runs.end()) addCellRectangle(layer, run.left, run.top, run.right, row);
+            }
+            open = std::move(runs);
+        }
+    }
+
+    void addCellRectangle(const TmxTileLayer& layer, int left, int top, int right, int bottom) {
+        auto w = static_cast<float>(m_map.tileWidth()), h = static_cast<float>(m_map.tileHeight());
+        Vec2 topLeft = Vec2{(layer.originX + left) * w, (layer.originY + top) * h} + layer.look.offset;
+        float width = (right - left) * w, height = (bottom - top) * h;
+        addPath({{0, 0}, {width, 0}, {width, height}, {0, height}}, topLeft, true);
+    }
+
+    void addPath(const std::vector<Vec2>& points, Vec2 topLeft, bool isClosed) {
+        ClipperLib::Path path;
+        path.reserve(points.size());
+        for (Vec2 p : points)
+            path.push_back(toClipper(topLeft + p));
+        if (!isClosed) {
+            open.push_back(std::move(path));
+            return;
+        }
+        // Shapes drawn either way round must add up, not cancel, under the non-zero rule.
+        if (!ClipperLib::Orientation(path)) ClipperLib::ReversePath(path);
+        closed.push_back(std::move(path));
     }
 
     ClipperLib::IntPoint toClipper(Vec2 pixels) const {
@@ -168,7 +216,8 @@ private:
 
     const TmxMap& m_map;
     Vec2 m_origin;
-    ShapeCache m_cache;
+    const TmxReaderSettings& m_settings;
+    TmxGidCache<CellShapes> m_cells;
 };
 
 TmxOutline fromClipper(const ClipperLib::Path& path, bool closed, bool hole) {

@@ -40,8 +40,8 @@ void collectTileLayers(const std::vector<std::unique_ptr<TmxLayer>>& layers,
 
 } // namespace
 
-std::shared_ptr<TmxMap> TmxParser::read(std::string_view text, const std::filesystem::path& path) {
-    TmxXmlFile file{std::string(text), path};
+std::shared_ptr<TmxMap> TmxParser::read(std::string text, const std::filesystem::path& path) {
+    TmxXmlFile file{std::move(text), path};
     pugi::xml_node root = file.root("map");
     auto map = std::make_shared<TmxMap>();
     map->m_path = file.name();

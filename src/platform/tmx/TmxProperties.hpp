@@ -20,6 +20,8 @@ public:
     void set(TmxProperty property);
     /// Adds every property of `other` that this set lacks (exact names); used for inherited values.
     void inherit(const TmxProperties& other);
+    /// Makes room for `count` properties.
+    void reserve(std::size_t count) { m_items.reserve(count); }
 
     bool empty() const { return m_items.empty(); }
     std::size_t size() const { return m_items.size(); }

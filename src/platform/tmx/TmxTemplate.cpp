@@ -16,7 +16,7 @@ std::shared_ptr<const TmxTemplate> TmxTemplate::load(const std::filesystem::path
     pugi::xml_node object = root.child("object");
     if (!object) file.fail(root, "template has no <object>");
     if (object.attribute("template")) file.fail(object, "a template cannot be based on another template");
-    result->object = TmxObjectReader::read(file, object, &result->tilesets, context);
+    TmxObjectReader::read(file, object, &result->tilesets, context, result->object);
     context.templates.emplace(path.string(), result);
     return result;
 }

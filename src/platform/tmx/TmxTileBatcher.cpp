@@ -1,5 +1,6 @@
 #include "platform/tmx/TmxTileBatcher.hpp"
 
+#include "platform/tmx/TmxGidCache.hpp"
 #include "platform/tmx/TmxMap.hpp"
 
 #include <algorithm>
@@ -8,32 +9,63 @@
 
 namespace {
 
+/// How every cell showing one gid is drawn.
+struct CellLook {
+    std::size_t batch = 0;
+    /// The quad's position for the cell at (0, 0); other cells add their column and minus their row.
+    Vec2 position;
+    Vec2 size;
+    Rect source;
+    int animation = -1;
+};
+
 class Batcher {
 public:
     explicit Batcher(const TmxMap& map) : m_map(map) {}
 
-    void add(int cellX, int cellY, std::uint32_t gid) {
-        TmxTileRef tile = m_map.tile(gid);
-        const TmxImage* image = tile.tileset->imageOf(tile.id);
-        TileBatch& batch = batchFor(*image);
-        Rect drawn = m_map.drawnTileRect(cellX, cellY, gid);
-        float tw = static_cast<float>(m_map.tileWidth()), th = static_cast<float>(m_map.tileHeight());
-        TileQuad quad;
-        quad.position = {drawn.x / tw, -(drawn.y + drawn.height) / th};
-        quad.size = {drawn.width / tw, drawn.height / th};
-        quad.source = tile.tileset->sourceRect(tile.id);
-        quad.flips = TmxFlips::of(gid);
-        quad.animation = animationOf(batch, tile);
-        batch.quads.push_back(quad);
+    /// Counts the quads of each batch first so that each batch takes its memory once: fresh pages
+    /// cost more than the second look-up.
+    void addLayer(const TmxTileLayer& layer, TmxRenderOrder order) {
+        std::vector<std::size_t> counts;
+        layer.forEachCell(order, [&](int, int, std::uint32_t gid) {
+            const CellLook& look = lookOf(gid);
+            if (counts.size() <= look.batch) counts.resize(look.batch + 1);
+            ++counts[look.batch];
+        });
+        for (std::size_t i = 0; i < batches.size(); ++i)
+            batches[i].quads.reserve(counts[i]);
+        layer.forEachCell(order, [&](int x, int y, std::uint32_t gid) {
+            const CellLook& look = lookOf(gid);
+            Vec2 position = look.position + Vec2{static_cast<float>(x), static_cast<float>(-y)};
+            batches[look.batch].quads.push_back(
+                {position, look.size, look.source, TmxFlips::of(gid), look.animation});
+        });
     }
 
     std::vector<TileBatch> batches;
 
 private:
-    TileBatch& batchFor(const TmxImage& image) {
+    const CellLook& lookOf(std::uint32_t gid) {
+        return m_looks.get(gid, [this](std::uint32_t g) { return makeLook(g); });
+    }
+
+    CellLook makeLook(std::uint32_t gid) {
+        TmxTileRef tile = m_map.tile(gid);
+        CellLook look;
+        look.batch = batchFor(*tile.tileset->imageOf(tile.id));
+        Rect drawn = m_map.drawnTileRect(0, 0, gid);
+        float tw = static_cast<float>(m_map.tileWidth()), th = static_cast<float>(m_map.tileHeight());
+        look.position = {drawn.x / tw, -(drawn.y + drawn.height) / th};
+        look.size = {drawn.width / tw, drawn.height / th};
+        look.source = tile.tileset->sourceRect(tile.id);
+        look.animation = animationOf(batches[look.batch], tile);
+        return look;
+    }
+
+    std::size_t batchFor(const TmxImage& image) {
         auto [it, added] = m_batchByPath.emplace(image.path, batches.size());
         if (added) batches.push_back({image.path, image.transparent, {}, {}});
-        return batches[it->second];
+        return it->second;
     }
 
     /// Animations of grid tile sets only: a collection tile's frames would need other textures.
@@ -54,6 +86,7 @@ private:
     }
 
     const TmxMap& m_map;
+    TmxGidCache<CellLook> m_looks;
     std::map<std::string, std::size_t> m_batchByPath;
     std::map<std::pair<const TmxTileset*, int>, int> m_animationByTile;
 };
@@ -62,7 +95,7 @@ private:
 
 std::vector<TileBatch> batchTileLayer(const TmxMap& map, const TmxTileLayer& layer) {
     Batcher batcher(map);
-    layer.forEachCell(map.renderOrder(), [&](int x, int y, std::uint32_t gid) { batcher.add(x, y, gid); });
+    batcher.addLayer(layer, map.renderOrder());
     return std::move(batcher.batches);
 }
 

@@ -127,7 +127,7 @@ TmxTile TmxTilesetReader::readTile(const TmxXmlFile& file, pugi::xml_node node, 
     }
     // Collision shapes are outlines only: a gid among them is not resolved.
     for (pugi::xml_node object : node.child("objectgroup").children("object"))
-        tile.collision.push_back(TmxObjectReader::read(file, object, nullptr, context));
+        TmxObjectReader::read(file, object, nullptr, context, tile.collision.emplace_back());
     for (pugi::xml_node frame : node.child("animation").children("frame"))
         tile.animation.push_back({file.intAttr(frame, "tileid"), file.intAttr(frame, "duration")});
     return tile;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -27,23 +26,28 @@ template <class T> bool parseNumber(std::string_view text, T& value) {
 
 } // namespace
 
+std::optional<std::string> readTmxFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::error_code error;
+    if (!in || std::filesystem::is_directory(path, error)) return std::nullopt;
+    std::string text(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) return std::nullopt;
+    return text;
+}
+
 TmxXmlFile::TmxXmlFile(std::string text, std::filesystem::path path)
-    : m_path(std::move(path)), m_name(m_path.string()) {
-    m_lineStarts.push_back(0);
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n') m_lineStarts.push_back(i + 1);
-    pugi::xml_parse_result result = m_document.load_buffer(text.data(), text.size());
+    : m_text(std::move(text)), m_path(std::move(path)), m_name(m_path.string()) {
+    pugi::xml_parse_result result = m_document.load_buffer(m_text.data(), m_text.size());
     if (!result)
         throw TmxError(m_name, lineAt(result.offset), std::string("malformed XML: ") + result.description());
 }
 
 TmxXmlFile TmxXmlFile::open(const std::filesystem::path& path, const TmxXmlFile& from, pugi::xml_node at,
                             std::string_view what) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) from.fail(at, std::string(what) + " file '" + path.string() + "' not found");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return TmxXmlFile(text.str(), path);
+    std::optional<std::string> text = readTmxFile(path);
+    if (!text) from.fail(at, std::string(what) + " file '" + path.string() + "' not found");
+    return TmxXmlFile(std::move(*text), path);
 }
 
 pugi::xml_node TmxXmlFile::root(const char* name) const {
@@ -60,8 +64,8 @@ std::filesystem::path TmxXmlFile::resolve(std::string_view relative) const {
 
 int TmxXmlFile::lineAt(std::ptrdiff_t offset) const {
     if (offset < 0) return 0;
-    auto it = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), static_cast<std::size_t>(offset));
-    return static_cast<int>(it - m_lineStarts.begin());
+    auto end = m_text.begin() + std::min(static_cast<std::size_t>(offset), m_text.size());
+    return 1 + static_cast<int>(std::count(m_text.begin(), end, '\n'));
 }
 
 int TmxXmlFile::line(pugi::xml_node node) const {
@@ -74,50 +78,65 @@ void TmxXmlFile::fail(pugi::xml_node node, const std::string& what) const {
 
 namespace {
 
-std::string badAttribute(pugi::xml_node node, const char* name, const char* kind) {
-    return std::string("attribute ") + name + "=\"" + node.attribute(name).value() + "\" of <" + node.name() +
-           "> is not " + kind;
+std::string badAttribute(pugi::xml_node node, pugi::xml_attribute attribute, const char* kind) {
+    return std::string("attribute ") + attribute.name() + "=\"" + attribute.value() + "\" of <" +
+           node.name() + "> is not " + kind;
 }
 
 } // namespace
 
+int TmxXmlFile::toInt(pugi::xml_node node, pugi::xml_attribute attribute) const {
+    int value = 0;
+    if (!parseNumber(attribute.value(), value)) fail(node, badAttribute(node, attribute, "a whole number"));
+    return value;
+}
+
+float TmxXmlFile::toFloat(pugi::xml_node node, pugi::xml_attribute attribute) const {
+    float value = 0;
+    if (!parseNumber(attribute.value(), value)) fail(node, badAttribute(node, attribute, "a number"));
+    return value;
+}
+
+std::uint32_t TmxXmlFile::toGid(pugi::xml_node node, pugi::xml_attribute attribute) const {
+    std::uint32_t value = 0;
+    if (!parseNumber(attribute.value(), value)) fail(node, badAttribute(node, attribute, "a tile id"));
+    return value;
+}
+
+bool TmxXmlFile::toBool(pugi::xml_node node, pugi::xml_attribute attribute) const {
+    std::string_view value = trimmed(attribute.value());
+    if (value == "1" || value == "true") return true;
+    if (value == "0" || value == "false") return false;
+    fail(node, badAttribute(node, attribute, "0 or 1"));
+}
+
+TmxColor TmxXmlFile::toColor(pugi::xml_node node, pugi::xml_attribute attribute) const {
+    std::optional<TmxColor> color = TmxColor::parse(trimmed(attribute.value()));
+    if (!color) fail(node, badAttribute(node, attribute, "a colour"));
+    return *color;
+}
+
 int TmxXmlFile::intAttr(pugi::xml_node node, const char* name, int fallback) const {
     pugi::xml_attribute attribute = node.attribute(name);
-    if (attribute.empty()) return fallback;
-    int value = 0;
-    if (!parseNumber(attribute.value(), value)) fail(node, badAttribute(node, name, "a whole number"));
-    return value;
+    return attribute ? toInt(node, attribute) : fallback;
 }
 
 float TmxXmlFile::floatAttr(pugi::xml_node node, const char* name, float fallback) const {
     pugi::xml_attribute attribute = node.attribute(name);
-    if (attribute.empty()) return fallback;
-    float value = 0;
-    if (!parseNumber(attribute.value(), value)) fail(node, badAttribute(node, name, "a number"));
-    return value;
+    return attribute ? toFloat(node, attribute) : fallback;
 }
 
 std::uint32_t TmxXmlFile::gidAttr(pugi::xml_node node, const char* name) const {
     pugi::xml_attribute attribute = node.attribute(name);
-    if (attribute.empty()) return 0;
-    std::uint32_t value = 0;
-    if (!parseNumber(attribute.value(), value)) fail(node, badAttribute(node, name, "a tile id"));
-    return value;
+    return attribute ? toGid(node, attribute) : 0;
 }
 
 bool TmxXmlFile::boolAttr(pugi::xml_node node, const char* name, bool fallback) const {
     pugi::xml_attribute attribute = node.attribute(name);
-    if (attribute.empty()) return fallback;
-    std::string_view value = trimmed(attribute.value());
-    if (value == "1" || value == "true") return true;
-    if (value == "0" || value == "false") return false;
-    fail(node, badAttribute(node, name, "0 or 1"));
+    return attribute ? toBool(node, attribute) : fallback;
 }
 
 TmxColor TmxXmlFile::colorAttr(pugi::xml_node node, const char* name, TmxColor fallback) const {
     pugi::xml_attribute attribute = node.attribute(name);
-    if (attribute.empty()) return fallback;
-    std::optional<TmxColor> color = TmxColor::parse(trimmed(attribute.value()));
-    if (!color) fail(node, badAttribute(node, name, "a colour"));
-    return *color;
+    return attribute ? toColor(node, attribute) : fallback;
 }

@@ -6,9 +6,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+/// The whole content of a file, or nothing when it cannot be read (missing, a folder, unreadable).
+std::optional<std::string> readTmxFile(const std::filesystem::path& path);
 
 /// One parsed XML file of a map (map, tile set or template) with checked attribute reads that fail
 /// with the file and the line. Private to the TMX reader: only its .cpp files include this header.
@@ -33,7 +36,15 @@ public:
     int line(pugi::xml_node node) const;
     [[noreturn]] void fail(pugi::xml_node node, const std::string& what) const;
 
-    /// Checked reads: a present attribute that does not parse fails with its name and value.
+    /// Checked conversions of an attribute of `node`: a value that does not parse fails with the
+    /// attribute's name and value.
+    int toInt(pugi::xml_node node, pugi::xml_attribute attribute) const;
+    float toFloat(pugi::xml_node node, pugi::xml_attribute attribute) const;
+    std::uint32_t toGid(pugi::xml_node node, pugi::xml_attribute attribute) const;
+    bool toBool(pugi::xml_node node, pugi::xml_attribute attribute) const;
+    TmxColor toColor(pugi::xml_node node, pugi::xml_attribute attribute) const;
+
+    /// The same conversions by attribute name, with the value used when the attribute is missing.
     int intAttr(pugi::xml_node node, const char* name, int fallback = 0) const;
     float floatAttr(pugi::xml_node node, const char* name, float fallback = 0) const;
     std::uint32_t gidAttr(pugi::xml_node node, const char* name) const;
@@ -47,8 +58,9 @@ public:
 private:
     int lineAt(std::ptrdiff_t offset) const;
 
+    /// The document as read, kept to count lines when a message needs one.
+    std::string m_text;
     std::filesystem::path m_path;
     std::string m_name;
-    std::vector<std::size_t> m_lineStarts;
     pugi::xml_document m_document;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/PolygonCollider2D.hpp"
+#include "platform/Rigidbody2D.hpp"
 #include "platform/tmx/TileLayerRenderer.hpp"
 #include "platform/tmx/TmxMapBuilder.hpp"
 #include "platform/tmx/TmxTileBatcher.hpp"
@@ -120,7 +122,9 @@ TEST_F(TmxBuild, EachTileLayerBecomesAChildWithItsRendererThenTheCallBackRunsOnc
     TmxMapBuilder::build(map, root, {0, 7}, settings, onLoaded);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(received, map);
-    ASSERT_EQ(root.transform().childCount(), 2);
+    ASSERT_EQ(root.transform().childCount(), 3);
+    EXPECT_EQ(root.transform().child(2)->gameObject().name(), "Collision")
+        << "colliders come after the layers";
 
     GameObject& ground = root.transform().child(0)->gameObject();
     EXPECT_EQ(ground.name(), "ground");
@@ -201,6 +205,36 @@ TEST_F(TmxBuild, LoadReadsTheTextAndFindsTileSetsUnderTheMapsPath) {
     EXPECT_EQ(calls, 1);
     ASSERT_TRUE(received);
     EXPECT_EQ(received->width(), 2);
+    EXPECT_EQ(root.transform().childCount(), 2);
+}
+
+TEST_F(TmxBuild, TileCollisionShapesBecomeOneStaticPhysicsColliderUnderTheParent) {
+    // Tile 1 (gid 2) is solid all over, tile 3 (gid 4) a triangle; a ring of solid tiles leaves a hole.
+    std::string ground = tmxtest::csvLayer("ground", "2,2,2,2,0,2,2,2,2", 3, 3) +
+                         tmxtest::csvLayer("slope", "0,0,0,0,0,0,0,0,4", 3, 3, " offsetx=\"4\"");
+    auto map = parsed(tmxtest::mapText(ground, 3, 3));
+    ASSERT_TRUE(map);
+    TmxMapBuilder::build(map, root, {0, 7}, {}, onLoaded);
+    Transform* collision = root.transform().find("Collision");
+    ASSERT_NE(collision, nullptr);
+    GameObject& object = collision->gameObject();
+    EXPECT_EQ(object.tag(), "Physics");
+    auto* body = object.getComponent<Rigidbody2D>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->bodyType(), BodyType::Static);
+    auto* collider = object.getComponent<PolygonCollider2D>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_EQ(collider->loops().size(), 3u) << "the ring, its hole and the moved triangle";
+    EXPECT_TRUE(collider->polylines().empty());
+    EXPECT_EQ(collider->bounds(), (Rect{0, 4, 5, 3}));
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TmxBuild, AMapWithoutCollisionShapesGetsNoColliderObject) {
+    auto map = parsed(tmxtest::mapText(tmxtest::csvLayer("ground", "1,3,1,3")));
+    ASSERT_TRUE(map);
+    TmxMapBuilder::build(map, root, {0, 7}, {}, onLoaded);
+    EXPECT_EQ(root.transform().find("Collision"), nullptr);
     EXPECT_EQ(root.transform().childCount(), 1);
 }
 

@@ -122,7 +122,8 @@ TEST_F(TmxFeatures, ObjectsKeepDocumentOrderAndTheirShapes) {
     EXPECT_EQ(objectNamed(*objects, "box").className, "Physics");
     EXPECT_EQ(objectNamed(*objects, "coin").className, "Coin");
 
-    const TmxText& text = objectNamed(*objects, "label").text;
+    ASSERT_TRUE(objectNamed(*objects, "label").text);
+    const TmxText& text = *objectNamed(*objects, "label").text;
     EXPECT_EQ(text.content, "Hello");
     EXPECT_EQ(text.fontFamily, "Dosis");
     EXPECT_EQ(text.pixelSize, 12);
