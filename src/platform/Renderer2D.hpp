@@ -72,7 +72,9 @@ struct RenderStats {
 /// texts and the UI draw with. Consecutive shapes that use the same texture reach the graphics library
 /// as one batch; a change of texture or of the clip starts a new one, so draw same-textured things
 /// together. Textures are sampled nearest-neighbour and alpha-blended. Draw only inside a front end's
-/// render step (frame step 7), where screen-space drawables get the renderer.
+/// render step (frame step 7), where screen-space drawables get the renderer. With SDL's software
+/// renderer (headless runs) pictures copied at their own size without a tint are fastest; a tint, an
+/// alpha below 1 or a change of size costs several times as much per pixel.
 class Renderer2D {
 public:
     virtual ~Renderer2D() = default;

@@ -76,6 +76,7 @@ void buildActors() {
     auto& particles = GameObject::create("Burst", &block).addComponent<ParticleSystem>();
     particles.setColor({1, 0.8f, 0.2f, 1});
     particles.setBurstCount(16);
+    particles.setSize(0.2f);
     auto& label = GameObject::create("Label", &block).addComponent<TextMesh>();
     label.setText("2500");
     label.setFontSize(0.75f);
