@@ -29,9 +29,13 @@ bool DrawOrder::Entry::operator<(const Entry& o) const {
     return std::tie(layer, order, o.z, group, sequence) < std::tie(o.layer, o.order, z, o.group, o.sequence);
 }
 
-DrawOrder::DrawOrder(const RenderView& view, bool withTileLayers) {
+DrawOrder::DrawOrder(const RenderView& view, bool drawing) {
     addRenderables(view);
-    if (withTileLayers) addTileLayers(view);
+    if (!drawing) {
+        m_entries.clear();
+        return;
+    }
+    addTileLayers(view);
     std::stable_sort(m_entries.begin(), m_entries.end());
     gatherByTexture();
 }

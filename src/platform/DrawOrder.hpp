@@ -15,9 +15,9 @@ class TileLayerRenderer;
 /// same texture when it overlaps nothing drawn in between, which leaves the picture unchanged.
 class DrawOrder {
 public:
-    /// Collects what overlaps the view and records each renderable's visibility. Tile layers are only
-    /// collected when they are going to be drawn (they have no visibility of their own).
-    DrawOrder(const RenderView& view, bool withTileLayers);
+    /// Collects what overlaps the view and records each renderable's visibility. When nothing is going
+    /// to be drawn, only the visibility is worked out.
+    DrawOrder(const RenderView& view, bool drawing);
 
     /// Draws everything through the view's renderer.
     void draw(const RenderView& view) const;
