@@ -1,12 +1,13 @@
 #pragma once
 
+#include "config/StaticStrings.hpp"
+
 #include "platform/Behaviour.hpp"
 
 #include <string>
 #include <vector>
 
 class GameObject;
-class Preferences;
 class UIText;
 struct Sprite;
 
@@ -70,15 +71,12 @@ public:
     void UpdateLevelFinishStars(int star);
     void ShowLevelFinishHighScoreText();
     void UpdateLevelFinishHighScoreText(const std::string& text);
-    void EnableLevelFinishButtons();
+    /// The rate dialog's switch is the configuration's unless given (tests).
+    void EnableLevelFinishButtons(bool rateDialogEnabled = StaticStrings::EnableRateDialog);
     void StartGame();
     void RestartLevel();
     void LoadNextLevel();
     void GoToMenu();
-
-    /// One level completion counted towards the rate dialog: true when the dialog is due now. Nothing
-    /// is counted once the player has rated or refused, or while the dialog is switched off.
-    static bool countRateCompletion(Preferences& prefs, bool enabled, int every);
 
 private:
     void freezeWithScreen(GameObject* screen);
