@@ -1,8 +1,14 @@
 #include "platform/LocalAdvertising.hpp"
 
+#include "platform/Engine.hpp"
+#include "platform/LocalAdOverlay.hpp"
 #include "platform/Log.hpp"
 
 #include <algorithm>
+
+LocalAdvertising::~LocalAdvertising() {
+    if (m_screen) m_screen->release();
+}
 
 LocalAdvertising::Overlay LocalAdvertising::overlay() const {
     Overlay overlay;
@@ -20,12 +26,14 @@ LocalAdvertising::Overlay LocalAdvertising::overlay() const {
 bool LocalAdvertising::pressClose() {
     if (!overlay().closeActive) return false;
     endShown(AdOutcome::Finished);
+    refreshScreen();
     return true;
 }
 
 bool LocalAdvertising::pressSkip() {
     if (overlay().kind != Overlay::Kind::Countdown) return false;
     endShown(AdOutcome::Skipped);
+    refreshScreen();
     return true;
 }
 
@@ -37,9 +45,14 @@ void LocalAdvertising::advance(float realSeconds) {
     for (auto it = done; it != m_loading.end(); ++it)
         it->slot->loadSucceeded();
     m_loading.erase(done, m_loading.end());
-    if (!m_shown) return;
-    m_shownFor += realSeconds;
-    if (isVideo(*m_shown) && m_shownFor >= m_settings.videoSeconds) endShown(AdOutcome::Finished);
+    if (m_shown) {
+        m_shownFor += realSeconds;
+        if (isVideo(*m_shown) && m_shownFor >= m_settings.videoSeconds) endShown(AdOutcome::Finished);
+    }
+    // Built on first need only, so that runs which never show an advertisement carry no overlay.
+    if (!m_screen && Engine::exists() && (m_shown || !m_banners.empty()))
+        m_screen = &LocalAdOverlay::create(*this);
+    refreshScreen();
 }
 
 void LocalAdvertising::loadRequested(AdSlot& slot) {
@@ -78,4 +91,8 @@ bool LocalAdvertising::isVideo(const AdSlot& slot) {
 void LocalAdvertising::endShown(AdOutcome outcome) {
     AdSlot* shown = std::exchange(m_shown, nullptr);
     shown->ended(outcome);
+}
+
+void LocalAdvertising::refreshScreen() {
+    if (m_screen) m_screen->show(overlay(), m_banners);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class LocalAdOverlay;
+
 /// Timing of the local advertisements, in real seconds.
 struct LocalAdSettings {
     float loadSeconds = 1;  ///< from a load request to a loaded advertisement
@@ -18,6 +20,10 @@ struct LocalAdSettings {
 /// it runs out. One advertisement is on the screen at a time; asking for another while one shows
 /// fails it. What is on the screen is read through `overlay` and `banners`; the buttons are
 /// `pressClose` and `pressSkip`.
+///
+/// While an engine runs it draws all this itself, over the game (see `LocalAdOverlay`): the overlay is
+/// built at the first update that has something to show and follows the state at every update and at
+/// once after a press. Without an engine nothing is drawn and the state works the same.
 class LocalAdvertising final : public Advertising {
 public:
     /// What covers the game now.
@@ -32,6 +38,7 @@ public:
     };
 
     explicit LocalAdvertising(LocalAdSettings settings = {}) : m_settings(settings) {}
+    ~LocalAdvertising() override;
 
     Overlay overlay() const;
     /// The banners on the screen, in the order they appeared (each across the screen's width, at
@@ -41,6 +48,9 @@ public:
     bool pressClose();
     /// The countdown's skip button: ends the video as skipped. True when one was running.
     bool pressSkip();
+    /// The overlay drawn on the screen; nullptr until an update that has something to show builds it,
+    /// and again once the engine that held it is gone.
+    const LocalAdOverlay* screen() const { return m_screen; }
 
 protected:
     void advance(float realSeconds) override;
@@ -50,16 +60,20 @@ protected:
     void slotGone(AdSlot& slot) override;
 
 private:
+    friend class LocalAdOverlay;
     struct Loading {
         AdSlot* slot;
         float remaining;
     };
     static bool isVideo(const AdSlot& slot);
     void endShown(AdOutcome outcome);
+    void refreshScreen();
+    void screenGone() { m_screen = nullptr; }
 
     LocalAdSettings m_settings;
     std::vector<Loading> m_loading;
     std::vector<const AdSlot*> m_banners;
     AdSlot* m_shown = nullptr;
     float m_shownFor = 0;
+    LocalAdOverlay* m_screen = nullptr;
 };
