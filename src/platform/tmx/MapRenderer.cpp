@@ -150,5 +150,12 @@ private:
 } // namespace
 
 std::optional<Image> MapRenderer::render(const TmxMap& map, std::string& error) {
+    long long width = static_cast<long long>(map.width()) * map.tileWidth();
+    long long height = static_cast<long long>(map.height()) * map.tileHeight();
+    if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE) {
+        error = map.path() + ": a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                " px cannot be drawn (each side must be 1 to " + std::to_string(MAX_SIDE) + ")";
+        return std::nullopt;
+    }
     return Painter(map).paint(error);
 }

@@ -14,6 +14,10 @@ class TmxMap;
 /// when asked. Parallax factors are ignored: the picture is the map at rest.
 class MapRenderer {
 public:
-    /// The picture, or nothing with `error` naming a tile set or image file that cannot be read.
+    /// Longest side in pixels of a picture that is drawn at all.
+    static constexpr long long MAX_SIDE = 16384;
+
+    /// The picture, or nothing with `error` naming a tile set or image file that cannot be read, or
+    /// the map when its picture would be empty or larger than `MAX_SIDE` on a side.
     static std::optional<Image> render(const TmxMap& map, std::string& error);
 };

@@ -17,7 +17,6 @@ struct TmxFlips {
     bool diagonal = false;
 
     constexpr bool operator==(const TmxFlips&) const = default;
-    constexpr bool any() const { return horizontal || vertical || diagonal; }
 
     /// The flips encoded in a raw gid.
     static constexpr TmxFlips of(std::uint32_t gid) {

@@ -52,6 +52,10 @@ struct TmxLayer {
 struct TmxTileLayer : TmxLayer {
     TmxTileLayer() : TmxLayer(Kind::Tiles) {}
 
+    /// Layers (or the box around an infinite layer's chunks) of more cells are refused, rather than
+    /// risking an allocation that cannot succeed.
+    static constexpr long long MAX_CELLS = 1LL << 24;
+
     /// The cell (in tiles) of the grid's first entry: 0, 0 for finite maps.
     int originX = 0;
     int originY = 0;

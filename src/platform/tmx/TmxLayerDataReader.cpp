@@ -37,7 +37,7 @@ void TmxLayerDataReader::readChunks(pugi::xml_node data) {
         std::vector<std::uint32_t> gids;
     };
     std::vector<Chunk> chunks;
-    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    long long left = LLONG_MAX, top = LLONG_MAX, right = LLONG_MIN, bottom = LLONG_MIN;
     for (pugi::xml_node node : data.children("chunk")) {
         Chunk chunk{m_file.intAttr(node, "x"),
                     m_file.intAttr(node, "y"),
@@ -45,17 +45,19 @@ void TmxLayerDataReader::readChunks(pugi::xml_node data) {
                     m_file.intAttr(node, "height"),
                     {}};
         if (chunk.width <= 0 || chunk.height <= 0) fail(node, "chunk has no size");
+        left = std::min<long long>(left, chunk.x);
+        top = std::min<long long>(top, chunk.y);
+        right = std::max(right, static_cast<long long>(chunk.x) + chunk.width);
+        bottom = std::max(bottom, static_cast<long long>(chunk.y) + chunk.height);
+        if ((right - left) * (bottom - top) > TmxTileLayer::MAX_CELLS)
+            fail(node, "chunks spread over more than " + std::to_string(TmxTileLayer::MAX_CELLS) + " cells");
         chunk.gids = readCells(node, chunk.width, chunk.height);
-        left = std::min(left, chunk.x);
-        top = std::min(top, chunk.y);
-        right = std::max(right, chunk.x + chunk.width);
-        bottom = std::max(bottom, chunk.y + chunk.height);
         chunks.push_back(std::move(chunk));
     }
-    m_layer.originX = left;
-    m_layer.originY = top;
-    m_layer.width = right - left;
-    m_layer.height = bottom - top;
+    m_layer.originX = static_cast<int>(left);
+    m_layer.originY = static_cast<int>(top);
+    m_layer.width = static_cast<int>(right - left);
+    m_layer.height = static_cast<int>(bottom - top);
     m_layer.gids.assign(static_cast<std::size_t>(m_layer.width) * m_layer.height, 0);
     for (const Chunk& chunk : chunks) {
         for (int row = 0; row < chunk.height; ++row) {

@@ -12,9 +12,6 @@
 
 namespace {
 
-/// Larger layers are refused rather than risking an allocation that cannot succeed.
-constexpr long long MAX_LAYER_CELLS = 1LL << 26;
-
 TmxLayerLook compose(const TmxLayerLook& parent, const TmxLayerLook& own) {
     return {parent.offset + own.offset,
             parent.opacity * own.opacity,
@@ -62,7 +59,7 @@ std::unique_ptr<TmxLayer> TmxLayerReader::readTiles(pugi::xml_node node,
     layer->width = m_file.intAttr(node, "width");
     layer->height = m_file.intAttr(node, "height");
     if (layer->width < 0 || layer->height < 0 ||
-        static_cast<long long>(layer->width) * layer->height > MAX_LAYER_CELLS)
+        static_cast<long long>(layer->width) * layer->height > TmxTileLayer::MAX_CELLS)
         m_file.fail(node, "layer '" + layer->name + "' has an impossible size " +
                               std::to_string(layer->width) + " x " + std::to_string(layer->height));
     pugi::xml_node data = node.child("data");

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 class TmxTileset;
@@ -12,4 +13,25 @@ struct TmxTemplate;
 struct TmxReadContext {
     std::map<std::string, std::shared_ptr<const TmxTileset>> tilesets;
     std::map<std::string, std::shared_ptr<const TmxTemplate>> templates;
+    /// Files being read right now: meeting one again means the files name each other in a circle.
+    std::set<std::string> reading;
+
+    /// Keeps a file in `reading` while it lives.
+    class Reading {
+    public:
+        Reading(TmxReadContext& context, std::string path)
+            : m_context(context), m_path(std::move(path)), m_fresh(context.reading.insert(m_path).second) {}
+        ~Reading() {
+            if (m_fresh) m_context.reading.erase(m_path);
+        }
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+        /// False when the file was being read already.
+        bool fresh() const { return m_fresh; }
+
+    private:
+        TmxReadContext& m_context;
+        std::string m_path;
+        bool m_fresh;
+    };
 };

@@ -9,6 +9,8 @@ std::shared_ptr<const TmxTemplate> TmxTemplate::load(const std::filesystem::path
     auto cached = context.templates.find(path.string());
     if (cached != context.templates.end()) return cached->second;
 
+    TmxReadContext::Reading reading(context, path.string());
+    if (!reading.fresh()) from.fail(at, "template '" + path.string() + "' refers back to itself");
     TmxXmlFile file = TmxXmlFile::open(path, from, at, "template");
     pugi::xml_node root = file.root("template");
     auto result = std::make_shared<TmxTemplate>();

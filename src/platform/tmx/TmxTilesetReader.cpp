@@ -64,6 +64,8 @@ std::shared_ptr<const TmxTileset> TmxTilesetReader::readExternal(const TmxXmlFil
     std::filesystem::path path = file.resolve(file.stringAttr(node, "source"));
     auto cached = context.tilesets.find(path.string());
     if (cached != context.tilesets.end()) return cached->second;
+    TmxReadContext::Reading reading(context, path.string());
+    if (!reading.fresh()) file.fail(node, "tile set '" + path.string() + "' refers back to itself");
     TmxXmlFile tsx = TmxXmlFile::open(path, file, node, "tile set");
     std::shared_ptr<TmxTileset> tileset = readBody(tsx, tsx.root("tileset"), context);
     tileset->sourcePath = path.string();

@@ -160,4 +160,15 @@ TEST(MapRender, AnUnreadablePictureIsNamed) {
     EXPECT_EQ(error.rfind((dir / "broken.png").string() + ": ", 0), 0u) << error;
 }
 
+TEST(MapRender, PicturesTooLargeOrEmptyAreRefused) {
+    for (const char* size : {"width=\"100000\" height=\"10\"", "width=\"0\" height=\"10\""}) {
+        TmxLoadResult result = tmxtest::parse("<map orientation=\"orthogonal\" " + std::string(size) +
+                                              " tilewidth=\"32\" tileheight=\"32\"/>\n");
+        ASSERT_TRUE(result) << result.error;
+        std::string error;
+        EXPECT_FALSE(MapRenderer::render(*result.map, error));
+        EXPECT_NE(error.find("cannot be drawn"), std::string::npos) << error;
+    }
+}
+
 } // namespace

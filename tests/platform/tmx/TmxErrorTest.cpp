@@ -158,6 +158,50 @@ TEST(TmxErrors, ProblemsInsideATemplateFileNameThatFile) {
               (dir / "bad.tx").string() + ":2: attribute width=\"wide\" of <object> is not a number");
 }
 
+TEST(TmxErrors, FilesThatNameEachOtherInACircleFail) {
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir / "loop.tx", "<template>\n <tileset firstgid=\"1\" source=\"loop.tsx\"/>\n"
+                                            " <object width=\"2\" height=\"2\"/>\n</template>\n");
+    testsupport::writeFile(
+        dir / "loop.tsx",
+        "<tileset name=\"l\" tilewidth=\"2\" tileheight=\"2\" tilecount=\"1\" columns=\"0\">\n"
+        " <tile id=\"0\">\n  <objectgroup>\n   <object id=\"1\" template=\"loop.tx\"/>\n"
+        "  </objectgroup>\n </tile>\n</tileset>\n");
+    testsupport::writeFile(
+        dir / "map.tmx",
+        "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\">\n"
+        " <objectgroup name=\"o\">\n  <object id=\"1\" template=\"loop.tx\" x=\"0\" y=\"0\"/>\n"
+        " </objectgroup>\n</map>\n");
+    TmxLoadResult result = TmxMap::loadFile(dir / "map.tmx");
+    EXPECT_FALSE(result.map);
+    EXPECT_EQ(result.error, (dir / "loop.tsx").string() + ":4: template '" + (dir / "loop.tx").string() +
+                                "' refers back to itself");
+}
+
+TEST(TmxErrors, ChunksSpreadFarApartAreRefusedBeforeAnythingIsAllocated) {
+    std::string chunks =
+        " <layer id=\"1\" name=\"far\" width=\"2\" height=\"2\">\n  <data encoding=\"csv\">\n"
+        "   <chunk x=\"-2000000000\" y=\"0\" width=\"1\" height=\"1\">1</chunk>\n"
+        "   <chunk x=\"2000000000\" y=\"0\" width=\"1\" height=\"1\">1</chunk>\n  </data>\n </layer>\n";
+    TmxLoadResult result = tmxtest::parse(mapText(chunks, 2, 2, " infinite=\"1\""));
+    EXPECT_FALSE(result.map);
+    EXPECT_EQ(result.error, inlinePath() + ":7: layer 'far': chunks spread over more than 16777216 cells");
+}
+
+TEST(TmxErrors, EveryTruncationOfARealMapFailsCleanlyOrReads) {
+    for (const char* name : {"features.tmx", "infinite.tmx", "encoding-zstd.tmx"}) {
+        std::string text = testsupport::readFile(tmxtest::mapsDir() / name);
+        ASSERT_FALSE(text.empty());
+        for (std::size_t length = 0; length < text.size(); length += 7) {
+            TmxLoadResult result = tmxtest::parse(text.substr(0, length));
+            EXPECT_NE(result.map == nullptr, result.error.empty()) << name << " cut at " << length;
+            if (!result) {
+                EXPECT_EQ(result.error.rfind(inlinePath() + ":", 0), 0u) << result.error;
+            }
+        }
+    }
+}
+
 TEST(TmxErrors, AMissingOrUnreadableMapFileIsNamed) {
     testsupport::TempDir dir;
     TmxLoadResult result = TmxMap::loadFile(dir / "absent.tmx");
