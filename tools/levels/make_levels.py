@@ -1,0 +1,208 @@
+#!/usr/bin/env python3
+"""Writes the first levels of Hopland as TMX maps into assets/maps/.
+
+Each level is described below in the game's object vocabulary (see tmxwriter.py). Points of objects
+are where the created objects stand: blocks and coins by their middle, enemies, the checkpoint and
+the trampoline by their foot, pipe markers on the middle of a pipe's top. Boxes (turn markers,
+traps, the cloud exit) cover their rectangle.
+
+    python3 tools/levels/make_levels.py [--out DIR]
+"""
+import argparse
+import os
+import sys
+
+from tmxwriter import GROUND_ROW, Level
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MAPS = os.path.join(HERE, "..", "..", "assets", "maps")
+G = GROUND_ROW
+
+
+def finish(level, col):
+    """The flag pole at column `col`; the castle stands 14.6 to its right."""
+    level.add("finish", col + 0.5, G)
+
+
+def level01():
+    """Flat ground, two flights of steps, a pit and the finish."""
+    lv = Level(122, ["world1"])
+    lv.ground(0, 44)
+    lv.ground(48, 121)
+    lv.add("player", 3, G - 3)
+    lv.deco(1, "deco_sign")
+    lv.bush(6)
+    lv.tree(12)
+    lv.cloud(5, 2)
+    lv.cloud(17, 3, 4)
+    lv.coins(8, G - 4, 3)
+    # A pyramid to climb over.
+    lv.stairs(18, [1, 2, 3, 4, 4, 3, 2, 1])
+    lv.coins(19, G - 6, 6)
+    lv.fence(28, 4)
+    lv.cloud(33, 2)
+    # Steps up to the pit's edge, the pit, and coins over it.
+    lv.stairs(40, [1, 2, 3])
+    lv.coins(44, G - 6, 4)
+    lv.deco(49, "deco_tuft")
+    lv.bush(52, 4)
+    lv.cloud(50, 3, 4)
+    lv.coins(58, G - 3, 5)
+    lv.tree(66)
+    lv.stairs(72, [1, 2, 3, 4, 5, 6])
+    lv.coins(72, G - 8, 6)
+    lv.deco(80, "deco_rock")
+    lv.cloud(84, 2)
+    lv.coins(86, G - 3, 4)
+    lv.bush(92)
+    finish(lv, 102)
+    return lv
+
+
+def level02():
+    """Blocks to strike, a few enemies, and a pipe down to a bonus area under water."""
+    lv = Level(150, ["world1", "water"])
+    lv.ground(0, 60)
+    lv.ground(64, 109)
+    lv.add("player", 3, G - 3)
+    lv.bush(5)
+    lv.cloud(8, 2)
+    lv.coins(6, G - 3, 3)
+    # A row of blocks: coin, breakable, mushroom, breakable, breakable holding coins.
+    lv.block("bonus_blocks", 12, G - 4, "coin")
+    lv.block("destroyable_blocks", 13, G - 4, "0")
+    lv.block("bonus_blocks", 14, G - 4, "mush")
+    lv.block("destroyable_blocks", 15, G - 4, "0")
+    lv.block("destroyable_blocks", 16, G - 4, "0", "coin")
+    lv.block("bonus_blocks", 14, G - 8, "star")
+    lv.block("hidden_blocks", 22, G - 4, "diamond")
+    lv.tree(25)
+    lv.enemy("worm", 30.5)
+    lv.turn(27)
+    lv.turn(36)
+    # The way down: stand still on this pipe and squat.
+    lv.pipe(38, G - 2)
+    lv.add("hidden_bonus_level", 39, G - 2, "enter")
+    lv.coins(44, G - 4, 4)
+    lv.cloud(46, 3, 4)
+    lv.enemy("snail", 52.5)
+    lv.turn(47)
+    lv.turn(60)
+    lv.block("destroyable_blocks", 54, G - 4, "1")
+    lv.block("bonus_blocks", 55, G - 4, "coin")
+    lv.block("destroyable_blocks", 56, G - 4, "1")
+    lv.coins(61, G - 5, 3)
+    # Back from the water: the hero comes up out of this pipe.
+    lv.pipe(70, G - 3)
+    lv.add("hidden_bonus_level", 71, G - 4, "spawn")
+    lv.fence(74, 3)
+    lv.enemy("turtle", 80.5)
+    lv.turn(77)
+    lv.turn(86)
+    lv.coins(82, G - 4, 3)
+    lv.deco(85, "deco_plant_a")
+    finish(lv, 88)
+    # The main course ends in a wall before the bonus area.
+    for row in range(1, G):
+        lv.blocks(108, row, 2)
+    # The bonus area, from x 110 to the end: water over a floor, an exit pipe at the far end.
+    water = 1
+    lv.add("hidden_bonus_level", 110, 0, "isHiddenBonus", "water")
+    lv.water_surface(110, 149, 0, water)
+    lv.ground(110, 149, G, water)
+    for col, name in ((113, "deco_plant_a"), (120, "deco_plant_b"), (127, "deco_rock"), (131, "deco_plant_a"),
+                      (138, "deco_plant_b"), (141, "deco_plant_a")):
+        lv.deco(col, name, tileset=water)
+    lv.tree(135, water)
+    lv.add("hidden_bonus_level", 114, 3, "fall")
+    lv.coins(116, 6, 5, 2)
+    lv.coins(118, 9, 4, 2)
+    lv.blocks(124, 5, 4, "block_brick", water)
+    lv.coins(124, 4, 4)
+    lv.coins(132, 3, 6)
+    lv.coins(134, 10, 5)
+    lv.pipe(144, G - 3, water)
+    lv.add("hidden_bonus_level", 145, G - 3, "exit")
+    return lv
+
+
+def level03():
+    """Wider pits, a moving platform, a trampoline, a checkpoint, spikes, crumbling blocks and more enemies."""
+    lv = Level(166, ["world1"])
+    lv.ground(0, 30)
+    lv.ground(35, 58)
+    lv.ground(66, 90)
+    lv.ground(97, 165)
+    lv.add("player", 3, G - 3)
+    lv.cloud(6, 2)
+    lv.bush(8)
+    lv.enemy("snail", 16.5)
+    lv.turn(12)
+    lv.turn(24)
+    lv.block("bonus_blocks", 18, G - 4, "mush")
+    lv.block("destroyable_blocks", 19, G - 4, "0", "coin")
+    lv.block("destroyable_blocks", 20, G - 4, "0")
+    lv.stairs(27, [1, 2, 3, 4])
+    lv.coins(31, G - 7, 4)
+    # Spikes in a dip: a trap that hurts.
+    lv.stairs(35, [2])
+    for col in (36, 37, 38):
+        lv.deco(col, "spikes", G - 1)
+    lv.add("trap", 36, G - 0.5, width=3, height=0.5)
+    lv.stairs(39, [2])
+    lv.enemy("hedgehog", 45.5)
+    lv.turn(41)
+    lv.turn(50)
+    lv.tree(47)
+    lv.add("checkpoint", 53.5, G)
+    # A pit crossed by a shuttle.
+    lv.add("platform_horizontal", 60.5, G - 2.5, "4")
+    lv.coins(60, G - 6, 5)
+    lv.enemy("frog", 72.5)
+    lv.enemy("bee", 78.5, G - 3)
+    lv.block("bonus_blocks", 76, G - 4, "coin")
+    lv.block("bonus_blocks", 77, G - 4, "diamond")
+    lv.fence(80, 4)
+    # A ledge too high to jump: the trampoline reaches it.
+    lv.add("trampoline", 86, G)
+    for row in range(G - 6, G):
+        lv.blocks(88, row, 3)
+    lv.coins(88, G - 8, 3)
+    # Crumbling blocks bridge the last pit.
+    for col in range(91, 97):
+        lv.block("stand_destroy_blocks", col, G - 6)
+    lv.coins(91, G - 8, 6)
+    lv.cloud(98, 3, 4)
+    lv.enemy("turtle", 108.5)
+    lv.enemy("worm", 114.5)
+    lv.turn(100)
+    lv.turn(120)
+    lv.block("hidden_blocks", 111, G - 4, "mush")
+    lv.block("destroyable_blocks", 116, G - 4, "2")
+    lv.block("destroyable_blocks", 117, G - 4, "2", "star")
+    lv.block("destroyable_blocks", 118, G - 4, "2")
+    lv.stairs(124, [1, 2, 3, 4, 5, 6, 7, 8])
+    lv.coins(124, G - 10, 8)
+    lv.bush(136, 4)
+    finish(lv, 146)
+    # Nobody walks past the castle.
+    lv.add("physics", 165, 0, width=1, height=G)
+    return lv
+
+
+LEVELS = {"level01.tmx": level01, "level02.tmx": level02, "level03.tmx": level03}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=MAPS, help="folder to write the maps to (default: assets/maps)")
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    for name, make in LEVELS.items():
+        with open(os.path.join(args.out, name), "w") as f:
+            f.write(make().tmx())
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
