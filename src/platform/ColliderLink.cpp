@@ -147,6 +147,7 @@ void ColliderLink::build() {
 }
 
 void ColliderLink::destroyFixtures() {
+    m_world.fixturesGoing(*this);
     for (b2Fixture* f : m_fixtures)
         m_body->body().DestroyFixture(f);
     m_fixtures.clear();

@@ -67,11 +67,19 @@ void ContactReports::deliver() {
     m_queue.clear();
 }
 
+Behaviour* ContactReports::asBehaviour(Component& component) {
+    const std::type_info* type = &typeid(component);
+    auto it = m_behaviourTypes.find(type);
+    if (it == m_behaviourTypes.end())
+        it = m_behaviourTypes.emplace(type, dynamic_cast<Behaviour*>(&component) != nullptr).first;
+    return it->second ? static_cast<Behaviour*>(&component) : nullptr;
+}
+
 template <class Hook>
 void ContactReports::callBehaviours(GameObject& object, ContactReport& report, Hook hook) {
     const auto& components = object.components();
     for (size_t i = 0, n = components.size(); i < n && i < components.size() && report.valid; ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
+        Behaviour* behaviour = asBehaviour(*components[i]);
         if (!behaviour || !behaviour->isActiveAndEnabled() || object.isDestroyed()) continue;
         hook(*behaviour);
     }

@@ -4,12 +4,15 @@
 
 #include <array>
 #include <cstdint>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+class Behaviour;
 class Collider2D;
 class ColliderLink;
+class Component;
 class GameObject;
 
 /// One thing to tell the behaviours after a step, about two colliders ordered by creation.
@@ -59,7 +62,11 @@ private:
     void queue(ContactReport::Kind kind, uint64_t key, Collider2D& first, Collider2D& second);
     void deliverSide(ContactReport& report, bool firstSide);
     template <class Hook> void callBehaviours(GameObject& object, ContactReport& report, Hook hook);
+    Behaviour* asBehaviour(Component& component);
 
     std::unordered_map<uint64_t, Overlap> m_overlaps;
+    // Whether a component type is a behaviour, by dynamic type: a dynamic_cast per component and
+    // report is the costliest part of delivering hundreds of reports a step.
+    std::unordered_map<const std::type_info*, bool> m_behaviourTypes;
     std::vector<ContactReport> m_queue;
 };

@@ -46,7 +46,7 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     }
     SolidPair& pair = m_solidPairs[keyOf(*contact)];
     // A pair that let go of one chain edge and took the next within this step kept touching.
-    const bool continues = pair.endedInStep == m_step && m_inStep;
+    const bool continues = pair.endedInStep == m_step;
     if (pair.touching++ == 0 && !continues) queueCollision(*contact);
 }
 

@@ -14,11 +14,6 @@ PhysicsWorld::Impl::Impl() : m_world(DEFAULT_GRAVITY), m_tracker(m_layers, m_rep
     m_world.SetContactListener(&m_tracker);
 }
 
-PhysicsWorld::Impl::~Impl() {
-    // Components outliving the world must not reach it; the engine removes objects first.
-    m_world.SetContactListener(nullptr);
-}
-
 void PhysicsWorld::Impl::setLayersIgnored(int a, int b, bool ignore) {
     if (m_layers.ignored(a, b) == ignore) return;
     m_layers.setIgnored(a, b, ignore);
@@ -49,7 +44,7 @@ void PhysicsWorld::Impl::step(float seconds) {
     m_tracker.endStep();
     for (PhysicsBody* body : m_bodies)
         body->writeToTransform();
-    m_overlaps.update(*this, m_bodies);
+    m_overlaps.update(m_bodies, m_layers, seconds);
     gatherTriggerPairs();
     m_reports.updateTriggers(m_step, m_overlapping);
 }
@@ -68,6 +63,5 @@ void PhysicsWorld::Impl::gatherTriggerPairs() {
     for (b2Contact* contact : m_tracker.touchingSensors())
         m_overlapping.emplace_back(&ColliderLink::of(*contact->GetFixtureA()),
                                    &ColliderLink::of(*contact->GetFixtureB()));
-    for (const auto& [key, pair] : m_overlaps.pairs())
-        m_overlapping.push_back(pair);
+    m_overlapping.insert(m_overlapping.end(), m_overlaps.pairs().begin(), m_overlaps.pairs().end());
 }

@@ -22,7 +22,6 @@ public:
     static constexpr int POSITION_ITERATIONS = 3;
 
     Impl();
-    ~Impl();
 
     b2World& world() { return m_world; }
     const b2World& world() const { return m_world; }
@@ -38,6 +37,8 @@ public:
     void remove(PhysicsBody& body);
     /// Forgets the overlaps and queued reports of a collider leaving the simulation.
     void forget(ColliderLink& collider);
+    /// Called before a collider's fixtures are destroyed.
+    void fixturesGoing(ColliderLink& collider) { m_overlaps.removeProxies(collider); }
 
     void step(float seconds);
     void deliverReports() { m_reports.deliver(); }

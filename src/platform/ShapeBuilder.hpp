@@ -20,7 +20,8 @@ public:
     ShapeBuilder(b2Body& body, const Affine2& toBody, const b2FixtureDef& prototype,
                  std::vector<b2Fixture*>& out);
 
-    /// A box of the local space with this centre and size (turned, scaled or mirrored as placed).
+    /// A box of the local space with this centre and size (turned, scaled or mirrored as placed; a box
+    /// sheared by a non-uniform scale above a turn stays a rectangle).
     void addBox(Vec2 center, Vec2 size);
     /// Closed outlines shifted by `offset`. Solid outlines become one-sided chain loops that collide from
     /// outside: an outline inside an odd number of others is a hole. Trigger outlines are filled with

@@ -1,25 +1,36 @@
 #include "platform/TriggerOverlaps.hpp"
 
 #include "platform/ColliderLink.hpp"
+#include "platform/LayerMatrix.hpp"
 #include "platform/PhysicsBody.hpp"
-#include "platform/PhysicsWorldImpl.hpp"
 
-void TriggerOverlaps::update(const PhysicsWorld::Impl& world, const std::vector<PhysicsBody*>& bodies) {
+#include <algorithm>
+
+namespace {
+bool isNonDynamic(const PhysicsBody& body) {
+    return !body.isDynamic() && body.body().IsEnabled();
+}
+} // namespace
+
+void TriggerOverlaps::update(const std::vector<PhysicsBody*>& bodies, const LayerMatrix& layers,
+                             float seconds) {
     collectMoving(bodies);
     dropMovingPairs();
-    for (ColliderLink* collider : m_moving) {
-        const b2Body& body = collider->body()->body();
-        if (body.GetType() != b2_dynamicBody && body.IsEnabled()) query(world, *collider);
-    }
+    // Every moving collider takes its new place first, so that the queries see all of them where they are.
+    for (ColliderLink* collider : m_moving)
+        if (const auto* proxies = place(*collider, seconds)) m_placed.push_back(proxies);
+    for (const auto* proxies : m_placed)
+        query(*proxies, layers);
     for (ColliderLink* collider : m_moving)
         collider->setMoving(false);
     m_moving.clear();
+    m_placed.clear();
 }
 
 void TriggerOverlaps::forget(const ColliderLink& collider) {
-    std::erase_if(m_pairs, [&](const auto& entry) {
-        return entry.second.first == &collider || entry.second.second == &collider;
-    });
+    std::erase_if(m_pairs,
+                  [&](const auto& pair) { return pair.first == &collider || pair.second == &collider; });
+    removeProxies(collider);
 }
 
 void TriggerOverlaps::collectMoving(const std::vector<PhysicsBody*>& bodies) {
@@ -38,34 +49,75 @@ void TriggerOverlaps::collectMoving(const std::vector<PhysicsBody*>& bodies) {
 
 void TriggerOverlaps::dropMovingPairs() {
     if (m_moving.empty()) return;
-    std::erase_if(m_pairs, [](const auto& entry) {
-        return entry.second.first->moving() || entry.second.second->moving();
-    });
+    std::erase_if(m_pairs, [](const auto& pair) { return pair.first->moving() || pair.second->moving(); });
 }
 
-bool TriggerOverlaps::meets(const PhysicsWorld::Impl& world, const ColliderLink& collider,
-                            const ColliderLink& other) const {
+const std::vector<TriggerOverlaps::Proxy>* TriggerOverlaps::place(ColliderLink& collider, float seconds) {
+    const PhysicsBody& body = *collider.body();
+    auto it = m_proxies.find(&collider);
+    if (!isNonDynamic(body) || collider.fixtures().empty()) {
+        removeProxies(collider);
+        return nullptr;
+    }
+    if (it == m_proxies.end()) {
+        auto& proxies = m_proxies[&collider];
+        for (b2Fixture* f : collider.fixtures())
+            for (int32 child = 0, n = f->GetShape()->GetChildCount(); child < n; ++child)
+                proxies.push_back({&collider, f, child, b2_nullNode});
+        // The tree keeps pointers to the entries: they are created once the list is complete.
+        for (Proxy& p : proxies)
+            p.id = m_tree.CreateProxy(p.fixture->GetAABB(p.child), &p);
+        return &proxies;
+    }
+    const b2Vec2 displacement = seconds * body.body().GetLinearVelocity();
+    for (const Proxy& p : it->second)
+        m_tree.MoveProxy(p.id, p.fixture->GetAABB(p.child), displacement);
+    return &it->second;
+}
+
+void TriggerOverlaps::removeProxies(const ColliderLink& collider) {
+    auto it = m_proxies.find(&collider);
+    if (it == m_proxies.end()) return;
+    for (const Proxy& p : it->second)
+        m_tree.DestroyProxy(p.id);
+    m_proxies.erase(it);
+}
+
+bool TriggerOverlaps::meets(const ColliderLink& collider, const ColliderLink& other,
+                            const LayerMatrix& layers) const {
     const PhysicsBody& body = *collider.body();
     const PhysicsBody& otherBody = *other.body();
-    if (&body == &otherBody || otherBody.isDynamic()) return false;
+    if (&body == &otherBody) return false;
     if (!collider.isTrigger() && !other.isTrigger()) return false;
     if (!body.rigidbody() && !otherBody.rigidbody()) return false;
-    return world.layers().meets(collider.layer(), other.layer());
+    return layers.meets(collider.layer(), other.layer());
 }
 
-void TriggerOverlaps::query(const PhysicsWorld::Impl& world, ColliderLink& collider) {
-    const b2Transform& transform = collider.body()->body().GetTransform();
-    for (b2Fixture* fixture : collider.fixtures()) {
-        for (int32 child = 0, n = fixture->GetShape()->GetChildCount(); child < n; ++child) {
-            world.forEachProxy(
-                fixture->GetAABB(child), [&](const b2Fixture& candidate, int32 candidateChild) {
-                    ColliderLink& other = ColliderLink::of(candidate);
-                    const uint64_t key = ContactReports::pairKey(collider, other);
-                    if (m_pairs.count(key) || !meets(world, collider, other)) return;
-                    if (b2TestOverlap(fixture->GetShape(), child, candidate.GetShape(), candidateChild,
-                                      transform, candidate.GetBody()->GetTransform()))
-                        m_pairs.emplace(key, ContactReports::LinkPair{&collider, &other});
-                });
-        }
+void TriggerOverlaps::query(const std::vector<Proxy>& proxies, const LayerMatrix& layers) {
+    ColliderLink& collider = *proxies.front().collider;
+    m_found.clear();
+    for (const Proxy& own : proxies) {
+        struct Callback {
+            TriggerOverlaps& overlaps;
+            const Proxy& own;
+            const LayerMatrix& layers;
+            bool QueryCallback(int32 id) {
+                const Proxy& other = *static_cast<const Proxy*>(overlaps.m_tree.GetUserData(id));
+                ColliderLink& candidate = *other.collider;
+                // Two moving colliders meet in both queries; the pair belongs to the older one's.
+                if (candidate.moving() && candidate.id() < own.collider->id()) return true;
+                if (!overlaps.meets(*own.collider, candidate, layers)) return true;
+                auto& found = overlaps.m_found;
+                if (std::find(found.begin(), found.end(), &candidate) != found.end()) return true;
+                if (b2TestOverlap(own.fixture->GetShape(), own.child, other.fixture->GetShape(), other.child,
+                                  own.fixture->GetBody()->GetTransform(),
+                                  other.fixture->GetBody()->GetTransform()))
+                    found.push_back(&candidate);
+                return true;
+            }
+        } callback{*this, own, layers};
+        m_tree.Query(&callback, own.fixture->GetAABB(own.child));
     }
+    for (ColliderLink* other : m_found)
+        m_pairs.emplace_back(&collider, other);
 }

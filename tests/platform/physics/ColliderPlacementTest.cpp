@@ -52,6 +52,9 @@ TEST(ChildCollider, MovesToANewParentsBody) {
     hook.transform().setParent(nullptr);
     engine.runFrames(2);
     EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+    hook.transform().setParent(&first.transform());
+    engine.runFrames(2);
+    EXPECT_EQ(collider->attachedRigidbody(), &bodyOf(first));
 }
 
 TEST(ChildCollider, MovesOverToABodyAddedLaterAndBackWhenItGoes) {

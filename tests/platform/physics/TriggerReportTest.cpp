@@ -131,6 +131,7 @@ struct Overlapping {
 };
 
 class TriggerRemoval : public testing::TestWithParam<RemovalCase> {};
+class TriggerReturn : public testing::TestWithParam<RemovalCase> {};
 } // namespace
 
 TEST_P(TriggerRemoval, SendsNoLeaveReport) {
@@ -142,10 +143,8 @@ TEST_P(TriggerRemoval, SendsNoLeaveReport) {
     EXPECT_EQ(logOf(o.trigger).story().back(), "stay");
 }
 
-TEST_P(TriggerRemoval, ForgetsThePairSoThatComingBackEntersAgain) {
+TEST_P(TriggerReturn, ForgetsThePairSoThatComingBackEntersAgain) {
     const Removal removal = GetParam().removal;
-    if (removal == Removal::Destroy || removal == Removal::DestroyImmediate)
-        GTEST_SKIP() << "nothing comes back";
     Overlapping o(GetParam().triggerBody);
     o.remove(removal);
     o.engine.runFrames(3);
@@ -155,19 +154,26 @@ TEST_P(TriggerRemoval, ForgetsThePairSoThatComingBackEntersAgain) {
     EXPECT_EQ(logOf(o.box).story(), (std::vector<std::string>{"enter", "stay", "enter", "stay"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Removals, TriggerRemoval,
-    testing::Values(
-        RemovalCase{"DestroyedWithDynamicTrigger", Removal::Destroy, BodyType::Dynamic},
-        RemovalCase{"DestroyedWithKinematicTrigger", Removal::Destroy, BodyType::Kinematic},
-        RemovalCase{"DestroyedAtOnceWithDynamicTrigger", Removal::DestroyImmediate, BodyType::Dynamic},
-        RemovalCase{"DestroyedAtOnceWithKinematicTrigger", Removal::DestroyImmediate, BodyType::Kinematic},
-        RemovalCase{"DeactivatedWithDynamicTrigger", Removal::Deactivate, BodyType::Dynamic},
-        RemovalCase{"DeactivatedWithKinematicTrigger", Removal::Deactivate, BodyType::Kinematic},
-        RemovalCase{"ParentDeactivatedWithKinematicTrigger", Removal::DeactivateParent, BodyType::Kinematic},
-        RemovalCase{"ColliderDisabledWithDynamicTrigger", Removal::DisableCollider, BodyType::Dynamic},
-        RemovalCase{"ColliderDisabledWithKinematicTrigger", Removal::DisableCollider, BodyType::Kinematic}),
-    [](const auto& info) { return std::string(info.param.name); });
+namespace {
+const RemovalCase DESTROYED[] = {
+    {"DestroyedWithDynamicTrigger", Removal::Destroy, BodyType::Dynamic},
+    {"DestroyedWithKinematicTrigger", Removal::Destroy, BodyType::Kinematic},
+    {"DestroyedAtOnceWithDynamicTrigger", Removal::DestroyImmediate, BodyType::Dynamic},
+    {"DestroyedAtOnceWithKinematicTrigger", Removal::DestroyImmediate, BodyType::Kinematic},
+};
+const RemovalCase SWITCHED_OFF[] = {
+    {"DeactivatedWithDynamicTrigger", Removal::Deactivate, BodyType::Dynamic},
+    {"DeactivatedWithKinematicTrigger", Removal::Deactivate, BodyType::Kinematic},
+    {"ParentDeactivatedWithKinematicTrigger", Removal::DeactivateParent, BodyType::Kinematic},
+    {"ColliderDisabledWithDynamicTrigger", Removal::DisableCollider, BodyType::Dynamic},
+    {"ColliderDisabledWithKinematicTrigger", Removal::DisableCollider, BodyType::Kinematic},
+};
+auto caseName = [](const auto& info) { return std::string(info.param.name); };
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Destroyed, TriggerRemoval, testing::ValuesIn(DESTROYED), caseName);
+INSTANTIATE_TEST_SUITE_P(SwitchedOff, TriggerRemoval, testing::ValuesIn(SWITCHED_OFF), caseName);
+INSTANTIATE_TEST_SUITE_P(SwitchedOff, TriggerReturn, testing::ValuesIn(SWITCHED_OFF), caseName);
 
 TEST(TriggerReports, ReachTheBodyObjectOfAChildCollider) {
     Engine engine;
