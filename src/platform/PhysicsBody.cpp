@@ -49,7 +49,6 @@ void PhysicsBody::detach(ColliderLink& collider) {
 void PhysicsBody::setEnabled(bool enabled) {
     if (m_body->IsEnabled() == enabled) return;
     m_body->SetEnabled(enabled);
-    if (enabled) teleport();
     m_moved = true;
 }
 
@@ -111,7 +110,6 @@ void PhysicsBody::teleport() {
 }
 
 void PhysicsBody::syncFromTransform(std::vector<ColliderLink*>& moved) {
-    if (!m_body->IsEnabled()) return;
     const bool teleported = m_owner->transform().version() != m_version;
     if (teleported) teleport();
     for (ColliderLink* collider : m_colliders)

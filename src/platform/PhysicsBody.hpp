@@ -36,7 +36,8 @@ public:
     void detach(ColliderLink& collider);
     const std::vector<ColliderLink*>& colliders() const { return m_colliders; }
 
-    /// Enables or disables the Box2D body; enabling places it where the transform is now.
+    /// Enables or disables the Box2D body. Disabled bodies still follow their transforms, so that they
+    /// come back where their objects are.
     void setEnabled(bool enabled);
     void setType(b2BodyType type);
     /// Spreads the rigid body's mass over the solid fixtures (implicit static bodies have none).

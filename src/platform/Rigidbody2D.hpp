@@ -83,7 +83,8 @@ public:
 
     /// Position of the body in the world, as of the last step or teleport.
     Vec2 position() const;
-    /// Rotation about z in degrees, as of the last step or teleport (mirrored objects read it mirrored).
+    /// Rotation about z in degrees, counter-clockwise, as of the last step or teleport. For an object
+    /// mirrored by a half turn about y this is the opposite of its transform's z angle.
     float rotation() const;
 
     /// A body that rested for a while sleeps until something touches or moves it.
@@ -97,7 +98,6 @@ protected:
 
 private:
     friend class ColliderLink;
-    friend class PhysicsBody;
     PhysicsBody& physicsBody() const { return *m_body; }
     void release();
 

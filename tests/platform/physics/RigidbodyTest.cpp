@@ -148,10 +148,12 @@ TEST(Rigidbody, UnsimulatedBodiesStopAndKeepTheirVelocity) {
     b.body.setSimulated(false);
     b.engine.runFrames(ONE_SECOND);
     EXPECT_FLOAT_EQ(b.object.transform().position().x, 0);
+    b.object.transform().setPosition({-10, 0, 0});
+    b.engine.runFrames(2);
     b.body.setSimulated(true);
     EXPECT_FLOAT_EQ(b.body.velocity().x, 3);
     b.engine.runFrames(ONE_SECOND);
-    EXPECT_NEAR(b.object.transform().position().x, 3, 1e-3f);
+    EXPECT_NEAR(b.object.transform().position().x, -7, 1e-3f);
 }
 
 TEST(Rigidbody, FixedRotationKeepsABodyUpright) {
