@@ -4,6 +4,7 @@
 #include "objects/Block_Bonus_Hidden.hpp"
 #include "objects/DestroyBlock.hpp"
 #include "objects/MovingPlatformHorizontal.hpp"
+#include "platform/BoxCollider2D.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Rigidbody2D.hpp"
 #include "platform/SpriteAtlas.hpp"
@@ -20,6 +21,9 @@ namespace {
 constexpr int BREAKABLE_LOOKS = 5;
 /// The strike trigger sits just under a block; the crumble trigger just on top.
 constexpr Vec2 EDGE_TRIGGER_SIZE{0.8f, 0.2f};
+/// The struck block's sprite child, which bounces, knocks off what stands on the block: its trigger
+/// stays inside the block at rest and reaches above it only while the block bounces.
+constexpr Vec2 BOUNCE_TRIGGER_SIZE{0.9f, 0.8f};
 constexpr float PLATFORM_HEIGHT = 0.75f;
 constexpr float PLATFORM_WIDTH = 3.0f;
 /// Distance of the ring's platforms from its hub.
@@ -30,7 +34,11 @@ constexpr int COLUMN_PLATFORMS = 3;
 
 void blockBody(GameObject& root, std::string_view look, std::string triggerName) {
     root.setLayer(GameLayer::Ground);
-    addSpriteChild(root, "Bonus_Block_Object", {}, look, "Default", 2);
+    GameObject& sprite = addSpriteChild(root, "Bonus_Block_Object", {}, look, "Default", 2);
+    sprite.setTag("BlockTrigger");
+    sprite.setLayer(GameLayer::Ground);
+    sprite.addComponent<Rigidbody2D>(BodyType::Kinematic);
+    addBox(sprite, BOUNCE_TRIGGER_SIZE, {}, true);
     addSolidChild(root, "Edges", {}, {1, 1});
     addTriggerChild(root, std::move(triggerName), {0, -0.5f, 0}, EDGE_TRIGGER_SIZE);
 }
