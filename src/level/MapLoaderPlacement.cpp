@@ -116,6 +116,18 @@ const Row* findRow(const std::array<Row, N>& table, std::string_view value) {
     return nullptr;
 }
 
+/// The bonus named by property "1" of a bonus or hidden block; its points count towards the level's.
+const Bonus* blockBonus(const TmxObject& object) {
+    const Bonus* bonus = findRow(BONUSES, object.property("1"));
+    if (bonus) GameManager::Instance().maxScore += bonus->blockPoints;
+    return bonus;
+}
+
+template <class Block> void setBonusType(GameObject* block, const Bonus* bonus) {
+    if (!block || !bonus) return;
+    if (auto* behaviour = block->getComponent<Block>()) behaviour->type = bonus->type;
+}
+
 } // namespace
 
 void MapLoader::OnMapLoaded(const std::shared_ptr<const TmxMap>& map) {
@@ -233,18 +245,12 @@ void MapLoader::placeEnemy(const TmxObject& object) {
 
 void MapLoader::placeBonusBlock(const TmxObject& object) {
     GameObject* block = createAtAnchor(bonusBlockPrefab, object);
-    const Bonus* bonus = findRow(BONUSES, object.property("1"));
-    if (bonus) GameManager::Instance().maxScore += bonus->blockPoints;
-    if (!block || !bonus) return;
-    if (auto* behaviour = block->getComponent<Block_Bonus>()) behaviour->type = bonus->type;
+    setBonusType<Block_Bonus>(block, blockBonus(object));
 }
 
 void MapLoader::placeHiddenBlock(const TmxObject& object) {
     GameObject* block = createAtAnchor(hiddenBlockPrefab, object);
-    const Bonus* bonus = findRow(BONUSES, object.property("1"));
-    if (bonus) GameManager::Instance().maxScore += bonus->blockPoints;
-    if (!block || !bonus) return;
-    if (auto* behaviour = block->getComponent<Block_Bonus_Hidden>()) behaviour->type = bonus->type;
+    setBonusType<Block_Bonus_Hidden>(block, blockBonus(object));
 }
 
 void MapLoader::placeDestroyableBlock(const TmxObject& object) {
