@@ -1,0 +1,76 @@
+#include "player/BulletController.hpp"
+
+#include "config/GameManager.hpp"
+#include "player/PlayerController.hpp"
+
+#include "platform/Camera.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/ParticleSystem.hpp"
+#include "platform/Rigidbody2D.hpp"
+#include "platform/SpriteRenderer.hpp"
+
+#include <cmath>
+
+namespace {
+/// Added to a falling shot's downward speed in every physics step, as for the hero.
+constexpr float ExtraFall = 1.5f;
+} // namespace
+
+BulletController::BulletController() {
+    callable("Disable", [this] { Disable(); });
+    callable("DestroyObject", [this] { DestroyObject(); });
+}
+
+void BulletController::start() {
+    render = gameObject().getComponent<SpriteRenderer>();
+    rigid = gameObject().getComponent<Rigidbody2D>();
+    explodeParticle = gameObject().getComponent<ParticleSystem>();
+    const PlayerController* hero = GameManager::Instance().playerController;
+    initVelocity = hero && hero->isFlipped() ? -LaunchSpeed : LaunchSpeed;
+    if (rigid) rigid->setVelocity({initVelocity, 0});
+    isActive = true;
+}
+
+void BulletController::fixedUpdate() {
+    if (!rigid || gameObject().isDestroyed()) return;
+    const Vec2 velocity = rigid->velocity();
+    if (velocity.y < 0) rigid->setVelocity({velocity.x, velocity.y - ExtraFall});
+    if (particleStarted && !(explodeParticle && explodeParticle->isAlive()))
+        DestroyObject();
+    else if (isOutOfView())
+        DestroyObject();
+    else if (isActive && wasSlowed())
+        Disable();
+}
+
+bool BulletController::isOutOfView() const {
+    const Camera* camera = Camera::main();
+    if (!camera) return false;
+    const float fromCamera = transform().position().x - camera->transform().position().x;
+    return std::fabs(fromCamera) > GameManager::Instance().cameraWidth * 0.5f;
+}
+
+bool BulletController::wasSlowed() const {
+    const float vx = rigid->velocity().x;
+    return (initVelocity > 0 && vx < initVelocity) || (initVelocity < 0 && vx > initVelocity);
+}
+
+void BulletController::onCollisionEnter(const Collision2D& /*collision*/) {
+    if (rigid) rigid->setVelocity({rigid->velocity().x, BounceSpeed});
+}
+
+void BulletController::Disable() {
+    if (render) render->setTint(Color::white().withAlpha(0));
+    isActive = false;
+    if (rigid) {
+        rigid->setBodyType(BodyType::Kinematic);
+        rigid->setVelocity({0, 0});
+    }
+    if (explodeParticle) explodeParticle->play();
+    particleStarted = true;
+}
+
+// Removal waits for the end of the frame: the shot's own hooks may be the ones asking for it.
+void BulletController::DestroyObject() {
+    destroy(&gameObject());
+}

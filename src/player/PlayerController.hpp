@@ -1,0 +1,180 @@
+#pragma once
+
+#include "platform/Behaviour.hpp"
+#include "platform/Math.hpp"
+#include "player/ArraySprite2D.hpp"
+
+#include <memory>
+#include <string>
+
+class AudioClip;
+class BoxCollider2D;
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+class SpriteRenderer;
+
+/// The hero: his power level, facing, walking, jumping, swimming, protection and level time, and every
+/// rule that moves him. Registers itself in the game state when created; every other part of the level
+/// reaches him there. The code is split by concern over PlayerController*.cpp.
+class PlayerController : public Behaviour {
+public:
+    /// Name carried by the tweens of the blink and star protections, so that the end of the star
+    /// stops those and leaves the hero's scripted moves running.
+    static constexpr const char* ProtectionTween = "Protection";
+
+    PlayerController();
+
+    FrameSet idleFrames;
+    FrameSet jumpFrames;
+    FrameSet squatFrames;
+    FrameSet shotFrames;
+    FrameSet dieFrames;
+    FrameSet walkFrames;
+    FrameSet swimFrames;
+    float animationSpeedSlow = 0.15f;
+    float animationSpeedFast = 0.05f;
+    float moveVelocitySlow = 11;
+    float moveVelocityFast = 18;
+    float moveVelocitySwimSlow = 5;
+    float moveVelocitySwimFast = 8;
+    float growAnimationDelay = 0.06f;
+    std::string BulletPrefab;
+    std::string cameraColliderPrefab;
+    std::string bubble;
+    GameObject* spriteObject = nullptr;
+    std::shared_ptr<const AudioClip> DiamondClip;
+    bool canShotNow = true;
+    GameObject* cameraCollider = nullptr;
+    GameObject* backgroundObject = nullptr;
+    GameObject* flagObject = nullptr;
+    bool exitedBonus = false;
+    float jumpDistance = 20;
+    float jumpDistanceSwim = 17;
+    float animationSpeed = 0;
+    float moveVelocity = 0;
+    int playerColor = 0;
+    bool canShot = false;
+    bool isDead = false;
+    int lifes = 1;
+    Rigidbody2D* rigid = nullptr;
+    SpriteRenderer* render = nullptr;
+    BoxCollider2D* coll = nullptr;
+    bool canIncreaseJump = false;
+    Vec3 smallScale{0.9f, 0.55f, 1};
+    Vec3 bigScale{0.9f, 0.9f, 1};
+    Vec3 smallSpriteScale{0.8f, 1, 1};
+    Vec3 bigSpriteScale{1, 1, 1};
+    int currentFrame = 0;
+    float jumpStart = 0;
+    int feetContact = 0;
+    bool walkActivated = false;
+    bool growingUp = false;
+    bool isProtected = false;
+    bool isProtectedByStar = false;
+    const FrameSet* currentFrameArray = nullptr;
+    int currentFrameIndex = 0;
+    bool collidesWithTrap = false;
+    bool collidesWithBonusEnter = false;
+    bool collidesWithBonusExit = false;
+    float bonusEnterXPos = 0;
+    bool isEnteringBonus = false;
+    bool levelFinished = false;
+    bool isSwimming = false;
+    bool swimAnimationinished = true;
+    bool walkRight = false;
+    GameObject* ScoreText = nullptr;
+    int time = 0;
+
+    void start() override;
+    void update() override;
+    void fixedUpdate() override;
+
+    // Movement (PlayerControllerMovement.cpp)
+    void StartWalk(bool GoLeft);
+    void CancelWalk();
+    void RunFast();
+    void CancelRunFast();
+    void ChangeVelocity();
+    void Jump();
+    void IncreaseJump();
+    void cancelCanIncreaseJump();
+    void JumpEnemy();
+    void Squat();
+    void Flip(bool GoLeft);
+    bool isFlipped() const;
+
+    // Frames and the walk and swim cycles (PlayerControllerFrames.cpp)
+    void WalkAnimation();
+    void CancelWalkAnimation();
+    void CancelMoveInvoke();
+    void ResumeWalkAnimation();
+    Routine SwimAnimation();
+    void setRendererSprite(const FrameSet& set, int index);
+    void SetJumpFrame();
+    void SetIdleFrame();
+    void SetSquatFrame();
+
+    // Ground contact (PlayerControllerFeet.cpp)
+    void IncreaseFeetContact();
+    void DecreaseFeetContact();
+    void TriggerEnter2DPlayerFeet(Collider2D& other);
+    void TriggerStay2DPlayerFeet(Collider2D& other);
+    void TriggerExit2DPlayerFeet(Collider2D& other);
+
+    // Body contacts (PlayerControllerContacts.cpp)
+    void TriggerEnter2D(Collider2D& other);
+    void TriggerExit2D(Collider2D& other);
+
+    // Queries
+    float GetXVelocity() const;
+    float GetYVelocity() const;
+    bool isFalling() const;
+    bool isOverOtherObject(const GameObject* other) const;
+    float rendererHeight() const;
+    bool isWalkActivated() const { return walkActivated; }
+    bool GetDead() const { return isDead; }
+    int GetLifesCount() const { return lifes; }
+    bool isLevelFinished() const { return levelFinished; }
+
+    // Power, protection and death (PlayerControllerPower.cpp, PlayerControllerProtection.cpp)
+    void IncreaseLife();
+    void IncreaseLifeTo(int life);
+    void DecreaseLife();
+    Routine GrowAnimation(bool growUp, bool shotState);
+    void ChangeFrames(bool normalState);
+    void StartProtectedAnimation(int i);
+    void StartProtectedByStar(int i);
+    void DisableProtectedByStar();
+    Routine Die(bool addForce);
+
+    // Level timer (PlayerControllerTimer.cpp)
+    void startTimer();
+    void StopTimer();
+    void CountDown();
+
+    // Keyboard and shots (PlayerControllerControls.cpp)
+    void Shot();
+    void resumeAfterShot();
+    void setCanShot(bool canShot);
+
+private:
+    void registerCallables();
+    void restoreStartState();
+    void applyPowerState();
+    void restoreCheckpoint();
+    void createCameraCollider();
+    void ratchetLeftEdge();
+    void applyFallRules();
+    void pollKeyboard();
+    void setVelocityX(float vx);
+    void setVelocityY(float vy);
+    void applyBigScales();
+    void applySmallScales();
+    void applyGrowStepLook(bool growUp, bool shotState, int step);
+    void finishGrowAnimation(bool growUp, Vec2 savedVelocity);
+    void showScreenAfterDeath();
+    void setHeroColor(Color color);
+    void releaseBubble();
+    bool isOnGround() const { return feetContact >= 1; }
+};

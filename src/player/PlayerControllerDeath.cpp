@@ -1,0 +1,68 @@
+#include "player/PlayerController.hpp"
+
+#include "audio/GameMusicManager.hpp"
+#include "config/GameManager.hpp"
+#include "config/SavedProgress.hpp"
+#include "level/CameraFollowPlayer.hpp"
+#include "screens/GameMenusController.hpp"
+
+#include "platform/BoxCollider2D.hpp"
+#include "platform/Camera.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Rigidbody2D.hpp"
+
+namespace {
+/// Seconds the hero stays still after a hit that kills him, before he is thrown.
+constexpr float KnockBackPause = 0.8f;
+/// Seconds he falls after being thrown, before the screen opens.
+constexpr float KnockBackFall = 2.0f;
+/// Seconds between a fall out of the level and the screen.
+constexpr float FallOutPause = 1.5f;
+/// Impulse that throws the dead hero up and backwards (x against his facing).
+constexpr Vec2 KnockBack{30, 40};
+} // namespace
+
+Routine PlayerController::Die(bool addForce) {
+    GameManager& game = GameManager::Instance();
+    if (game.MusicManager) {
+        game.MusicManager->PlayGameOverSound();
+        game.MusicManager->MuteMusic(true);
+    }
+    SavedProgress().clearPlayerState();
+    cancelInvoke("CountDown");
+    lifes = 0;
+    if (Camera* camera = Camera::main())
+        if (auto* follow = camera->gameObject().getComponent<CameraFollowPlayer>())
+            follow->followedObject = nullptr;
+    if (game.GameGUICanvas) game.GameGUICanvas->setActive(false);
+    isDead = true;
+    walkActivated = false;
+    setRendererSprite(dieFrames, 0);
+    if (rigid) {
+        rigid->setBodyType(BodyType::Kinematic);
+        rigid->setVelocity({0, 0});
+    }
+    if (!addForce) {
+        co_await WaitSeconds{FallOutPause};
+        showScreenAfterDeath();
+        co_return;
+    }
+    co_await WaitSeconds{KnockBackPause};
+    // He falls through the ground and out of the view.
+    if (coll) coll->setIsTrigger(true);
+    if (rigid) {
+        rigid->setBodyType(BodyType::Dynamic);
+        rigid->addForce({isFlipped() ? KnockBack.x : -KnockBack.x, KnockBack.y}, ForceMode2D::Impulse);
+    }
+    co_await WaitSeconds{KnockBackFall};
+    showScreenAfterDeath();
+}
+
+void PlayerController::showScreenAfterDeath() {
+    GameMenusController* screens = GameManager::Instance().gameMenusController;
+    if (!screens) return;
+    if (time < 1)
+        screens->TimeoutShow();
+    else
+        screens->GameOverShow();
+}
