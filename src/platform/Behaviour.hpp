@@ -25,8 +25,8 @@ using RoutineId = unsigned long long;
 ///   6. `lateUpdate`,
 ///   7. drawing, then end-of-frame destruction and scene switches.
 /// Only behaviours that are enabled and whose object is active in the hierarchy get hooks 1 to 6.
-/// Every hook may create, destroy, move, enable and disable objects and change bodies; changes to
-/// physics are applied safely after the current report.
+/// Every hook may create, destroy, move, enable and disable objects and change bodies; no hook runs
+/// inside the physics library's step, so changes to physics apply at once.
 class Behaviour : public Component {
 public:
     /// Whether the behaviour takes part in the frame. Changing it calls `onEnable` / `onDisable`.

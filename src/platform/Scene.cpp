@@ -189,6 +189,9 @@ void Scene::removeObjects(const std::vector<GameObject*>& doomed) {
     m_needsCompact = true;
 
     std::unordered_set<const GameObject*> deadObjects(doomed.begin(), doomed.end());
+    // Objects removed at once may also be waiting for the end of the frame; forget them there.
+    std::erase_if(m_doomedObjects, [&](GameObject* o) { return deadObjects.count(o) > 0; });
+    std::erase_if(m_doomedComponents, [&](Component* c) { return deadObjects.count(&c->gameObject()) > 0; });
     // Detach the roots of the doomed trees from surviving parents.
     for (GameObject* o : doomed) {
         GameObject* p = o->parent();

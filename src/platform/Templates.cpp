@@ -21,6 +21,13 @@ bool Templates::has(std::string_view name) {
     return registry().find(name) != registry().end();
 }
 
+std::vector<std::string> Templates::names() {
+    std::vector<std::string> all;
+    for (const auto& entry : registry())
+        all.push_back(entry.first);
+    return all;
+}
+
 void Templates::clear() {
     registry().clear();
 }

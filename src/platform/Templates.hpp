@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class GameObject;
 
@@ -17,6 +18,8 @@ public:
     /// Registers (or replaces) a template.
     static void define(std::string name, Factory factory);
     static bool has(std::string_view name);
+    /// Every registered name, sorted.
+    static std::vector<std::string> names();
     /// Builds the template's tree at a world position (under `parent` when given). Awake-time setup of
     /// every new behaviour runs once the whole tree exists. Unknown names are logged; nullptr is returned.
     static GameObject* instantiate(std::string_view name, Vec3 position, GameObject* parent = nullptr);

@@ -102,3 +102,16 @@ TEST(Destroy, AComponentRemovedBeforeItStartsNeverStarts) {
     EXPECT_EQ(t.other.gameObject().getComponents<Probe>().size(), 1u);
     EXPECT_EQ(countOf(t.journal, "Other.update"), 3);
 }
+
+TEST(Destroy, AnObjectMarkedForTheEndOfTheFrameCanStillBeRemovedAtOnce) {
+    Tree t;
+    bool done = false;
+    t.other.onUpdate = [&](Probe&) {
+        if (std::exchange(done, true)) return;
+        destroy(&t.child.gameObject());
+        destroyImmediate(&t.parent.gameObject());
+    };
+    t.engine.runFrame(1 / 60.0f);
+    t.engine.runFrame(1 / 60.0f);
+    EXPECT_EQ(t.objectCount(), 1u);
+}
