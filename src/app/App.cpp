@@ -2,7 +2,9 @@
 
 #include "app/CommandLine.hpp"
 #include "app/GameRun.hpp"
+#include "app/MapCheck.hpp"
 
+#include "platform/Assets.hpp"
 #include "platform/SqlitePreferences.hpp"
 
 #include <cstdio>
@@ -32,6 +34,8 @@ int App::main(int argc, char** argv) {
         return 0;
     }
     if (line->dumpPrefs) return dumpPreferences(*line);
-    if (line->checkMaps) return GameRun::checkMaps(*line);
+    if (line->checkMaps)
+        return MapCheck::run(line->checkMapsDir.empty() ? Assets::path("maps")
+                                                        : std::filesystem::path(line->checkMapsDir));
     return GameRun(*line).run();
 }

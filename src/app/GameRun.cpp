@@ -1,6 +1,9 @@
 #include "app/GameRun.hpp"
 
+#include "app/LevelResult.hpp"
+
 #include "config/GameManager.hpp"
+#include "level/MapLoader.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/AllTemplates.hpp"
 
@@ -37,6 +40,10 @@ int GameRun::run() {
     startFirstScene();
     loop();
     finish();
+    if (!m_result->loadError().empty()) {
+        std::fprintf(stderr, "hopland: %s\n", m_result->loadError().c_str());
+        return 1;
+    }
     return 0;
 }
 
@@ -101,6 +108,8 @@ void GameRun::startFirstScene() {
     Scenes::registerAll(scenes);
     scenes.setOnSceneUnloaded([] { GameManager::Instance().clearSceneReferences(); });
     GameManager::Instance().CurrentLevel = m_line.level.value_or(1);
+    if (!m_line.mapFile.empty()) MapLoader::overrideMapFile(m_line.mapFile);
+    m_result = &LevelResult::create();
     scenes.loadScene(Scenes::first());
     // The first scene is built at the end of a frame; run one empty frame so that play starts at frame 0.
     m_engine->runFrame(0);
@@ -126,9 +135,7 @@ void GameRun::finish() {
             Log::debug("--screenshot needs --headless; no picture written");
     }
     if (m_tracked && !m_line.recordFile.empty()) m_tracked->recorded().save(m_line.recordFile);
-}
-
-int GameRun::checkMaps(const CommandLine&) {
-    std::fprintf(stderr, "hopland: --check-maps is not available yet\n");
-    return 1;
+    // The first frame only built the scene; play is counted from the next one.
+    if (m_result && m_result->played())
+        std::printf("%s\n", m_result->line(m_engine->time().frameCount - 1).c_str());
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 class Engine;
+class LevelResult;
 class FrontEnd;
 class HeadlessFrontEnd;
 class SdlFrontEnd;
@@ -21,9 +22,6 @@ public:
     /// process exit code.
     int run();
 
-    /// `--check-maps [DIR]`: loads and places every map, one line per map; non-zero on any error.
-    static int checkMaps(const CommandLine& line);
-
 private:
     bool setUp();
     void installServices();
@@ -38,4 +36,5 @@ private:
     std::unique_ptr<SdlFrontEnd> m_window;
     std::unique_ptr<TrackedFrontEnd> m_tracked;
     FrontEnd* m_frontEnd = nullptr;
+    LevelResult* m_result = nullptr;
 };

@@ -1,13 +1,15 @@
 #include "scenes/Scenes.hpp"
 
+#include "scenes/GameScene.hpp"
 #include "scenes/SandboxScene.hpp"
 
 #include "platform/SceneManager.hpp"
 
 void Scenes::registerAll(SceneManager& scenes) {
+    GameScene::registerWith(scenes);
     SandboxScene::registerWith(scenes);
 }
 
 std::string Scenes::first() {
-    return SandboxScene::NAME;
+    return GameScene::NAME;
 }

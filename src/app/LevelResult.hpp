@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Behaviour.hpp"
+
+#include <string>
+
+/// Watches the level being played, frame by frame, for the result line a run prints at exit:
+/// `result level=N outcome=finished|died|timeout|quit score=S coins=C lifes=L time=T frames=K x=X y=Y`.
+/// Lives among the persistent objects, so it sees every attempt of the run.
+class LevelResult : public Behaviour {
+public:
+    /// Creates the watcher as a persistent object.
+    static LevelResult& create();
+
+    void lateUpdate() override;
+
+    /// True once a hero has been seen.
+    bool played() const { return m_played; }
+    /// Why the level could not be built ("" while all is well). Until the menu exists there is nowhere to
+    /// go back to, so a level that cannot be built ends the run.
+    const std::string& loadError() const { return m_loadError; }
+    /// The line, without a newline; `frames` is the number of frames the run played.
+    std::string line(unsigned long long frames) const;
+
+private:
+    void observeHero();
+    void observeScreens();
+    void observeLoader();
+
+    bool m_played = false;
+    std::string m_outcome = "quit";
+    std::string m_loadError;
+    int m_level = 0;
+    int m_score = 0;
+    int m_coins = 0;
+    int m_lifes = 0;
+    int m_time = 0;
+    float m_x = 0;
+    float m_y = 0;
+    const void* m_attempt = nullptr;
+};

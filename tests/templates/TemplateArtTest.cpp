@@ -1,0 +1,29 @@
+#include "templates/AllTemplates.hpp"
+
+#include "support/CapturedLog.hpp"
+
+#include "platform/Engine.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/SpriteAtlas.hpp"
+#include "platform/Templates.hpp"
+
+#include <gtest/gtest.h>
+
+// Every picture and sound a template asks for must exist: a missing name would show the magenta
+// checker (or stay silent) in the game.
+TEST(TemplateArt, EveryTemplateFindsItsSpritesAndPictures) {
+    Engine engine;
+    defineAllTemplates();
+    const auto names = Templates::names();
+    ASSERT_FALSE(names.empty());
+    testsupport::CapturedLog log;
+    for (const auto& name : names) {
+        GameObject* object = Templates::instantiate(name, {0, 0, 0});
+        EXPECT_NE(object, nullptr) << name;
+    }
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.find("is not in any sheet"), std::string::npos) << line;
+        EXPECT_EQ(line.find("drawing a checker instead"), std::string::npos) << line;
+        EXPECT_EQ(line.find("cannot be read"), std::string::npos) << line;
+    }
+}
