@@ -1,0 +1,257 @@
+#include "screens/GameMenusController.hpp"
+
+#include "audio/GameMusicManager.hpp"
+#include "config/GameManager.hpp"
+#include "config/SavedProgress.hpp"
+#include "config/StaticStrings.hpp"
+#include "player/PlayerController.hpp"
+
+#include "platform/Device.hpp"
+#include "platform/Engine.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Log.hpp"
+#include "platform/Time.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIImage.hpp"
+#include "platform/ui/UIText.hpp"
+
+namespace {
+const char* const GAME_SCENE = "GameScene";
+const char* const MENU_SCENE = "MenuScene";
+const char* const LEVEL_FINISH_BUTTONS[] = {"RestartButton", "MenuButton", "NextLevelButton"};
+constexpr float GAME_COMPLETE_BUTTON_X = 60;
+constexpr float HURRY_UP_SECONDS = 5;
+
+void setShown(GameObject* object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+UIText* label(GameObject* object) {
+    return object ? object->getComponent<UIText>() : nullptr;
+}
+
+void setLabel(UIText* text, std::string value) {
+    if (text) text->setText(std::move(value));
+}
+
+void setLabel(GameObject* object, std::string value) {
+    setLabel(label(object), std::move(value));
+}
+
+void setAnchoredX(GameObject* object, float x) {
+    RectTransform* rect = object ? object->getComponent<RectTransform>() : nullptr;
+    if (rect) rect->setAnchoredPosition({x, rect->anchoredPosition().y});
+}
+
+void muteMusic(bool mute) {
+    if (GameMusicManager* music = GameManager::Instance().MusicManager) music->MuteMusic(mute);
+}
+} // namespace
+
+GameMenusController::GameMenusController() {
+    callable("HideHurryUp", [this] { HideHurryUp(); });
+    callable("PauseGame", [this] { PauseGame(); });
+    callable("ResumeGame", [this] { ResumeGame(); });
+    callable("ShowStoreGUI", [this] { ShowStoreGUI(); });
+    callable("StartGame", [this] { StartGame(); });
+    callable("RestartLevel", [this] { RestartLevel(); });
+    callable("LoadNextLevel", [this] { LoadNextLevel(); });
+    callable("GoToMenu", [this] { GoToMenu(); });
+    callable("HideGUIS", [this] { HideGUIS(); });
+    callable("ShowGUIS", [this] { ShowGUIS(); });
+}
+
+void GameMenusController::awake() {
+    if (Device* device = Engine::instance().services().device.get()) device->setKeepAwake(true);
+    GameManager& game = GameManager::Instance();
+    game.gameMenusController = this;
+    Time::setTimeScale(1);
+
+    setShown(MainGUI, false);
+    setShown(GetReadyGUI, true);
+    game.GameGUICanvas = MainGUI;
+    setShown(LoadingGUI, true);
+    setShown(StoreGUI, false);
+    setShown(HurryUpGUI, false);
+    setShown(RateGUI, false);
+
+    CoinsTextText = label(CoinsText);
+    ScoreTextText = label(ScoreText);
+    TimeTextText = label(TimeText);
+    game.gameCoinsObject = CoinsText;
+
+    UpdateTimeText(StaticStrings::TimeForLevel);
+
+    setLabel(PauseText, StaticStrings::pauseText);
+    setLabel(TimeoutText, StaticStrings::timeoutText);
+    setLabel(LevelCompleteText, StaticStrings::levelCompleteText);
+    setLabel(ScoreLevelFinishText, StaticStrings::scoreLevelCompleteText);
+    setLabel(HighscoreText, StaticStrings::highscoreText);
+    setShown(HighscoreText, false);
+    setLabel(HurryUpText, StaticStrings::hurryUpText);
+}
+
+void GameMenusController::onApplicationPause(bool paused) {
+    if (paused && !GUIActive && GameManager::Instance().gameStarted) PauseGame();
+}
+
+void GameMenusController::UpdateScoreText(int score, bool reset) {
+    int& total = GameManager::Instance().score;
+    total = reset ? score : total + score;
+    setLabel(ScoreTextText, StaticStrings::scoreText + "\n" + std::to_string(total));
+}
+
+void GameMenusController::UpdateCoinsText(int coins, bool reset) {
+    int& total = GameManager::Instance().coins;
+    total = reset ? coins : total + coins;
+    setLabel(CoinsTextText, StaticStrings::coinsText + "\n" + std::to_string(total));
+}
+
+void GameMenusController::UpdateTimeText(int time) {
+    setLabel(TimeTextText, StaticStrings::timeText + "\n" + std::to_string(time));
+}
+
+void GameMenusController::ShowHurryUpText() {
+    setShown(HurryUpGUI, true);
+    invoke("HideHurryUp", HURRY_UP_SECONDS);
+}
+
+void GameMenusController::HideHurryUp() {
+    setShown(HurryUpGUI, false);
+}
+
+void GameMenusController::HideMainGUI() {
+    setShown(MainGUI, false);
+}
+
+void GameMenusController::ShowControlsGUI() {
+    setShown(MainGUI, true);
+    if (!StaticStrings::EnableOnScreenControls) setShown(ControlsGUI, false);
+}
+
+void GameMenusController::HideGUIS() {
+    setShown(GUIS, false);
+}
+
+void GameMenusController::ShowGUIS() {
+    setShown(GUIS, true);
+}
+
+void GameMenusController::PauseGame() {
+    PlayerController* hero = GameManager::Instance().playerController;
+    if (!hero || hero->isLevelFinished()) return;
+    setShown(MainGUI, false);
+    freezeWithScreen(PauseGUI);
+    showAds();
+}
+
+void GameMenusController::ResumeGame() {
+    muteMusic(false);
+    GUIActive = false;
+    Time::setTimeScale(1);
+    ShowControlsGUI();
+    setShown(PauseGUI, false);
+    setShown(StoreGUI, false);
+}
+
+void GameMenusController::ShowStoreGUI() {
+    setShown(MainGUI, false);
+    freezeWithScreen(StoreGUI);
+}
+
+void GameMenusController::TimeoutShow() {
+    showTimeoutScreen(StaticStrings::timeoutText);
+    showAds();
+}
+
+void GameMenusController::GameOverShow() {
+    showAds();
+    showTimeoutScreen(StaticStrings::gameOverText);
+}
+
+void GameMenusController::LevelFinishShow(bool gameComplete) {
+    HideHurryUp();
+    freezeWithScreen(LevelFinishGUI);
+    if (gameComplete) {
+        setLabel(LevelCompleteText, StaticStrings::gameFinishedText);
+        setShown(levelCompleteNextLevelButton, false);
+        setAnchoredX(levelCompleteRestartButton, -GAME_COMPLETE_BUTTON_X);
+        setAnchoredX(levelCompleteMenuButton, GAME_COMPLETE_BUTTON_X);
+    }
+    showAds();
+}
+
+void GameMenusController::UpdateLevelFinishScoreText(int score) {
+    setLabel(ScoreLevelFinishText, StaticStrings::scoreLevelCompleteText + "\n" + std::to_string(score));
+}
+
+void GameMenusController::UpdateLevelFinishStars(int star) {
+    if (star < 0 || star >= static_cast<int>(LevelFinishStars.size()) || !LevelFinishStars[star]) return;
+    if (auto* image = LevelFinishStars[star]->getComponent<UIImage>()) image->setSprite(StarEnabledSprite);
+}
+
+void GameMenusController::ShowLevelFinishHighScoreText() {
+    setShown(HighscoreText, true);
+}
+
+void GameMenusController::UpdateLevelFinishHighScoreText(const std::string& text) {
+    setLabel(HighscoreText, text);
+}
+
+void GameMenusController::EnableLevelFinishButtons(bool rateDialogEnabled) {
+    if (!LevelFinishGUI) return;
+    for (const char* name : LEVEL_FINISH_BUTTONS) {
+        Transform* child = LevelFinishGUI->transform().find(name);
+        UIButton* button = child ? child->gameObject().getComponent<UIButton>() : nullptr;
+        if (button) button->setInteractable(true);
+    }
+    if (SavedProgress().countCompletionForRateDialog(rateDialogEnabled)) setShown(RateGUI, true);
+}
+
+void GameMenusController::StartGame() {
+    Time::setTimeScale(1);
+    GameManager& game = GameManager::Instance();
+    if (!game.gameMenusController) return;
+    game.gameMenusController->ShowControlsGUI();
+    if (game.playerController) game.playerController->startTimer();
+}
+
+void GameMenusController::RestartLevel() {
+    leaveLevel(GAME_SCENE);
+    showAds();
+}
+
+void GameMenusController::LoadNextLevel() {
+    GameManager::Instance().CurrentLevel += 1;
+    GameManager::Instance().Reset();
+    leaveLevel(GAME_SCENE);
+}
+
+void GameMenusController::GoToMenu() {
+    GameManager::Instance().Reset();
+    leaveLevel(MENU_SCENE);
+}
+
+void GameMenusController::freezeWithScreen(GameObject* screen) {
+    muteMusic(true);
+    GUIActive = true;
+    Time::setTimeScale(0);
+    setShown(screen, true);
+}
+
+void GameMenusController::showTimeoutScreen(const std::string& title) {
+    setLabel(TimeoutText, title);
+    setShown(MainGUI, false);
+    freezeWithScreen(TimeoutGUI);
+}
+
+void GameMenusController::leaveLevel(const std::string& scene) {
+    setShown(LoadingGUI, true);
+    Engine::instance().scenes().loadScene(scene);
+}
+
+void GameMenusController::showAds() {
+    // The interstitial control comes with the advertising; until it exists the request ends here.
+    Log::debug("GameMenusController: interstitial requested, no advertising control in this build");
+}

@@ -1,0 +1,88 @@
+#include "audio/GameAudio.hpp"
+#include "audio/GameMusicManager.hpp"
+#include "audio/SoundsManager.hpp"
+#include "config/GameManager.hpp"
+
+#include "platform/Assets.hpp"
+#include "platform/AudioClip.hpp"
+#include "platform/AudioSource.hpp"
+#include "platform/Engine.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/HeadlessAudio.hpp"
+
+#include "support/TestPaths.hpp"
+
+#include <gtest/gtest.h>
+
+TEST(GameAudioClipFiles, AreTheClipNamesInSnakeCase) {
+    struct Case {
+        const char* clip;
+        const char* file;
+    };
+    for (Case c : {Case{"coinClip", "audio/coin_clip.wav"}, Case{"MainMusic", "audio/main_music.wav"},
+                   Case{"trampoline1Clip", "audio/trampoline1_clip.wav"},
+                   Case{"playerDecreaseLifeClip", "audio/player_decrease_life_clip.wav"},
+                   Case{"ButtonClick", "audio/button_click.wav"}})
+        EXPECT_EQ(GameAudio::clipFile(c.clip), c.file);
+}
+
+class GameAudioLoading : public ::testing::Test {
+protected:
+    GameAudioLoading() {
+        GameManager::restoreDefaults();
+        Assets::setDirectory(testsupport::assetsDir());
+        engine.services().audio = std::make_unique<HeadlessAudio>();
+    }
+    ~GameAudioLoading() override {
+        Assets::setDirectory({});
+        GameManager::restoreDefaults();
+    }
+    Engine engine;
+};
+
+TEST_F(GameAudioLoading, EveryTrackAndEffectOfTheMusicManagerComesFromTheBuiltSounds) {
+    GameMusicManager& manager = GameAudio::addMusicManager(GameObject::create("MusicManager"));
+    const GameMusicManager::Clip* clips[] = {&manager.MainMusic,        &manager.CloudsMusic,
+                                             &manager.UndergroundMusic, &manager.WaterMusic,
+                                             &manager.CastleMusic,      &manager.BossMusic,
+                                             &manager.StarMusic,        &manager.coinClip,
+                                             &manager.enemyStompClip,   &manager.jumpNormalClip,
+                                             &manager.jumpWaterClip,    &manager.hitBlockClip,
+                                             &manager.destroyBlockClip, &manager.mushroomAppearClip,
+                                             &manager.playerGrowupClip, &manager.playerDecreaseLifeClip,
+                                             &manager.shotClip,         &manager.enemyDeadClip,
+                                             &manager.enterPipeClip,    &manager.iceBlockClip,
+                                             &manager.runningTimeClip,  &manager.trampoline1Clip,
+                                             &manager.trampoline2Clip,  &manager.slidingEnemyBounceClip,
+                                             &manager.baloonClip,       &manager.enemyStoneClip,
+                                             &manager.explosionClip,    &manager.fallingBlockClip,
+                                             &manager.flyingFishClip,   &manager.ghostClip,
+                                             &manager.gameOverClip,     &manager.flagDownClip,
+                                             &manager.levelClearClip,   &manager.highscoreClip};
+    for (const GameMusicManager::Clip* clip : clips) {
+        ASSERT_TRUE(*clip);
+        EXPECT_GT((*clip)->length(), 0) << (*clip)->name();
+    }
+    EXPECT_EQ(manager.coinClip->name(), "coin_clip.wav");
+    EXPECT_NEAR(manager.StarMusic->length(), 10, 0.01) << "the star's protection lasts as long as its track";
+    ASSERT_TRUE(manager.audioSource);
+    EXPECT_TRUE(manager.audioSource->loop());
+}
+
+TEST_F(GameAudioLoading, TheButtonClickPlaysFromItsStart) {
+    SoundsManager& sounds = GameAudio::addSoundsManager(GameObject::create("Sounds"));
+    ASSERT_TRUE(sounds.ButtonClick && sounds.ButtonClick->clip());
+    EXPECT_EQ(sounds.ButtonClick->clip()->name(), "button_click.wav");
+    sounds.PlayButtonClick();
+    EXPECT_TRUE(sounds.ButtonClick->isPlaying());
+}
+
+TEST(GameAudioWithoutSound, LeavesEveryClipMissingAndPlaysNothing) {
+    Engine engine;
+    GameMusicManager& manager = GameAudio::addMusicManager(GameObject::create("MusicManager"));
+    EXPECT_FALSE(manager.MainMusic);
+    manager.PlayMainMusic();
+    manager.PlayCoinSound();
+    ASSERT_TRUE(manager.audioSource);
+    EXPECT_FALSE(manager.audioSource->isPlaying());
+}
