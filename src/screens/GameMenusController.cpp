@@ -92,6 +92,15 @@ void GameMenusController::awake() {
     setLabel(HurryUpText, StaticStrings::hurryUpText);
 }
 
+void GameMenusController::update() {
+    Device* device = Engine::instance().services().device.get();
+    if (!device || !device->backKeyPressed()) return;
+    if (PauseGUI && PauseGUI->activeSelf())
+        ResumeGame();
+    else if (!GUIActive && GameManager::Instance().gameStarted)
+        PauseGame();
+}
+
 void GameMenusController::onApplicationPause(bool paused) {
     if (paused && !GUIActive && GameManager::Instance().gameStarted) PauseGame();
 }

@@ -50,6 +50,8 @@ public:
     bool GUIActive = false;
 
     void awake() override;
+    /// The back key (Escape on desktop) pauses the level, and resumes it from the pause screen.
+    void update() override;
     void onApplicationPause(bool paused) override;
 
     void UpdateScoreText(int score, bool reset);
