@@ -36,9 +36,10 @@ void LevelResult::observeHero() {
     GameManager& game = GameManager::Instance();
     PlayerController* hero = game.playerController;
     if (!hero || !game.player) return;
-    // A new hero is a new attempt: what the previous one ended in no longer holds.
-    if (hero != m_attempt) {
-        m_attempt = hero;
+    // A new scene is a new attempt: what the previous one ended in no longer holds.
+    const unsigned long long attempt = Engine::instance().scenes().loadCount();
+    if (attempt != m_attempt) {
+        m_attempt = attempt;
         m_outcome = "quit";
     }
     m_played = true;

@@ -37,5 +37,5 @@ private:
     int m_time = 0;
     float m_x = 0;
     float m_y = 0;
-    const void* m_attempt = nullptr;
+    unsigned long long m_attempt = 0; ///< the scene load in which the hero was last seen
 };

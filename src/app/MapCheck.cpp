@@ -61,7 +61,8 @@ int MapCheck::run(const std::filesystem::path& folder) {
         std::string description;
         const std::string problem = check(map, description);
         if (problem.empty()) {
-            std::printf("ok %s: %s\n", map.string().c_str(), description.c_str());
+            // The description starts with the file's name.
+            std::printf("ok %s\n", description.c_str());
         } else {
             std::printf("error %s: %s\n", map.string().c_str(), problem.c_str());
             ++failures;

@@ -56,6 +56,7 @@ void SceneManager::activate(const std::string& name) {
     m_active->clear();
     if (m_onSceneUnloaded) m_onSceneUnloaded();
     m_active = std::make_unique<Scene>(name);
+    ++m_loadCount;
     m_active->beginConstruction();
     m_builders.at(name)(*m_active);
     m_active->endConstruction();

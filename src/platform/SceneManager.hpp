@@ -43,6 +43,8 @@ public:
     std::shared_ptr<AsyncLoad> loadSceneAsync(const std::string& name);
 
     Scene& activeScene() { return *m_active; }
+    /// How many scenes have been activated so far; changes with every load, also of the same scene.
+    unsigned long long loadCount() const { return m_loadCount; }
     /// Holds objects marked with `dontDestroyOnLoad`.
     Scene& persistentScene() { return *m_persistent; }
 
@@ -64,4 +66,5 @@ private:
     std::string m_pending;
     std::shared_ptr<AsyncLoad> m_async;
     std::function<void()> m_onSceneUnloaded;
+    unsigned long long m_loadCount = 0;
 };

@@ -1,0 +1,135 @@
+#include "support/GameProcess.hpp"
+#include "support/TestPaths.hpp"
+
+#include <gtest/gtest.h>
+
+using testsupport::resultLine;
+using testsupport::runProgram;
+
+namespace {
+
+// The level-start banner holds the game for about three seconds; input goes in after it.
+constexpr int AFTER_BANNER = 250;
+
+struct GameRunner {
+    testsupport::TempDir dir;
+    std::string prefs = (dir / "prefs.db").string();
+
+    testsupport::ProcessResult play(std::vector<std::string> args, const std::string& track = "") {
+        args.insert(args.end(), {"--headless", "--seed", "1", "--prefs", prefs});
+        if (!track.empty()) {
+            testsupport::writeFile(dir / "track.txt", "# hopland input v1\n" + track);
+            args.insert(args.end(), {"--input", (dir / "track.txt").string()});
+        }
+        return runProgram("hopland", args);
+    }
+};
+
+std::string pitMap() {
+    return (testsupport::fixturesDir() / "maps" / "app_pit.tmx").string();
+}
+
+std::string at(int frame, const std::string& event) {
+    return std::to_string(frame) + " " + event + "\n";
+}
+
+} // namespace
+
+TEST(GamePlay, ALevelRunEndsWithTheResultLine) {
+    GameRunner run;
+    auto result = run.play({"--level", "1", "--frames", "60"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    auto fields = resultLine(result.out);
+    EXPECT_EQ(fields["level"], "1");
+    EXPECT_EQ(fields["outcome"], "quit");
+    EXPECT_EQ(fields["lifes"], "1");
+    EXPECT_EQ(fields["frames"], "60");
+    EXPECT_EQ(fields["time"], "400") << "the timer waits for the banner";
+}
+
+TEST(GamePlay, TheKeyboardWalksAndJumpsTheHero) {
+    GameRunner run;
+    const std::string walk = at(AFTER_BANNER, "down right");
+    auto walked = resultLine(run.play({"--level", "1", "--frames", "300"}, walk).out);
+    auto jumped = resultLine(
+        run.play({"--level", "1", "--frames", "300"}, walk + at(AFTER_BANNER + 10, "down space")).out);
+    EXPECT_GT(std::stof(walked["x"]), 10.0f);
+    EXPECT_NEAR(std::stof(walked["y"]), -5.0f, 0.1f) << "walking keeps him on the ground";
+    EXPECT_GT(std::stof(jumped["y"]), 0.0f) << "a held jump takes him well above the ground";
+}
+
+TEST(GamePlay, TheOnScreenPadWalksTheHero) {
+    GameRunner run;
+    auto fields =
+        resultLine(run.play({"--level", "1", "--frames", "320"},
+                            at(AFTER_BANNER, "press 185 560 1") + at(AFTER_BANNER + 50, "release 185 560 1"))
+                       .out);
+    EXPECT_GT(std::stof(fields["x"]), 10.0f);
+}
+
+TEST(GamePlay, RunningIntoAPitOpensTheGameOverScreenAndForgetsThePowerState) {
+    GameRunner run;
+    auto result = run.play({"--map", pitMap(), "--frames", "600"},
+                           at(AFTER_BANNER, "down right") + at(AFTER_BANNER, "down z"));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    auto fields = resultLine(result.out);
+    EXPECT_EQ(fields["outcome"], "died");
+    EXPECT_EQ(fields["lifes"], "0");
+    EXPECT_LE(std::stof(fields["y"]), -14.0f);
+    auto dump = runProgram("hopland", {"--dump-prefs", "--prefs", run.prefs});
+    EXPECT_NE(dump.out.find("PLAYER_STATE=\n"), std::string::npos) << dump.out;
+}
+
+TEST(GamePlay, RestartOnTheGameOverScreenStartsAFreshHero) {
+    GameRunner run;
+    const std::string track = at(AFTER_BANNER, "down right") + at(AFTER_BANNER, "down z") +
+                              at(600, "press 527 405 0") + at(602, "release 527 405 0");
+    auto fields = resultLine(run.play({"--map", pitMap(), "--frames", "700"}, track).out);
+    EXPECT_EQ(fields["outcome"], "quit");
+    EXPECT_EQ(fields["lifes"], "1");
+    EXPECT_EQ(fields["x"], "3.00");
+}
+
+TEST(GamePlay, RecordedInputReplaysToTheSameResult) {
+    GameRunner run;
+    const std::string track = at(AFTER_BANNER, "down right") + at(AFTER_BANNER + 20, "down space") +
+                              at(AFTER_BANNER + 40, "up space") + at(AFTER_BANNER + 60, "down z");
+    const std::string recording = (run.dir / "recorded.txt").string();
+    auto first = run.play({"--level", "1", "--frames", "400", "--record", recording}, track);
+    auto replay = runProgram("hopland", {"--headless", "--seed", "1", "--prefs", run.prefs, "--level", "1",
+                                         "--frames", "400", "--input", recording});
+    EXPECT_EQ(resultLine(first.out), resultLine(replay.out));
+    EXPECT_NE(testsupport::readFile(recording).find("down space"), std::string::npos);
+}
+
+TEST(GamePlay, ALevelThatCannotBeBuiltEndsTheRunWithTheReason) {
+    GameRunner run;
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{"--map", (run.dir / "missing.tmx").string()}, "missing.tmx"},
+        {{"--level", "79"}, "level79.tmx: the map file cannot be read"},
+    };
+    for (const auto& c : cases) {
+        auto args = c.args;
+        args.insert(args.end(), {"--frames", "30"});
+        auto result = run.play(args);
+        EXPECT_EQ(result.exitCode, 1) << c.reason;
+        EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
+    }
+}
+
+TEST(GamePlay, CheckMapsPassesEveryShippedMapAndNamesABrokenOne) {
+    auto shipped = runProgram("hopland", {"--check-maps"});
+    EXPECT_EQ(shipped.exitCode, 0) << shipped.out;
+    EXPECT_NE(shipped.out.find("ok "), std::string::npos);
+    EXPECT_EQ(shipped.out.find("error "), std::string::npos) << shipped.out;
+
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir / "broken.tmx", "<map orientation=\"orthogonal\" width=\"3\"");
+    auto broken = runProgram("hopland", {"--check-maps", dir.path().string()});
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_NE(broken.out.find("error " + (dir / "broken.tmx").string()), std::string::npos) << broken.out;
+}
