@@ -1,10 +1,9 @@
 #include "audio/GameAudio.hpp"
 
+#include "audio/AudioClipCache.hpp"
 #include "audio/GameMusicManager.hpp"
 #include "audio/SoundsManager.hpp"
 
-#include "platform/Assets.hpp"
-#include "platform/Audio.hpp"
 #include "platform/AudioSource.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
@@ -86,8 +85,6 @@ std::string GameAudio::clipFile(std::string_view clipName) {
 }
 
 std::shared_ptr<const AudioClip> GameAudio::loadClip(std::string_view clipName) {
-    if (!Engine::exists()) return nullptr;
-    Audio* audio = Engine::instance().services().audio.get();
-    if (!audio) return nullptr;
-    return audio->loadClip(Assets::path(clipFile(clipName)));
+    if (!Engine::exists() || !Engine::instance().services().audio) return nullptr;
+    return AudioClipCache::instance().clip(clipFile(clipName));
 }

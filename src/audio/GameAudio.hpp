@@ -20,7 +20,7 @@ public:
 
     /// The sound file of a clip, relative to the assets folder.
     static std::string clipFile(std::string_view clipName);
-    /// The clip of that name through the engine's sound service; nullptr (after a log line from the
-    /// service) when the file cannot be read, and nullptr without a service.
+    /// The clip of that name through the engine's sound service, read once per run; nullptr (after a
+    /// log line from the service) when the file cannot be read, and nullptr without a service.
     static std::shared_ptr<const AudioClip> loadClip(std::string_view clipName);
 };

@@ -9,6 +9,7 @@
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/HeadlessAudio.hpp"
+#include "platform/SceneManager.hpp"
 
 #include "support/TestPaths.hpp"
 
@@ -67,6 +68,18 @@ TEST_F(GameAudioLoading, EveryTrackAndEffectOfTheMusicManagerComesFromTheBuiltSo
     EXPECT_NEAR(manager.StarMusic->length(), 10, 0.01) << "the star's protection lasts as long as its track";
     ASSERT_TRUE(manager.audioSource);
     EXPECT_TRUE(manager.audioSource->loop());
+}
+
+TEST_F(GameAudioLoading, EachClipIsReadOnceForTheWholeRun) {
+    engine.scenes().registerScene("Level",
+                                  [](Scene&) { GameAudio::addMusicManager(GameObject::create("Music")); });
+    engine.scenes().loadScene("Level");
+    engine.runFrames(1);
+    GameMusicManager::Clip first = GameManager::Instance().MusicManager->MainMusic;
+    engine.scenes().loadScene("Level");
+    engine.runFrames(1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(GameManager::Instance().MusicManager->MainMusic, first) << "a restart decodes nothing again";
 }
 
 TEST_F(GameAudioLoading, TheButtonClickPlaysFromItsStart) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Component.hpp"
+
+#include <map>
+#include <memory>
+#include <string>
+
+class Audio;
+class AudioClip;
+
+/// The game's sound clips, read once per run: decoding every track again for each restart or next
+/// level would stall the scene load (about a third of a second with a sound device). Kept on a
+/// persistent object, so the clips go with the engine.
+class AudioClipCache : public Component {
+public:
+    /// The cache of the running engine, made on first use.
+    static AudioClipCache& instance();
+
+    /// The clip of `file` (relative to the assets folder) through the engine's sound service, read on
+    /// the first request; nullptr without a service, or when the file cannot be read (the service logs
+    /// that once).
+    std::shared_ptr<const AudioClip> clip(const std::string& file);
+
+private:
+    const Audio* m_audio = nullptr;
+    std::map<std::string, std::shared_ptr<const AudioClip>> m_clips;
+};
