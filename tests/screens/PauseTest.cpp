@@ -1,8 +1,7 @@
 #include "screens/ScreensFixture.hpp"
+#include "screens/ScriptedInput.hpp"
 
-#include "platform/FrontEnd.hpp"
 #include "platform/HeadlessDevice.hpp"
-#include "platform/Input.hpp"
 
 class PauseAndTimeScale : public ScreensFixture {
 protected:
@@ -102,37 +101,21 @@ TEST_F(PauseAndTimeScale, StartGameRunsTheGameShowsTheHudAndStartsTheTimer) {
     EXPECT_TRUE(hero->isInvoking("CountDown"));
 }
 
-namespace {
-/// Presses the back key (Escape) in the frames asked for.
-class BackKeyScreen : public FrontEnd {
-public:
-    void pressInNextFrame() { m_press = true; }
-    void pollEvents(Engine& engine) override {
-        engine.input().setKey(Key::Escape, m_press);
-        m_press = false;
-    }
-    void render(Engine&) override {}
-
-private:
-    bool m_press = false;
-};
-} // namespace
-
 TEST_F(PauseAndTimeScale, TheBackKeyPausesDuringPlayAndResumesFromThePauseScreen) {
-    BackKeyScreen screen;
+    ScriptedInput screen;
     engine.setFrontEnd(&screen);
     engine.services().device = std::make_unique<HeadlessDevice>();
-    screen.pressInNextFrame();
+    screen.pressBackKey();
     engine.runFrames(1);
     EXPECT_FALSE(shown(menus->PauseGUI)) << "before the banner ended";
 
     runUntilPlay();
-    screen.pressInNextFrame();
+    screen.pressBackKey();
     engine.runFrames(1);
     EXPECT_TRUE(shown(menus->PauseGUI));
     EXPECT_EQ(Time::timeScale(), 0);
     engine.runFrames(1);
-    screen.pressInNextFrame();
+    screen.pressBackKey();
     engine.runFrames(1);
     EXPECT_FALSE(shown(menus->PauseGUI));
     EXPECT_EQ(Time::timeScale(), 1);

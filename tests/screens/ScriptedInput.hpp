@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Engine.hpp"
+#include "platform/FrontEnd.hpp"
+#include "platform/Input.hpp"
+
+#include <vector>
+
+/// A front end without a screen whose input is queued by the test: it reaches the engine in the next
+/// frame's input step, as a device's would.
+class ScriptedInput : public FrontEnd {
+public:
+    void pressBackKey() { m_backKey = true; }
+    void press(int finger, Vec2 at) { m_pointers.push_back({PointerEvent::Type::Press, at.x, at.y, finger}); }
+    void release(int finger, Vec2 at) {
+        m_pointers.push_back({PointerEvent::Type::Release, at.x, at.y, finger});
+    }
+
+    void pollEvents(Engine& engine) override {
+        engine.input().setKey(Key::Escape, m_backKey);
+        m_backKey = false;
+        for (const PointerEvent& event : m_pointers)
+            engine.input().addPointerEvent(event);
+        m_pointers.clear();
+    }
+    void render(Engine&) override {}
+
+private:
+    bool m_backKey = false;
+    std::vector<PointerEvent> m_pointers;
+};
