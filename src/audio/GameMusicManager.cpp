@@ -57,6 +57,9 @@ void GameMusicManager::PlayBossMusic() {
 void GameMusicManager::PlayStarMusic() {
     if (!StarMusic) return;
     switchTo(StarMusic);
+    // A second star restarts the track, so its end moves too; the first star's end would cut it short.
+    cancelInvoke("PlaySavedClip");
+    cancelInvoke("DisablePlayerProtected");
     invoke("PlaySavedClip", StarMusic->length());
     invoke("DisablePlayerProtected", StarMusic->length());
 }

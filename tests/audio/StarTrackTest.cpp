@@ -43,6 +43,18 @@ TEST_F(StarTrack, EndsTheProtectionTogetherWithTheTrack) {
     EXPECT_EQ(music(), "main");
 }
 
+TEST_F(StarTrack, ASecondStarLastsItsWholeTrack) {
+    hero->StartProtectedByStar(0);
+    runSeconds(5);
+    hero->StartProtectedByStar(0);
+    runSeconds(testsupport::MADE_UP_STAR_SECONDS - 5 + 0.1f);
+    EXPECT_EQ(music(), "star") << "the second track started over";
+    EXPECT_TRUE(hero->isProtectedByStar);
+    runSeconds(5);
+    EXPECT_EQ(music(), "main");
+    EXPECT_FALSE(hero->isProtectedByStar);
+}
+
 TEST_F(StarTrack, ADeadHeroKeepsTheMusicAloneButStillLosesTheProtection) {
     hero->StartProtectedByStar(0);
     hero->isDead = true;
