@@ -1,6 +1,8 @@
 #include "support/GameProcess.hpp"
 #include "support/TestPaths.hpp"
 
+#include "platform/SqlitePreferences.hpp"
+
 #include <gtest/gtest.h>
 
 using testsupport::resultLine;
@@ -132,4 +134,17 @@ TEST(GamePlay, CheckMapsPassesEveryShippedMapAndNamesABrokenOne) {
     auto broken = runProgram("hopland", {"--check-maps", dir.path().string()});
     EXPECT_EQ(broken.exitCode, 1);
     EXPECT_NE(broken.out.find("error " + (dir / "broken.tmx").string()), std::string::npos) << broken.out;
+}
+
+TEST(GamePlay, ASavedPowerStateCarriesIntoTheNextLevelOnly) {
+    struct Case {
+        const char* level;
+        const char* lifes;
+    };
+    for (const Case c : {Case{"1", "3"}, Case{"2", "3"}, Case{"3", "1"}}) {
+        GameRunner run;
+        SqlitePreferences(run.prefs).setString("PLAYER_STATE", "3;1");
+        auto fields = resultLine(run.play({"--level", c.level, "--frames", "30"}).out);
+        EXPECT_EQ(fields["lifes"], c.lifes) << "level " << c.level;
+    }
 }
