@@ -10,7 +10,10 @@ namespace {
 constexpr float TimerUnit = 0.5f;
 } // namespace
 
+// The level screens and the level-start banner may both start the timer; a second start must not
+// make it count twice as fast.
 void PlayerController::startTimer() {
+    cancelInvoke("CountDown");
     invokeRepeating("CountDown", TimerUnit, TimerUnit);
 }
 

@@ -22,7 +22,8 @@ namespace {
 
 /// With the take-off speed of 20, the held extension to 5.1 above take-off, 1.5 more fall speed per
 /// 0.02 s step and drag 3 while not falling, this gives (measured by the hero's jump tests):
-/// held jump 7.7 tiles, tapped jump (released after one frame) 3.0 tiles, a swim stroke 2.3 tiles.
+/// held jump 7.7 tiles, tapped jump (let go in the frame after the press) 3.3 tiles, swim stroke
+/// 2.3 tiles.
 constexpr float HERO_GRAVITY_SCALE = 3;
 /// Halves the knock-back impulse of a death: thrown up at 20 and back at 15 units per second.
 constexpr float HERO_MASS = 2;

@@ -48,7 +48,9 @@ TEST_P(PlayerDeath, TheScreenOpensAfterItsPauseWithItsTitle) {
     world.frames(5);
     kill(world, hero, GetParam().cause);
     ASSERT_TRUE(hero.GetDead());
-    if (overAPit) EXPECT_LE(PlayerWorld::at(hero).y, -14.0f);
+    if (overAPit) {
+        EXPECT_LE(PlayerWorld::at(hero).y, -14.0f);
+    }
     const float opened = world.secondsUntil([&] { return screens.timeoutGUI.activeSelf(); });
     EXPECT_NEAR(opened, GetParam().screenAfter, 2 * FRAME);
     EXPECT_EQ(screens.timeoutTitle(), GetParam().title);

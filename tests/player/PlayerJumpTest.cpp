@@ -125,6 +125,22 @@ TEST(PlayerJump, EverySwimStrokeInTheAirGivesSpeedAndABubble) {
     }
 }
 
+TEST(PlayerJump, ASwimStrokeRisesAboutTwoTiles) {
+    PlayerWorld world;
+    PlayerController& hero = world.hero({5, 0, 0});
+    hero.isSwimming = true;
+    hero.Jump();
+    const float from = PlayerWorld::at(hero).y;
+    float top = from;
+    while (hero.GetYVelocity() >= 0) {
+        world.frames(1);
+        top = std::max(top, PlayerWorld::at(hero).y);
+    }
+    RecordProperty("stroke", std::to_string(top - from));
+    EXPECT_GE(top - from, 1.5f);
+    EXPECT_LE(top - from, 3.0f);
+}
+
 TEST(PlayerJump, SwimStrokeBubbleRisesToFifteenAndVanishes) {
     PlayerWorld world;
     PlayerController& hero = world.hero({5, 3, 0});

@@ -20,6 +20,16 @@ TEST(PlayerTimer, OneUnitPassesEveryHalfSecond) {
     EXPECT_EQ(hero.time, StaticStrings::TimeForLevel - 5);
 }
 
+TEST(PlayerTimer, StartingTheTimerTwiceDoesNotMakeItCountFaster) {
+    PlayerWorld world;
+    PlayerController& hero = world.standingHero();
+    hero.startTimer();
+    world.seconds(0.2f);
+    hero.startTimer();
+    world.seconds(5.0f);
+    EXPECT_EQ(hero.time, StaticStrings::TimeForLevel - 10);
+}
+
 TEST(PlayerTimer, HurryUpComesOnceWhenFiftyUnitsAreLeft) {
     PlayerWorld world;
     Screens screens;
