@@ -5,9 +5,9 @@
 
 namespace {
 /// Height at which bubbles vanish, above the top of every water area.
-constexpr float SurfaceY = 15;
+constexpr float SURFACE_Y = 15;
 /// Seconds per unit of rise.
-constexpr float SecondsPerUnit = 0.1f;
+constexpr float SECONDS_PER_UNIT = 0.1f;
 } // namespace
 
 SwimBubble::SwimBubble() {
@@ -16,7 +16,7 @@ SwimBubble::SwimBubble() {
 
 void SwimBubble::awake() {
     const float y = transform().position().y;
-    Tween::moveY(gameObject(), SurfaceY, (SurfaceY - y) * SecondsPerUnit)
+    Tween::moveY(gameObject(), SURFACE_Y, (SURFACE_Y - y) * SECONDS_PER_UNIT)
         .ease(Ease::linear)
         .onComplete("Destroy");
 }

@@ -8,8 +8,8 @@
 #include "platform/ui/UIImage.hpp"
 
 namespace {
-constexpr int Rest = 0;
-constexpr int Pressed = 1;
+constexpr int REST = 0;
+constexpr int PRESSED = 1;
 
 PlayerController* hero() {
     return GameManager::Instance().playerController;
@@ -40,9 +40,9 @@ void ABButtonsController::update() {
 void ABButtonsController::setClicked() {
     Clicked = true;
     if (A_Clicked)
-        showLook(A_Image, A_Sprites, Pressed);
+        showLook(A_Image, A_Sprites, PRESSED);
     else if (B_Clicked)
-        showLook(B_Image, B_Sprites, Pressed);
+        showLook(B_Image, B_Sprites, PRESSED);
 }
 
 void ABButtonsController::setAClicked() {
@@ -54,8 +54,8 @@ void ABButtonsController::setAClicked() {
         hero()->Shot();
         hero()->RunFast();
     }
-    showLook(B_Image, B_Sprites, Rest);
-    showLook(A_Image, A_Sprites, Pressed);
+    showLook(B_Image, B_Sprites, REST);
+    showLook(A_Image, A_Sprites, PRESSED);
 }
 
 void ABButtonsController::setBClicked() {
@@ -63,14 +63,14 @@ void ABButtonsController::setBClicked() {
     A_Clicked = false;
     B_Clicked = true;
     if (!Clicked) return;
-    showLook(A_Image, A_Sprites, Rest);
-    showLook(B_Image, B_Sprites, Pressed);
+    showLook(A_Image, A_Sprites, REST);
+    showLook(B_Image, B_Sprites, PRESSED);
 }
 
 void ABButtonsController::cancelClicked() {
     Clicked = false;
-    showLook(A_Image, A_Sprites, Rest);
-    showLook(B_Image, B_Sprites, Rest);
+    showLook(A_Image, A_Sprites, REST);
+    showLook(B_Image, B_Sprites, REST);
     if (PlayerController* player = hero()) {
         player->cancelCanIncreaseJump();
         player->canShotNow = true;
@@ -78,7 +78,7 @@ void ABButtonsController::cancelClicked() {
 }
 
 void ABButtonsController::A_ButtonCancel() {
-    invoke("A_ButtonCancelInvoke", RunRelease);
+    invoke("A_ButtonCancelInvoke", RUN_RELEASE);
 }
 
 void ABButtonsController::A_ButtonCancelInvoke() {

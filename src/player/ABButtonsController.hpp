@@ -13,7 +13,7 @@ struct Sprite;
 class ABButtonsController : public Behaviour {
 public:
     /// Seconds the run lasts after A is let go.
-    static constexpr float RunRelease = 0.4f;
+    static constexpr float RUN_RELEASE = 0.4f;
 
     ABButtonsController();
 

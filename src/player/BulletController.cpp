@@ -13,7 +13,7 @@
 
 namespace {
 /// Added to a falling shot's downward speed in every physics step, as for the hero.
-constexpr float ExtraFall = 1.5f;
+constexpr float EXTRA_FALL = 1.5f;
 } // namespace
 
 BulletController::BulletController() {
@@ -26,7 +26,7 @@ void BulletController::start() {
     rigid = gameObject().getComponent<Rigidbody2D>();
     explodeParticle = gameObject().getComponent<ParticleSystem>();
     const PlayerController* hero = GameManager::Instance().playerController;
-    initVelocity = hero && hero->isFlipped() ? -LaunchSpeed : LaunchSpeed;
+    initVelocity = hero && hero->isFlipped() ? -LAUNCH_SPEED : LAUNCH_SPEED;
     if (rigid) rigid->setVelocity({initVelocity, 0});
     isActive = true;
 }
@@ -34,7 +34,7 @@ void BulletController::start() {
 void BulletController::fixedUpdate() {
     if (!rigid || gameObject().isDestroyed()) return;
     const Vec2 velocity = rigid->velocity();
-    if (velocity.y < 0) rigid->setVelocity({velocity.x, velocity.y - ExtraFall});
+    if (velocity.y < 0) rigid->setVelocity({velocity.x, velocity.y - EXTRA_FALL});
     if (particleStarted && !(explodeParticle && explodeParticle->isAlive()))
         DestroyObject();
     else if (isOutOfView())
@@ -56,7 +56,7 @@ bool BulletController::wasSlowed() const {
 }
 
 void BulletController::onCollisionEnter(const Collision2D& /*collision*/) {
-    if (rigid) rigid->setVelocity({rigid->velocity().x, BounceSpeed});
+    if (rigid) rigid->setVelocity({rigid->velocity().x, BOUNCE_SPEED});
 }
 
 void BulletController::Disable() {

@@ -11,9 +11,9 @@ class SpriteRenderer;
 class BulletController : public Behaviour {
 public:
     /// Launch speed, world units per second; the sign follows the hero's facing.
-    static constexpr float LaunchSpeed = 25;
+    static constexpr float LAUNCH_SPEED = 25;
     /// Upward speed after touching anything solid.
-    static constexpr float BounceSpeed = 8;
+    static constexpr float BOUNCE_SPEED = 8;
 
     bool isActive = false;
     Rigidbody2D* rigid = nullptr;

@@ -19,7 +19,7 @@ void DPadTouchController::start() {
 }
 
 void DPadTouchController::onPointerDown(const PointerData& pointer) {
-    if (pointer.localPosition.y > SquatBelow) {
+    if (pointer.localPosition.y > SQUAT_BELOW) {
         Move(pointer.localPosition.x);
         return;
     }

@@ -11,7 +11,7 @@ struct Sprite;
 class DPadTouchController : public Behaviour, public PointerHandler {
 public:
     /// Presses this far below the pad's centre, or further, squat (the pad's own units).
-    static constexpr float SquatBelow = -80;
+    static constexpr float SQUAT_BELOW = -80;
 
     const Sprite* normalSprite = nullptr;
     const Sprite* leftArrow = nullptr;

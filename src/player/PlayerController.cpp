@@ -19,11 +19,11 @@
 
 namespace {
 /// Below this height the hero has fallen out of the level.
-constexpr float FallOutHeight = -14;
+constexpr float FALL_OUT_HEIGHT = -14;
 /// Added to a falling body's downward speed in every physics step: falls are quicker than rises.
-constexpr float ExtraFall = 1.5f;
+constexpr float EXTRA_FALL = 1.5f;
 /// Linear drag while the hero is not falling.
-constexpr float RisingDrag = 3;
+constexpr float RISING_DRAG = 3;
 } // namespace
 
 PlayerController::PlayerController() {
@@ -115,7 +115,7 @@ void PlayerController::fixedUpdate() {
     if (!rigid) return;
     if (!isDead) {
         ratchetLeftEdge();
-        if (!isEnteringBonus && transform().position().y <= FallOutHeight) startRoutine(Die(false));
+        if (!isEnteringBonus && transform().position().y <= FALL_OUT_HEIGHT) startRoutine(Die(false));
         if (!growingUp) {
             if (collidesWithTrap && !isProtected) DecreaseLife();
             // A hero stopped by a wall gets his walking speed back at once.
@@ -140,12 +140,12 @@ void PlayerController::ratchetLeftEdge() {
 void PlayerController::applyFallRules() {
     const float vy = GetYVelocity();
     if (vy >= 0) {
-        if (!growingUp && !levelFinished) rigid->setDrag(RisingDrag);
+        if (!growingUp && !levelFinished) rigid->setDrag(RISING_DRAG);
         return;
     }
     canIncreaseJump = false;
     if (rigid->bodyType() == BodyType::Dynamic) rigid->setDrag(0);
-    if (!isSwimming || isDead) setVelocityY(vy - ExtraFall);
+    if (!isSwimming || isDead) setVelocityY(vy - EXTRA_FALL);
     if (feetContact != 0 || isSwimming || !render) return;
     const bool showsJumpFrame = static_cast<std::size_t>(playerColor) < jumpFrames.size() &&
                                 !jumpFrames[playerColor].array.empty() &&

@@ -9,9 +9,9 @@
 
 namespace {
 /// Where a shot starts, from the hero's feet; to the right whichever way he faces.
-constexpr Vec2 ShotOffset{0.71f, 1.4f};
+constexpr Vec2 SHOT_OFFSET{0.71f, 1.4f};
 /// Seconds the shooting frame shows on land.
-constexpr float ShotFrameTime = 0.16f;
+constexpr float SHOT_FRAME_TIME = 0.16f;
 } // namespace
 
 // Releases first, so that a key let go and another pressed in one frame end in the new action.
@@ -40,11 +40,11 @@ void PlayerController::Shot() {
     if (GameMusicManager* music = GameManager::Instance().MusicManager) music->PlayShotSound();
     canShotNow = false;
     const Vec3 at = transform().position();
-    Templates::instantiate(BulletPrefab, {at.x + ShotOffset.x, at.y + ShotOffset.y, 0});
+    Templates::instantiate(BulletPrefab, {at.x + SHOT_OFFSET.x, at.y + SHOT_OFFSET.y, 0});
     if (isSwimming) return;
     CancelWalkAnimation();
     setRendererSprite(shotFrames, 0);
-    invoke("resumeAfterShot", ShotFrameTime);
+    invoke("resumeAfterShot", SHOT_FRAME_TIME);
 }
 
 void PlayerController::resumeAfterShot() {

@@ -13,13 +13,13 @@
 
 namespace {
 /// Seconds the hero stays still after a hit that kills him, before he is thrown.
-constexpr float KnockBackPause = 0.8f;
+constexpr float KNOCK_BACK_PAUSE = 0.8f;
 /// Seconds he falls after being thrown, before the screen opens.
-constexpr float KnockBackFall = 2.0f;
+constexpr float KNOCK_BACK_FALL = 2.0f;
 /// Seconds between a fall out of the level and the screen.
-constexpr float FallOutPause = 1.5f;
+constexpr float FALL_OUT_PAUSE = 1.5f;
 /// Impulse that throws the dead hero up and backwards (x against his facing).
-constexpr Vec2 KnockBack{30, 40};
+constexpr Vec2 KNOCK_BACK{30, 40};
 } // namespace
 
 Routine PlayerController::Die(bool addForce) {
@@ -43,18 +43,18 @@ Routine PlayerController::Die(bool addForce) {
         rigid->setVelocity({0, 0});
     }
     if (!addForce) {
-        co_await WaitSeconds{FallOutPause};
+        co_await WaitSeconds{FALL_OUT_PAUSE};
         showScreenAfterDeath();
         co_return;
     }
-    co_await WaitSeconds{KnockBackPause};
+    co_await WaitSeconds{KNOCK_BACK_PAUSE};
     // He falls through the ground and out of the view.
     if (coll) coll->setIsTrigger(true);
     if (rigid) {
         rigid->setBodyType(BodyType::Dynamic);
-        rigid->addForce({isFlipped() ? KnockBack.x : -KnockBack.x, KnockBack.y}, ForceMode2D::Impulse);
+        rigid->addForce({isFlipped() ? KNOCK_BACK.x : -KNOCK_BACK.x, KNOCK_BACK.y}, ForceMode2D::Impulse);
     }
-    co_await WaitSeconds{KnockBackFall};
+    co_await WaitSeconds{KNOCK_BACK_FALL};
     showScreenAfterDeath();
 }
 

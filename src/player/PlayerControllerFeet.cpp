@@ -4,7 +4,7 @@
 
 namespace {
 /// Upward speed of the small hop when the hero runs off an edge.
-constexpr float RunOffHop = 3.8f;
+constexpr float RUN_OFF_HOP = 3.8f;
 
 bool isGround(const Collider2D& other) {
     return other.compareTag("Physics");
@@ -51,5 +51,5 @@ void PlayerController::DecreaseFeetContact() {
     if (feetContact != 0) return;
     CancelWalkAnimation();
     SetJumpFrame();
-    if (moveVelocity == moveVelocityFast && GetYVelocity() <= 0) setVelocityY(RunOffHop);
+    if (moveVelocity == moveVelocityFast && GetYVelocity() <= 0) setVelocityY(RUN_OFF_HOP);
 }

@@ -11,13 +11,13 @@
 
 namespace {
 /// Seconds between the checks that keep a held jump rising.
-constexpr float JumpExtensionPeriod = 0.01f;
+constexpr float JUMP_EXTENSION_PERIOD = 0.01f;
 /// A held jump rises at take-off speed until this far above the take-off height.
-constexpr float JumpExtensionHeight = 5.1f;
+constexpr float JUMP_EXTENSION_HEIGHT = 5.1f;
 /// Below this upward speed (a head contact) the jump is no longer extended.
-constexpr float JumpExtensionMinSpeed = 3;
+constexpr float JUMP_EXTENSION_MIN_SPEED = 3;
 /// Where a swim stroke's bubble appears, from the hero's feet, towards his facing.
-constexpr Vec2 BubbleOffset{1, 1.4f};
+constexpr Vec2 BUBBLE_OFFSET{1, 1.4f};
 
 float sign(float v) {
     return v > 0 ? 1.0f : -1.0f;
@@ -88,19 +88,19 @@ void PlayerController::Jump() {
     jumpStart = transform().position().y;
     setVelocityY(jumpDistance);
     cancelInvoke("IncreaseJump");
-    invokeRepeating("IncreaseJump", JumpExtensionPeriod, JumpExtensionPeriod);
+    invokeRepeating("IncreaseJump", JUMP_EXTENSION_PERIOD, JUMP_EXTENSION_PERIOD);
 }
 
 void PlayerController::releaseBubble() {
     const Vec3 at = transform().position();
-    const float side = isFlipped() ? -BubbleOffset.x : BubbleOffset.x;
-    Templates::instantiate(bubble, {at.x + side, at.y + BubbleOffset.y, 0});
+    const float side = isFlipped() ? -BUBBLE_OFFSET.x : BUBBLE_OFFSET.x;
+    Templates::instantiate(bubble, {at.x + side, at.y + BUBBLE_OFFSET.y, 0});
 }
 
 void PlayerController::IncreaseJump() {
     if (!canIncreaseJump || isSwimming) return;
-    if (transform().position().y - jumpStart >= JumpExtensionHeight) return;
-    if (GetYVelocity() <= JumpExtensionMinSpeed) return;
+    if (transform().position().y - jumpStart >= JUMP_EXTENSION_HEIGHT) return;
+    if (GetYVelocity() <= JUMP_EXTENSION_MIN_SPEED) return;
     setVelocityY(jumpDistance);
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 /// Steps of the grow and shrink animation; each lasts `growAnimationDelay`.
-constexpr int GrowSteps = 5;
+constexpr int GROW_STEPS = 5;
 
 GameMusicManager* music() {
     return GameManager::Instance().MusicManager;
@@ -65,7 +65,7 @@ Routine PlayerController::GrowAnimation(bool growUp, bool shotState) {
         rigid->setVelocity({0, 0});
     }
     if (shotState) applyBigScales();
-    for (int i = 0; i < GrowSteps; ++i) {
+    for (int i = 0; i < GROW_STEPS; ++i) {
         applyGrowStepLook(growUp, shotState, i);
         co_await WaitSeconds{growAnimationDelay};
     }

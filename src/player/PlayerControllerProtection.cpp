@@ -11,12 +11,12 @@
 
 namespace {
 /// One fade of the blink after a hit, seconds, and its two alphas.
-constexpr float BlinkStep = 0.1f;
-constexpr float BlinkShown = 1.0f;
-constexpr float BlinkFaded = 0.4f;
+constexpr float BLINK_STEP = 0.1f;
+constexpr float BLINK_SHOWN = 1.0f;
+constexpr float BLINK_FADED = 0.4f;
 /// One colour change of the star protection, seconds.
-constexpr float StarStep = 0.15f;
-constexpr Color StarMagenta{1, 0, 1, 1};
+constexpr float STAR_STEP = 0.15f;
+constexpr Color STAR_MAGENTA{1, 0, 1, 1};
 } // namespace
 
 void PlayerController::StartProtectedAnimation(int i) {
@@ -24,7 +24,7 @@ void PlayerController::StartProtectedAnimation(int i) {
         isProtected = false;
         return;
     }
-    Tween::alpha(gameObject(), i % 2 == 1 ? BlinkShown : BlinkFaded, BlinkStep)
+    Tween::alpha(gameObject(), i % 2 == 1 ? BLINK_SHOWN : BLINK_FADED, BLINK_STEP)
         .ease(Ease::easeOutExpo)
         .named(ProtectionTween)
         .onComplete("StartProtectedAnimation", i + 1);
@@ -39,7 +39,7 @@ void PlayerController::StartProtectedByStar(int i) {
         DisableProtectedByStar();
         return;
     }
-    Tween::color(gameObject(), i % 2 == 1 ? Color::white() : StarMagenta, StarStep)
+    Tween::color(gameObject(), i % 2 == 1 ? Color::white() : STAR_MAGENTA, STAR_STEP)
         .ease(Ease::easeOutExpo)
         .named(ProtectionTween)
         .onComplete("StartProtectedByStar", i + 1);

@@ -7,14 +7,14 @@
 
 namespace {
 /// Game seconds per timer unit.
-constexpr float TimerUnit = 0.5f;
+constexpr float TIMER_UNIT = 0.5f;
 } // namespace
 
 // The level screens and the level-start banner may both start the timer; a second start must not
 // make it count twice as fast.
 void PlayerController::startTimer() {
     cancelInvoke("CountDown");
-    invokeRepeating("CountDown", TimerUnit, TimerUnit);
+    invokeRepeating("CountDown", TIMER_UNIT, TIMER_UNIT);
 }
 
 void PlayerController::StopTimer() {
