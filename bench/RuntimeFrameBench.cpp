@@ -89,15 +89,15 @@ private:
 };
 
 void buildRuntimeLevel(const std::vector<BodySpec>& bodies) {
-    for (const BodySpec& spec : bodies) {
+    for (const BodySpec& setup : bodies) {
         GameObject& object = GameObject::create("Body");
-        object.transform().setPosition({spec.position.x, spec.position.y, 0});
-        auto& body = object.addComponent<Rigidbody2D>(spec.type);
-        body.setFixedRotation(spec.fixedRotation);
-        auto& box = object.addComponent<BoxCollider2D>(spec.size);
-        box.setIsTrigger(spec.trigger);
-        box.setBounciness(spec.bounciness);
-        body.setVelocity(spec.velocity);
+        object.transform().setPosition({setup.position.x, setup.position.y, 0});
+        auto& body = object.addComponent<Rigidbody2D>(setup.type);
+        body.setFixedRotation(setup.fixedRotation);
+        auto& box = object.addComponent<BoxCollider2D>(setup.size);
+        box.setIsTrigger(setup.trigger);
+        box.setBounciness(setup.bounciness);
+        body.setVelocity(setup.velocity);
         object.addComponent<Busy>();
     }
     for (size_t i = bodies.size(); i < OBJECTS; ++i)
@@ -105,24 +105,24 @@ void buildRuntimeLevel(const std::vector<BodySpec>& bodies) {
 }
 
 void buildBareLevel(b2World& world, const std::vector<BodySpec>& bodies) {
-    for (const BodySpec& spec : bodies) {
+    for (const BodySpec& setup : bodies) {
         b2BodyDef def;
-        def.type = spec.type == BodyType::Dynamic     ? b2_dynamicBody
-                   : spec.type == BodyType::Kinematic ? b2_kinematicBody
+        def.type = setup.type == BodyType::Dynamic     ? b2_dynamicBody
+                   : setup.type == BodyType::Kinematic ? b2_kinematicBody
                                                       : b2_staticBody;
-        def.position.Set(spec.position.x, spec.position.y);
-        def.fixedRotation = spec.fixedRotation;
-        def.linearVelocity.Set(spec.velocity.x, spec.velocity.y);
+        def.position.Set(setup.position.x, setup.position.y);
+        def.fixedRotation = setup.fixedRotation;
+        def.linearVelocity.Set(setup.velocity.x, setup.velocity.y);
         def.angularDamping = 0.05f;
         b2Body* body = world.CreateBody(&def);
         b2PolygonShape box;
-        box.SetAsBox(spec.size.x / 2, spec.size.y / 2);
+        box.SetAsBox(setup.size.x / 2, setup.size.y / 2);
         b2FixtureDef fixture;
         fixture.shape = &box;
-        fixture.isSensor = spec.trigger;
-        fixture.density = spec.trigger ? 0 : 1 / (spec.size.x * spec.size.y);
+        fixture.isSensor = setup.trigger;
+        fixture.density = setup.trigger ? 0 : 1 / (setup.size.x * setup.size.y);
         fixture.friction = 0.4f;
-        fixture.restitution = spec.bounciness;
+        fixture.restitution = setup.bounciness;
         body->CreateFixture(&fixture);
     }
 }
