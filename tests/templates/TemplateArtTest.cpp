@@ -3,6 +3,7 @@
 #include "support/CapturedLog.hpp"
 
 #include "platform/Engine.hpp"
+#include "platform/HeadlessAudio.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/SpriteAtlas.hpp"
 #include "platform/Templates.hpp"
@@ -13,9 +14,10 @@
 // checker (or stay silent) in the game.
 TEST(TemplateArt, EveryTemplateFindsItsSpritesAndPictures) {
     Engine engine;
+    engine.services().audio = std::make_unique<HeadlessAudio>();
     defineAllTemplates();
     const auto names = Templates::names();
-    ASSERT_FALSE(names.empty());
+    ASSERT_GT(names.size(), 50u);
     testsupport::CapturedLog log;
     for (const auto& name : names) {
         GameObject* object = Templates::instantiate(name, {0, 0, 0});
@@ -24,6 +26,6 @@ TEST(TemplateArt, EveryTemplateFindsItsSpritesAndPictures) {
     for (const auto& line : log.lines()) {
         EXPECT_EQ(line.find("is not in any sheet"), std::string::npos) << line;
         EXPECT_EQ(line.find("drawing a checker instead"), std::string::npos) << line;
-        EXPECT_EQ(line.find("cannot be read"), std::string::npos) << line;
+        EXPECT_EQ(line.find("cannot load clip"), std::string::npos) << line;
     }
 }
