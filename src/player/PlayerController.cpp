@@ -38,6 +38,10 @@ void PlayerController::registerCallables() {
     callable("StartProtectedAnimation",
              [this](const MessageArg& i) { StartProtectedAnimation(messageInt(i)); });
     callable("StartProtectedByStar", [this](const MessageArg& i) { StartProtectedByStar(messageInt(i)); });
+    callable("MoveToBonus", [this] { MoveToBonus(); });
+    callable("ExitBonus", [this] { ExitBonus(); });
+    callable("ExitBonusFinish", [this] { ExitBonusFinish(); });
+    callable("MoveToClouds", [this] { MoveToClouds(); });
 }
 
 void PlayerController::start() {

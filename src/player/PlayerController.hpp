@@ -22,6 +22,8 @@ public:
     /// Name carried by the tweens of the blink and star protections, so that the end of the star
     /// stops those and leaves the hero's scripted moves running.
     static constexpr const char* ProtectionTween = "Protection";
+    /// Name carried by the tweens of the pipe moves (down into a pipe, up out of one).
+    static constexpr const char* PipeMoveTween = "PipeMove";
 
     PlayerController();
 
@@ -148,6 +150,13 @@ public:
     void DisableProtectedByStar();
     Routine Die(bool addForce);
 
+    // Bonus areas (PlayerControllerBonus.cpp)
+    void MoveToBonus();
+    void ExitBonus();
+    void ExitBonusFinish();
+    void ExitBonusBase(float x, float y);
+    void MoveToClouds();
+
     // Level timer (PlayerControllerTimer.cpp)
     void startTimer();
     void StopTimer();
@@ -176,5 +185,10 @@ private:
     void showScreenAfterDeath();
     void setHeroColor(Color color);
     void releaseBubble();
+    void goDownPipe();
+    void startPipeMove();
+    void endPipeMove();
+    void drawInPipe(bool inPipe);
+    void setMapBounds(float min, float max);
     bool isOnGround() const { return feetContact >= 1; }
 };

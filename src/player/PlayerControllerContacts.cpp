@@ -1,6 +1,9 @@
 #include "player/PlayerController.hpp"
 
+#include "config/GameManager.hpp"
+
 #include "platform/Collider2D.hpp"
+#include "platform/Transform.hpp"
 
 // Tags are tested in a fixed order and the first match alone is handled; the pickups, enemies and
 // markers join this list as their objects come to life.
@@ -8,7 +11,15 @@ void PlayerController::TriggerEnter2D(Collider2D& other) {
     if (isDead) return;
     if (other.compareTag("Trap")) {
         collidesWithTrap = true;
-        return;
+    } else if (other.compareTag("BonusEnter")) {
+        collidesWithBonusEnter = true;
+        bonusEnterXPos = other.transform().position().x;
+    } else if (other.compareTag("BonusExit")) {
+        collidesWithBonusExit = true;
+        bonusEnterXPos = other.transform().position().x;
+    } else if (other.compareTag("BonusCloudsExit")) {
+        const Vec2 spawn = GameManager::Instance().bonusCloudsSpawn;
+        ExitBonusBase(spawn.x, spawn.y);
     }
 }
 

@@ -123,6 +123,7 @@ void PlayerController::Squat() {
     if (isEnteringBonus || isDead || growingUp) return;
     if (GetXVelocity() != 0 || GetYVelocity() != 0) return;
     setRendererSprite(squatFrames, 0);
+    goDownPipe();
 }
 
 void PlayerController::Flip(bool GoLeft) {
