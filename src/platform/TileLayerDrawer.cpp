@@ -85,22 +85,27 @@ void TileLayerDrawer::draw(const TileLayerRenderer& layer, const RenderView& vie
     Renderer2D& renderer = *view.renderer();
     const Vec2 origin = layerOrigin(layer, view);
     const double time = Time::time();
-    std::vector<Vertex> corners;
-    for (const TileBatch& batch : layer.batches) {
-        corners.clear();
-        for (const TileQuad& quad : batch.quads) {
-            const Vec2 bottomLeft = origin + quad.position;
-            if (!view.overlaps({bottomLeft.x, bottomLeft.y, quad.size.x, quad.size.y})) continue;
-            const Vec2 topLeft = view.toPixels({bottomLeft.x, bottomLeft.y + quad.size.y});
-            const Vec2 bottomRight = view.toPixels({bottomLeft.x + quad.size.x, bottomLeft.y});
-            const auto uv = cornersOf(sourceOf(quad, batch, time), quad.flips);
-            corners.push_back({topLeft, uv[0], layer.tint});
-            corners.push_back({{bottomRight.x, topLeft.y}, uv[1], layer.tint});
-            corners.push_back({bottomRight, uv[2], layer.tint});
-            corners.push_back({{topLeft.x, bottomRight.y}, uv[3], layer.tint});
-        }
-        if (!corners.empty()) renderer.drawQuads(textureOf(batch, renderer), corners);
-    }
+    std::vector<std::vector<Vertex>> corners(layer.batches.size());
+    auto add = [&](const TileQuad& quad, std::size_t batch) {
+        const Vec2 bottomLeft = origin + quad.position;
+        if (!view.overlaps({bottomLeft.x, bottomLeft.y, quad.size.x, quad.size.y})) return;
+        const Vec2 topLeft = view.toPixels({bottomLeft.x, bottomLeft.y + quad.size.y});
+        const Vec2 bottomRight = view.toPixels({bottomLeft.x + quad.size.x, bottomLeft.y});
+        const auto uv = cornersOf(sourceOf(quad, layer.batches[batch], time), quad.flips);
+        std::vector<Vertex>& out = corners[batch];
+        out.push_back({topLeft, uv[0], layer.tint});
+        out.push_back({{bottomRight.x, topLeft.y}, uv[1], layer.tint});
+        out.push_back({bottomRight, uv[2], layer.tint});
+        out.push_back({{topLeft.x, bottomRight.y}, uv[3], layer.tint});
+    };
+    for (std::size_t batch = 0; batch < layer.batches.size(); ++batch)
+        for (const TileQuad& quad : layer.batches[batch].quads)
+            add(quad, batch);
+    const Rect& world = view.worldRect();
+    layer.grid.forEachQuadIn({world.x - origin.x, world.y - origin.y, world.width, world.height}, add);
+    for (std::size_t batch = 0; batch < layer.batches.size(); ++batch)
+        if (!corners[batch].empty())
+            renderer.drawQuads(textureOf(layer.batches[batch], renderer), corners[batch]);
 }
 
 std::string_view TileLayerDrawer::textureKey(const TileLayerRenderer& layer) {

@@ -10,7 +10,8 @@ class TileLayerRenderer;
 
 /// Draws the tile layers the map reader builds: each layer's batches (one per tile set picture) as
 /// textured quads at the layer object's world position, shifted for parallax, with the tiles' flips,
-/// animations and the layer's tint. Only tiles inside the view are drawn.
+/// animations and the layer's tint. Only tiles inside the view are drawn, and of a layer's grid only
+/// the cells around the view are looked at.
 class TileLayerDrawer {
 public:
     /// Every tile layer of the running scene and the persistent objects whose object is active.

@@ -3,7 +3,7 @@
 #include "platform/Component.hpp"
 #include "platform/Math.hpp"
 #include "platform/tmx/TmxColor.hpp"
-#include "platform/tmx/TmxGid.hpp"
+#include "platform/tmx/TileGrid.hpp"
 
 #include <optional>
 #include <string>
@@ -17,22 +17,8 @@ struct TileAnimationFrame {
     float duration = 0;
 };
 
-/// One tile of a tile layer.
-struct TileQuad {
-    /// Bottom-left corner of the drawn picture in world units, relative to the layer's object.
-    Vec2 position;
-    /// Drawn size in world units: the picture's pixels over the map's tile size (a diagonal flip
-    /// has already swapped width and height).
-    Vec2 size;
-    /// Texture pixels from the texture's top-left.
-    Rect source;
-    /// Applied to the picture diagonal first (a swap of its x and y), then horizontal, then vertical.
-    TmxFlips flips;
-    /// Index into the batch's `animations`, or -1 for a still tile.
-    int animation = -1;
-};
-
-/// The tiles of one layer that share a texture, in the map's drawing order.
+/// A texture of a tile layer and the tiles cut from it that are not in the layer's grid, in drawing
+/// order.
 struct TileBatch {
     /// The PNG file, resolved against the map's folder.
     std::string texturePath;
@@ -44,13 +30,16 @@ struct TileBatch {
 };
 
 /// What a map's tile layer draws, built by the map reader on the layer's object. Plain data for the
-/// front end: it draws every batch as textured quads at the object's world position, multiplied by
-/// `tint`, in the order (sorting layer, `sortingOrder`, `layerIndex`).
+/// front end: it draws each batch in turn as textured quads at the object's world position, multiplied
+/// by `tint`, in the order (sorting layer, `sortingOrder`, `layerIndex`); a batch's own quads come
+/// first, then the quads of the grid's cells in that batch.
 class TileLayerRenderer : public Component {
 public:
     /// The layer's name in the map.
     std::string layerName;
     std::vector<TileBatch> batches;
+    /// The map's cells, each drawn with the batch its look names.
+    TileGrid grid;
     /// Colour and alpha multiplied with every tile: the layer's tint, its alpha times the layer's opacity.
     Color tint = Color::white();
     /// Scroll factor relative to the camera: the layer is drawn shifted by

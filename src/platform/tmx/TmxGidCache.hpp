@@ -19,6 +19,15 @@ public:
         return miss(gid, slot, make);
     }
 
+    /// The value made for `gid` earlier, or nullptr.
+    const T* find(std::uint32_t gid) const {
+        std::size_t slot = slotOf(gid);
+        if (slot < m_dense.size()) return m_dense[slot].get();
+        if (slot != SIZE_MAX) return nullptr;
+        auto found = m_sparse.find(gid);
+        return found != m_sparse.end() ? &found->second : nullptr;
+    }
+
 private:
     static constexpr std::uint32_t DENSE_IDS = 1u << 16;
 

@@ -76,15 +76,24 @@ struct TmxTileLayer : TmxLayer {
 
     /// Calls `visit(cellX, cellY, gid)` for every non-empty cell in the given drawing order.
     template <class Visit> void forEachCell(TmxRenderOrder order, Visit visit) const {
+        forEachCellIn(0, width, 0, height, order, visit);
+    }
+
+    /// The same for the grid's columns `firstColumn` to `endColumn` and rows `firstRow` to `endRow`
+    /// (ends excluded; 0 is the grid's first column and row, whatever its origin), which must lie
+    /// inside the grid.
+    template <class Visit>
+    void forEachCellIn(int firstColumn, int endColumn, int firstRow, int endRow, TmxRenderOrder order,
+                       Visit visit) const {
         bool leftward = order == TmxRenderOrder::LeftDown || order == TmxRenderOrder::LeftUp;
         bool upward = order == TmxRenderOrder::RightUp || order == TmxRenderOrder::LeftUp;
-        for (int r = 0; r < height; ++r) {
-            int row = upward ? height - 1 - r : r;
-            for (int c = 0; c < width; ++c) {
-                int col = leftward ? width - 1 - c : c;
-                std::uint32_t gid = gids[static_cast<std::size_t>(row) * width + col];
-                if (gid != 0) visit(originX + col, originY + row, gid);
-            }
+        int columnStep = leftward ? -1 : 1;
+        for (int r = firstRow; r < endRow; ++r) {
+            int row = upward ? firstRow + endRow - 1 - r : r;
+            const std::uint32_t* line = gids.data() + static_cast<std::size_t>(row) * width;
+            int col = leftward ? endColumn - 1 : firstColumn;
+            for (int left = endColumn - firstColumn; left > 0; --left, col += columnStep)
+                if (std::uint32_t gid = line[col]) visit(originX + col, originY + row, gid);
         }
     }
 };

@@ -52,7 +52,7 @@ void TmxMapBuilder::build(const std::shared_ptr<const TmxMap>& map, GameObject& 
     std::vector<const TmxLayer*> layers = map->allLayers();
     for (std::size_t i = 0; i < layers.size(); ++i)
         if (layers[i]->kind == TmxLayer::Kind::Tiles)
-            buildTileLayer(*map, static_cast<const TmxTileLayer&>(*layers[i]), static_cast<int>(i), parent,
+            buildTileLayer(map, static_cast<const TmxTileLayer&>(*layers[i]), static_cast<int>(i), parent,
                            origin, settings);
     buildColliders(*map, parent, origin, settings);
     if (onLoaded) onLoaded(map);
@@ -76,28 +76,41 @@ void TmxMapBuilder::buildColliders(const TmxMap& map, GameObject& parent, Vec2 o
     collider.setLoops(std::move(loops));
 }
 
-void TmxMapBuilder::buildTileLayer(const TmxMap& map, const TmxTileLayer& layer, int index,
-                                   GameObject& parent, Vec2 origin, const TmxReaderSettings& settings) {
+void TmxMapBuilder::buildTileLayer(const std::shared_ptr<const TmxMap>& map, const TmxTileLayer& layer,
+                                   int index, GameObject& parent, Vec2 origin,
+                                   const TmxReaderSettings& settings) {
     GameObject& object = GameObject::create(layer.name, &parent);
-    Vec2 offset{layer.look.offset.x / map.tileWidth(), -layer.look.offset.y / map.tileHeight()};
+    Vec2 offset{layer.look.offset.x / map->tileWidth(), -layer.look.offset.y / map->tileHeight()};
     object.transform().setLocalPosition(Vec3(origin + offset, 0));
-    auto addRenderer = [&](GameObject& target, std::vector<TileBatch> batches) {
-        auto& renderer = target.addComponent<TileLayerRenderer>();
-        fillRenderer(renderer, map, layer, index, origin, settings);
-        renderer.localBounds = boundsOfBatches(batches);
-        renderer.batches = std::move(batches);
-    };
-    std::vector<TileBatch> batches = batchTileLayer(map, layer);
-    if (settings.makeUniqueTiles) {
-        for (const TileBatch& batch : batches) {
-            for (const TileQuad& quad : batch.quads) {
-                GameObject& tile = GameObject::create("tile", &object);
-                tile.transform().setLocalPosition(Vec3(quad.position, 0));
-                addRenderer(tile, {singleTile(batch, quad)});
-            }
-        }
-    } else {
-        addRenderer(object, std::move(batches));
-    }
+    if (settings.makeUniqueTiles)
+        buildUniqueTiles(*map, layer, index, object, origin, settings);
+    else
+        buildLayerRenderer(map, layer, index, object, origin, settings);
     if (!layer.look.visible) object.setActive(false);
+}
+
+void TmxMapBuilder::buildLayerRenderer(const std::shared_ptr<const TmxMap>& map, const TmxTileLayer& layer,
+                                       int index, GameObject& object, Vec2 origin,
+                                       const TmxReaderSettings& settings) {
+    // The grid reads the map's own gids: the renderer keeps the map alive.
+    TmxLayerTiles tiles = tileLayerTiles(*map, layer, map);
+    auto& renderer = object.addComponent<TileLayerRenderer>();
+    fillRenderer(renderer, *map, layer, index, origin, settings);
+    renderer.localBounds = tiles.grid.bounds();
+    renderer.batches = std::move(tiles.batches);
+    renderer.grid = std::move(tiles.grid);
+}
+
+void TmxMapBuilder::buildUniqueTiles(const TmxMap& map, const TmxTileLayer& layer, int index,
+                                     GameObject& object, Vec2 origin, const TmxReaderSettings& settings) {
+    for (const TileBatch& batch : batchTileLayer(map, layer)) {
+        for (const TileQuad& quad : batch.quads) {
+            GameObject& tile = GameObject::create("tile", &object);
+            tile.transform().setLocalPosition(Vec3(quad.position, 0));
+            auto& renderer = tile.addComponent<TileLayerRenderer>();
+            fillRenderer(renderer, map, layer, index, origin, settings);
+            renderer.batches = {singleTile(batch, quad)};
+            renderer.localBounds = boundsOfBatches(renderer.batches);
+        }
+    }
 }

@@ -38,6 +38,11 @@ public:
 private:
     static void buildColliders(const TmxMap& map, GameObject& parent, Vec2 origin,
                                const TmxReaderSettings& settings);
-    static void buildTileLayer(const TmxMap& map, const TmxTileLayer& layer, int index, GameObject& parent,
-                               Vec2 origin, const TmxReaderSettings& settings);
+    static void buildTileLayer(const std::shared_ptr<const TmxMap>& map, const TmxTileLayer& layer, int index,
+                               GameObject& parent, Vec2 origin, const TmxReaderSettings& settings);
+    static void buildLayerRenderer(const std::shared_ptr<const TmxMap>& map, const TmxTileLayer& layer,
+                                   int index, GameObject& object, Vec2 origin,
+                                   const TmxReaderSettings& settings);
+    static void buildUniqueTiles(const TmxMap& map, const TmxTileLayer& layer, int index, GameObject& object,
+                                 Vec2 origin, const TmxReaderSettings& settings);
 };

@@ -6,52 +6,71 @@
 #include <charconv>
 #include <string_view>
 
+/// The attributes of an `<object>` that the reader knows, found in one pass over them: objects are
+/// many, and most attributes are usually absent.
+struct TmxObjectReader::Attributes {
+    pugi::xml_attribute base, id, name, className, x, y, width, height, rotation, visible, gid;
+
+    explicit Attributes(pugi::xml_node node) {
+        pugi::xml_attribute type;
+        for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
+            if (pugi::xml_attribute* slot = slotOf(a.name(), type)) *slot = a;
+        if (!className) className = type;
+    }
+
+private:
+    /// Where an attribute of this name goes; nullptr for the ones the reader skips.
+    pugi::xml_attribute* slotOf(std::string_view attribute, pugi::xml_attribute& type) {
+        if (attribute == "x") return &x;
+        if (attribute == "y") return &y;
+        if (attribute == "width") return &width;
+        if (attribute == "height") return &height;
+        if (attribute == "id") return &id;
+        if (attribute == "name") return &name;
+        if (attribute == "gid") return &gid;
+        if (attribute == "class") return &className;
+        if (attribute == "type") return &type;
+        if (attribute == "rotation") return &rotation;
+        if (attribute == "visible") return &visible;
+        if (attribute == "template") return &base;
+        return nullptr;
+    }
+};
+
 void TmxObjectReader::read(const TmxXmlFile& file, pugi::xml_node node,
                            const std::vector<TmxTilesetRef>* tilesets, TmxReadContext& context,
                            TmxObject& object) {
-    if (pugi::xml_attribute base = node.attribute("template")) {
-        std::filesystem::path path = file.resolve(base.value());
+    Attributes attributes(node);
+    if (attributes.base) {
+        std::filesystem::path path = file.resolve(attributes.base.value());
         object = TmxTemplate::load(path, file, node, context)->object;
         object.templatePath = path.string();
     }
-    readAttributes(file, node, tilesets, object);
-    readShape(file, node, object);
-    TmxProperties own = TmxPropertyReader::read(file, node);
-    own.inherit(object.properties);
+    readAttributes(file, node, attributes, tilesets, object);
+    TmxProperties own = readChildren(file, node, object);
+    if (!object.properties.empty()) own.inherit(object.properties);
     object.properties = std::move(own);
 }
 
 void TmxObjectReader::readAttributes(const TmxXmlFile& file, pugi::xml_node node,
-                                     const std::vector<TmxTilesetRef>* tilesets, TmxObject& object) {
-    // One pass over what is there: objects are many, and most attributes are usually absent.
-    bool hasClass = false, hasGid = false;
-    for (pugi::xml_attribute attribute : node.attributes()) {
-        std::string_view name = attribute.name();
-        if (name == "x")
-            object.x = file.toFloat(node, attribute);
-        else if (name == "y")
-            object.y = file.toFloat(node, attribute);
-        else if (name == "width")
-            object.width = file.toFloat(node, attribute);
-        else if (name == "height")
-            object.height = file.toFloat(node, attribute);
-        else if (name == "id")
-            object.id = file.toInt(node, attribute);
-        else if (name == "name")
-            object.name = attribute.value();
-        else if (name == "rotation")
-            object.rotation = file.toFloat(node, attribute);
-        else if (name == "visible")
-            object.visible = file.toBool(node, attribute);
-        else if (name == "gid" && tilesets) {
-            object.gid = file.toGid(node, attribute);
-            hasGid = true;
-        } else if (name == "class" || (name == "type" && !hasClass)) {
-            object.className = attribute.value();
-            hasClass = name == "class";
-        }
+                                     const Attributes& attributes, const std::vector<TmxTilesetRef>* tilesets,
+                                     TmxObject& object) {
+    auto number = [&](pugi::xml_attribute attribute, float& value) {
+        if (attribute) value = file.toFloat(node, attribute);
+    };
+    if (attributes.id) object.id = file.toInt(node, attributes.id);
+    if (attributes.name) object.name = attributes.name.value();
+    if (attributes.className) object.className = attributes.className.value();
+    number(attributes.x, object.x);
+    number(attributes.y, object.y);
+    number(attributes.width, object.width);
+    number(attributes.height, object.height);
+    number(attributes.rotation, object.rotation);
+    if (attributes.visible) object.visible = file.toBool(node, attributes.visible);
+    if (attributes.gid && tilesets) {
+        object.gid = file.toGid(node, attributes.gid);
+        resolveTile(file, node, *tilesets, object);
     }
-    if (hasGid) resolveTile(file, node, *tilesets, object);
 }
 
 void TmxObjectReader::resolveTile(const TmxXmlFile& file, pugi::xml_node node,
@@ -66,14 +85,19 @@ void TmxObjectReader::resolveTile(const TmxXmlFile& file, pugi::xml_node node,
     if (object.height == 0) object.height = source.height;
 }
 
-void TmxObjectReader::readShape(const TmxXmlFile& file, pugi::xml_node node, TmxObject& object) {
-    for (pugi::xml_node child : node.children()) {
+TmxProperties TmxObjectReader::readChildren(const TmxXmlFile& file, pugi::xml_node node, TmxObject& object) {
+    TmxProperties properties;
+    bool propertiesRead = false;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
         std::string_view name = child.name();
-        if (name == "ellipse")
+        if (name == "properties" && !propertiesRead) {
+            properties = TmxPropertyReader::readList(file, child);
+            propertiesRead = true;
+        } else if (name == "ellipse") {
             object.shape = TmxShape::Ellipse;
-        else if (name == "point")
+        } else if (name == "point") {
             object.shape = TmxShape::Point;
-        else if (name == "polygon" || name == "polyline") {
+        } else if (name == "polygon" || name == "polyline") {
             object.shape = name == "polygon" ? TmxShape::Polygon : TmxShape::Polyline;
             object.points = readPoints(file, child);
         } else if (name == "text") {
@@ -81,6 +105,7 @@ void TmxObjectReader::readShape(const TmxXmlFile& file, pugi::xml_node node, Tmx
             object.text = readText(file, child);
         }
     }
+    return properties;
 }
 
 std::vector<Vec2> TmxObjectReader::readPoints(const TmxXmlFile& file, pugi::xml_node node) {

@@ -16,11 +16,14 @@ public:
                      TmxReadContext& context, TmxObject& object);
 
 private:
-    static void readAttributes(const TmxXmlFile& file, pugi::xml_node node,
+    struct Attributes;
+
+    static void readAttributes(const TmxXmlFile& file, pugi::xml_node node, const Attributes& attributes,
                                const std::vector<TmxTilesetRef>* tilesets, TmxObject& object);
     static void resolveTile(const TmxXmlFile& file, pugi::xml_node node,
                             const std::vector<TmxTilesetRef>& tilesets, TmxObject& object);
-    static void readShape(const TmxXmlFile& file, pugi::xml_node node, TmxObject& object);
+    /// Reads the shape into `object` and returns the object's own properties.
+    static TmxProperties readChildren(const TmxXmlFile& file, pugi::xml_node node, TmxObject& object);
     static std::vector<Vec2> readPoints(const TmxXmlFile& file, pugi::xml_node node);
     static TmxText readText(const TmxXmlFile& file, pugi::xml_node node);
 };

@@ -106,22 +106,20 @@ public:
         : m_map(map), m_origin(origin), m_settings(settings) {}
 
     void addLayer(const TmxTileLayer& layer) {
-        std::vector<char> filled(layer.gids.size());
-        Vec2 offset = layer.look.offset;
+        // Sized on the first filled cell: many layers have none.
+        std::vector<char> filled;
         layer.forEachCell(TmxRenderOrder::RightDown, [&](int cellX, int cellY, std::uint32_t gid) {
             const CellShapes& cell = m_cells.get(gid, [this](std::uint32_t g) { return shapesOf(g); });
-            if (cell.fillsCell) {
-                filled[static_cast<std::size_t>(cellY - layer.originY) * layer.width +
-                       (cellX - layer.originX)] = true;
+            if (cell.shapes.empty()) return;
+            if (!cell.fillsCell) {
+                addCellShapes(layer, cell, cellX, cellY);
                 return;
             }
-            Vec2 topLeft = Vec2{static_cast<float>(cellX * m_map.tileWidth()),
-                                static_cast<float>(cellY * m_map.tileHeight())} +
-                           offset;
-            for (const Shape& shape : cell.shapes)
-                addPath(shape.points, topLeft, shape.closed);
+            if (filled.empty()) filled.resize(layer.gids.size());
+            filled[static_cast<std::size_t>(cellY - layer.originY) * layer.width + (cellX - layer.originX)] =
+                true;
         });
-        addFilledCells(layer, filled);
+        if (!filled.empty()) addFilledCells(layer, filled);
     }
 
     ClipperLib::Paths closed;
@@ -147,6 +145,14 @@ private:
         return cell;
     }
 
+    void addCellShapes(const TmxTileLayer& layer, const CellShapes& cell, int cellX, int cellY) {
+        Vec2 topLeft = Vec2{static_cast<float>(cellX * m_map.tileWidth()),
+                            static_cast<float>(cellY * m_map.tileHeight())} +
+                       layer.look.offset;
+        for (const Shape& shape : cell.shapes)
+            addPath(shape.points, topLeft, shape.closed);
+    }
+
     bool isWholeCell(std::vector<Vec2> points) const {
         auto w = static_cast<float>(m_map.tileWidth()), h = static_cast<float>(m_map.tileHeight());
         std::vector<Vec2> corners{{0, 0}, {0, h}, {w, 0}, {w, h}};
@@ -161,9 +167,9 @@ private:
         struct Run {
             int left, right, top;
         };
-        std::vector<Run> open;
+        std::vector<Run> open, runs;
         for (int row = 0; row <= layer.height; ++row) {
-            std::vector<Run> runs;
+            runs.clear();
             for (int col = 0; row < layer.height && col < layer.width;) {
                 if (!filled[static_cast<std::size_t>(row) * layer.width + col]) {
                     ++col;
@@ -182,7 +188,7 @@ private:
                 });
                 if (kept == runs.end()) addCellRectangle(layer, run.left, run.top, run.right, row);
             }
-            open = std::move(runs);
+            std::swap(open, runs);
         }
     }
 

@@ -28,7 +28,7 @@ std::string TmxProperties::string(std::string_view name) const {
     return p ? p->value : std::string();
 }
 
-void TmxProperties::set(TmxProperty property) {
+void TmxProperties::set(TmxProperty&& property) {
     for (TmxProperty& p : m_items) {
         if (p.name == property.name) {
             p = std::move(property);

@@ -17,7 +17,7 @@ public:
     /// The value of that property as written ("" when missing or a class property).
     std::string string(std::string_view name) const;
     /// Adds a property, replacing one of exactly the same name (how an object overrides its template).
-    void set(TmxProperty property);
+    void set(TmxProperty&& property);
     /// Adds every property of `other` that this set lacks (exact names); used for inherited values.
     void inherit(const TmxProperties& other);
     /// Makes room for `count` properties.

@@ -1,23 +1,28 @@
 #include "platform/tmx/TmxPropertyReader.hpp"
 
-#include <iterator>
 #include <string_view>
 
 TmxProperties TmxPropertyReader::read(const TmxXmlFile& file, pugi::xml_node element) {
-    TmxProperties properties;
     pugi::xml_node list = element.child("properties");
-    if (!list) return properties;
-    auto nodes = list.children("property");
-    properties.reserve(static_cast<std::size_t>(std::distance(nodes.begin(), nodes.end())));
-    for (pugi::xml_node node : nodes)
-        properties.set(readOne(file, node));
+    return list ? readList(file, list) : TmxProperties();
+}
+
+TmxProperties TmxPropertyReader::readList(const TmxXmlFile& file, pugi::xml_node list) {
+    std::size_t children = 0;
+    for (pugi::xml_node node = list.first_child(); node; node = node.next_sibling())
+        ++children;
+    TmxProperties properties;
+    properties.reserve(children);
+    for (pugi::xml_node node = list.first_child(); node; node = node.next_sibling())
+        if (std::string_view(node.name()) == "property") properties.set(readOne(file, node));
     return properties;
 }
 
 TmxProperty TmxPropertyReader::readOne(const TmxXmlFile& file, pugi::xml_node node) {
     TmxProperty property;
     pugi::xml_attribute value;
-    for (pugi::xml_attribute attribute : node.attributes()) {
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
         std::string_view name = attribute.name();
         if (name == "name")
             property.name = attribute.value();

@@ -8,6 +8,8 @@ class TmxPropertyReader {
 public:
     /// The properties of `element` (empty when it has none). Throws TmxError.
     static TmxProperties read(const TmxXmlFile& file, pugi::xml_node element);
+    /// The properties listed by a `<properties>` element. Throws TmxError.
+    static TmxProperties readList(const TmxXmlFile& file, pugi::xml_node list);
 
 private:
     static TmxProperty readOne(const TmxXmlFile& file, pugi::xml_node node);

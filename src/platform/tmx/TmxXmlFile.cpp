@@ -24,6 +24,17 @@ template <class T> bool parseNumber(std::string_view text, T& value) {
     return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
+/// Most numbers in maps are whole, and reading them as integers is both faster and exact; "-0" keeps
+/// its sign through the general reading.
+bool parseFloat(std::string_view text, float& value) {
+    long long whole = 0;
+    if (parseNumber(text, whole) && (whole != 0 || text.find('-') == std::string_view::npos)) {
+        value = static_cast<float>(whole);
+        return true;
+    }
+    return parseNumber(text, value);
+}
+
 } // namespace
 
 std::optional<std::string> readTmxFile(const std::filesystem::path& path) {
@@ -93,7 +104,7 @@ int TmxXmlFile::toInt(pugi::xml_node node, pugi::xml_attribute attribute) const 
 
 float TmxXmlFile::toFloat(pugi::xml_node node, pugi::xml_attribute attribute) const {
     float value = 0;
-    if (!parseNumber(attribute.value(), value)) fail(node, badAttribute(node, attribute, "a number"));
+    if (!parseFloat(attribute.value(), value)) fail(node, badAttribute(node, attribute, "a number"));
     return value;
 }
 
