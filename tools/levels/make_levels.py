@@ -92,9 +92,9 @@ def level02():
     lv.block("bonus_blocks", 55, G - 4, "coin")
     lv.block("destroyable_blocks", 56, G - 4, "1")
     lv.coins(61, G - 5, 3)
-    # Back from the water: the hero comes up out of this pipe.
+    # Back from the water: the hero comes up out of this pipe and stands on its top.
     lv.pipe(70, G - 3)
-    lv.add("hidden_bonus_level", 71, G - 4, "spawn")
+    lv.add("hidden_bonus_level", 71, G - 3, "spawn")
     lv.fence(74, 3)
     lv.enemy("turtle", 80.5)
     lv.turn(77)
@@ -108,8 +108,10 @@ def level02():
     # The bonus area, from x 110 to the end: water over a floor, an exit pipe at the far end.
     water = 1
     lv.add("hidden_bonus_level", 110, 0, "isHiddenBonus", "water")
-    lv.water_surface(110, 149, 0, water)
+    lv.water_surface(110, 148, 0, water)
     lv.ground(110, 149, G, water)
+    # A cliff closes the area on the right, so that the hero cannot swim off the map's end.
+    lv.ground(149, 149, 0, water)
     for col, name in ((113, "deco_plant_a"), (120, "deco_plant_b"), (127, "deco_rock"), (131, "deco_plant_a"),
                       (138, "deco_plant_b"), (141, "deco_plant_a")):
         lv.deco(col, name, tileset=water)
