@@ -170,10 +170,10 @@ TEST(PlayerProtection, TheEndOfTheStarLeavesTheHerosOtherMovesRunning) {
     PlayerController& hero = world.hero({5, 0, 0});
     hero.rigid->setBodyType(BodyType::Kinematic);
     hero.StartProtectedByStar(0);
-    Tween::moveY(hero.gameObject(), 4, 1.0f).ease(Ease::linear).named("PipeMove");
+    Tween::moveY(hero.gameObject(), 4, 1.0f).ease(Ease::linear).named(PlayerController::PipeMoveTween);
     world.seconds(0.7f);
     ASSERT_FALSE(hero.isProtectedByStar);
-    EXPECT_TRUE(isTweening(hero.gameObject(), "PipeMove"));
+    EXPECT_TRUE(isTweening(hero.gameObject(), PlayerController::PipeMoveTween));
     world.seconds(0.5f);
     EXPECT_FLOAT_EQ(PlayerWorld::at(hero).y, 4);
 }

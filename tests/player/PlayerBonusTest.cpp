@@ -1,0 +1,287 @@
+#include "PlayerWorld.hpp"
+
+#include "audio/GameMusicManager.hpp"
+#include "level/GameBackground.hpp"
+#include "support/MusicTestKit.hpp"
+
+#include "platform/Sprite.hpp"
+#include "platform/SpriteRenderer.hpp"
+#include "platform/Tween.hpp"
+
+using namespace playertest;
+
+namespace {
+
+constexpr float PIPE_SECONDS = 1.5f;
+constexpr float PIPE_DEPTH = 4;
+/// A frame's slack on each measured length (a tween ends in the frame its time is reached).
+constexpr float SLACK = 2 * FRAME;
+
+/// The main course: the entrance pipe and the pipe he comes back up out of, tops 2 above the ground.
+constexpr Vec2 ENTRANCE{10, GROUND_TOP + 2};
+constexpr Vec2 SPAWN{30, GROUND_TOP + 2};
+/// The bonus area from x 100 to the map's end; the hero arrives high above its exit pipe.
+constexpr float BONUS_AREA = 100;
+constexpr float MAP_WIDTH = 150;
+constexpr Vec2 EXIT{121, GROUND_TOP + 2};
+constexpr Vec2 FALL{121, 2};
+
+/// The hero's world with a main course and a bonus area on one ground, the pipe markers from their
+/// templates, the music manager and the camera's background with a picture pair for each place.
+struct PipeWorld : PlayerWorld {
+    GameMusicManager& music = testsupport::makeMusicManager();
+    GameBackground& background = cameraObject.addComponent<GameBackground>();
+    Sprite mainPictures[2];
+    Sprite waterPictures[2];
+
+    explicit PipeWorld(Enums::BonusLevelType type = Enums::BonusLevelType::Water) {
+        GameManager& game = GameManager::Instance();
+        game.CurrentLevel = 1;
+        game.BonusLevelType = type;
+        game.bonusMapPosition = BONUS_AREA;
+        game.mapBoundsMax = BONUS_AREA;
+        game.mapWidth = MAP_WIDTH;
+        game.bonusFallPosition = FALL;
+        game.bonusSpawnPosition = SPAWN;
+        background.world1 = {&mainPictures[0], &mainPictures[1]};
+        background.bonus3 = {&waterPictures[0], &waterPictures[1]};
+        flatGround(-50, 250);
+        pipe(ENTRANCE, "bonusEnterPrefab");
+        pipe(SPAWN, "");
+        pipe(EXIT, "bonusExitPrefab");
+    }
+
+    void pipe(Vec2 top, const std::string& marker) {
+        solid(top.x - 1, top.y, 2, 2);
+        if (!marker.empty()) Templates::instantiate(marker, {top.x, top.y, 0});
+    }
+    /// The hero standing still on the entrance pipe, `offset` from its middle.
+    PlayerController& heroOnEntrance(float offset = 0) {
+        PlayerController& player = hero({ENTRANCE.x + offset, ENTRANCE.y + 0.5f, 0});
+        EXPECT_TRUE(runUntil([&] { return standsStill(player); }));
+        return player;
+    }
+    static bool standsStill(const PlayerController& player) {
+        return player.feetContact > 0 && player.GetXVelocity() == 0 && player.GetYVelocity() == 0;
+    }
+    void squat() {
+        press(Key::Down);
+        release(Key::Down);
+    }
+    /// Down the entrance, until he has arrived in the bonus area; false when he never did.
+    bool enterBonusArea(PlayerController& player) {
+        squat();
+        return runUntil([&] { return !player.isEnteringBonus; });
+    }
+    /// From his arrival down to the exit pipe and into it, until he is put under the main-course pipe.
+    bool takeExitPipe(PlayerController& player) {
+        if (!runUntil([&] { return standsStill(player); })) return false;
+        squat();
+        return runUntil([&] { return player.exitedBonus; });
+    }
+    std::vector<const Sprite*> picturesShown() const { return background.GetSprites(); }
+};
+
+bool drawnInPipe(const PlayerController& hero) {
+    return hero.render->sortingLayerName() == "Default" && hero.render->sortingOrder() == -1000;
+}
+
+bool drawnNormally(const PlayerController& hero) {
+    return hero.render->sortingLayerName() == "Player" && hero.render->sortingOrder() == 1;
+}
+
+struct SquatCase {
+    const char* name;
+    Vec2 velocity;
+    bool descends;
+};
+
+class PlayerPipeSquat : public ::testing::TestWithParam<SquatCase> {};
+
+} // namespace
+
+TEST_P(PlayerPipeSquat, OnlyAHeroStandingStillOnTheEntranceGoesDown) {
+    PipeWorld world;
+    PlayerController& hero = world.heroOnEntrance();
+    ASSERT_TRUE(hero.collidesWithBonusEnter);
+    hero.rigid->setVelocity(GetParam().velocity);
+    hero.Squat();
+    EXPECT_EQ(hero.isEnteringBonus, GetParam().descends);
+    EXPECT_EQ(isTweening(hero.gameObject(), PlayerController::PipeMoveTween), GetParam().descends);
+    EXPECT_EQ(hero.coll->enabled(), !GetParam().descends);
+}
+
+INSTANTIATE_TEST_SUITE_P(Velocities, PlayerPipeSquat,
+                         ::testing::Values(SquatCase{"StandingStill", {0, 0}, true},
+                                           SquatCase{"BarelySliding", {0.001f, 0}, false},
+                                           SquatCase{"BarelyRising", {0, 0.001f}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlayerPipe, TheDescentCentresTheHeroOnTheMarkerAndSinksHimFourInASecondAndAHalf) {
+    PipeWorld world;
+    PlayerController& hero = world.heroOnEntrance(0.3f);
+    const float top = PlayerWorld::at(hero).y;
+    const double pressed = Time::time();
+    world.press(Key::Down);
+    EXPECT_FLOAT_EQ(PlayerWorld::at(hero).x, ENTRANCE.x);
+    EXPECT_EQ(hero.render->sprite(), hero.squatFrames[0].array[0]);
+    EXPECT_TRUE(hero.isEnteringBonus);
+    EXPECT_TRUE(hero.isProtected);
+    EXPECT_FALSE(hero.coll->enabled());
+    EXPECT_TRUE(drawnInPipe(hero));
+    world.release(Key::Down);
+
+    // Linear: equal times, equal distances.
+    std::vector<float> heights;
+    for (int i = 0; i < 3; ++i) {
+        world.seconds(0.4f);
+        heights.push_back(PlayerWorld::at(hero).y);
+    }
+    EXPECT_NEAR(heights[0] - heights[1], PIPE_DEPTH * 0.4f / PIPE_SECONDS, 1e-3f);
+    EXPECT_NEAR(heights[1] - heights[2], PIPE_DEPTH * 0.4f / PIPE_SECONDS, 1e-3f);
+    float lowest = heights.back();
+    ASSERT_TRUE(world.runUntil([&] {
+        if (!hero.isEnteringBonus) return true;
+        lowest = std::min(lowest, PlayerWorld::at(hero).y);
+        return false;
+    }));
+    EXPECT_NEAR(Time::time() - pressed, PIPE_SECONDS, SLACK);
+    // The last frame shown before the arrival is one frame's move short of the bottom.
+    EXPECT_NEAR(lowest, top - PIPE_DEPTH, PIPE_DEPTH / PIPE_SECONDS * FRAME + 1e-3f);
+    EXPECT_EQ(PlayerWorld::at(hero).xy(), FALL) << "the end of the descent takes him into the bonus area";
+}
+
+TEST(PlayerPipe, AHeroTouchingAnEntranceAndAnExitGoesDownTheEntrance) {
+    PipeWorld world;
+    Templates::instantiate("bonusExitPrefab", {ENTRANCE.x + 0.5f, ENTRANCE.y, 0});
+    PlayerController& hero = world.heroOnEntrance(0.3f);
+    ASSERT_TRUE(hero.collidesWithBonusEnter);
+    ASSERT_TRUE(hero.collidesWithBonusExit);
+    ASSERT_TRUE(world.enterBonusArea(hero));
+    EXPECT_EQ(PlayerWorld::at(hero).xy(), FALL);
+    EXPECT_FALSE(hero.exitedBonus);
+}
+
+TEST(PlayerPipe, InTheWaterAreaTheHeroSwimsFromTheMomentHeArrives) {
+    PipeWorld world;
+    PlayerController& hero = world.heroOnEntrance();
+    ASSERT_TRUE(world.enterBonusArea(hero));
+    EXPECT_TRUE(hero.isSwimming);
+    EXPECT_FLOAT_EQ(hero.moveVelocity, hero.moveVelocitySwimFast);
+    EXPECT_FALSE(hero.swimAnimationinished) << "the swim cycle runs";
+    EXPECT_FALSE(hero.isProtected);
+    EXPECT_TRUE(hero.coll->enabled());
+    EXPECT_EQ(hero.rigid->bodyType(), BodyType::Dynamic);
+    EXPECT_TRUE(drawnNormally(hero));
+    EXPECT_EQ(hero.feetContact, 0);
+    EXPECT_EQ(hero.rigid->velocity(), (Vec2{0, 0}));
+    EXPECT_FALSE(hero.collidesWithBonusEnter) << "he left the marker on his way down";
+
+    GameManager& game = GameManager::Instance();
+    EXPECT_FLOAT_EQ(game.mapBoundsMin, BONUS_AREA + 2);
+    EXPECT_FLOAT_EQ(game.mapBoundsMax, MAP_WIDTH);
+    EXPECT_FLOAT_EQ(hero.cameraCollider->transform().position().x, BONUS_AREA + 2);
+    EXPECT_EQ(world.picturesShown(),
+              (std::vector<const Sprite*>{&world.waterPictures[0], &world.waterPictures[1]}));
+    EXPECT_EQ(world.music.savedClip, world.music.WaterMusic);
+
+    world.press(Key::Space);
+    EXPECT_FLOAT_EQ(hero.GetYVelocity(), hero.jumpDistanceSwim) << "a stroke at once, off the ground";
+}
+
+TEST(PlayerPipe, BackFromTheExitPipeTheHeroRisesOntoTheMainCoursePipeAndWalksAtWalkingSpeed) {
+    PipeWorld world;
+    PlayerController& hero = world.heroOnEntrance();
+    ASSERT_TRUE(world.enterBonusArea(hero));
+    ASSERT_TRUE(world.takeExitPipe(hero));
+    EXPECT_EQ(PlayerWorld::at(hero).xy(), (Vec2{SPAWN.x, SPAWN.y - PIPE_DEPTH}));
+    EXPECT_FALSE(hero.isSwimming);
+    EXPECT_FLOAT_EQ(hero.moveVelocity, hero.moveVelocitySlow);
+    EXPECT_EQ(hero.render->sprite(), hero.idleFrames[0].array[0]);
+    EXPECT_EQ(world.picturesShown(),
+              (std::vector<const Sprite*>{&world.mainPictures[0], &world.mainPictures[1]}));
+    EXPECT_EQ(world.music.savedClip, world.music.MainMusic);
+
+    const float lasted = world.secondsUntil([&] {
+        if (!hero.isEnteringBonus) return true;
+        EXPECT_TRUE(hero.isProtected);
+        EXPECT_FALSE(hero.coll->enabled());
+        EXPECT_TRUE(drawnInPipe(hero));
+        return false;
+    });
+    EXPECT_NEAR(lasted, PIPE_SECONDS, SLACK);
+    EXPECT_FLOAT_EQ(PlayerWorld::at(hero).y, SPAWN.y + 0.04f);
+    EXPECT_EQ(hero.feetContact, 1);
+    EXPECT_FALSE(hero.isProtected);
+    EXPECT_TRUE(hero.coll->enabled());
+    EXPECT_TRUE(drawnNormally(hero));
+
+    world.frames(10);
+    EXPECT_EQ(hero.feetContact, 1) << "he stands on the pipe's top";
+    EXPECT_NEAR(PlayerWorld::at(hero).y, SPAWN.y, 0.05f);
+    world.press(Key::Right);
+    world.seconds(0.5f);
+    EXPECT_FLOAT_EQ(hero.moveVelocity, hero.moveVelocitySlow);
+    // The drag takes a little off in every step; the swim speeds are far below.
+    EXPECT_NEAR(hero.GetXVelocity(), hero.moveVelocitySlow, 1);
+}
+
+TEST(PlayerPipe, AfterLeavingTheLeftBoundStartsAgainAtZeroAndFollowsTheHero) {
+    PipeWorld world;
+    PlayerController& hero = world.heroOnEntrance();
+    ASSERT_TRUE(world.enterBonusArea(hero));
+    ASSERT_TRUE(world.takeExitPipe(hero));
+    GameManager& game = GameManager::Instance();
+    EXPECT_FLOAT_EQ(game.mapBoundsMin, 0);
+    EXPECT_FLOAT_EQ(game.mapBoundsMax, BONUS_AREA);
+    const float half = game.cameraWidth * 0.5f;
+    world.runUntil([&] { return !hero.isEnteringBonus; });
+    world.press(Key::Right);
+    world.seconds(0.5f);
+    EXPECT_NEAR(game.mapBoundsMin, PlayerWorld::at(hero).x - half, 0.5f);
+    EXPECT_FLOAT_EQ(hero.cameraCollider->transform().position().x, game.mapBoundsMin);
+}
+
+TEST(PlayerPipe, AStarEndingDuringTheDescentLeavesItRunning) {
+    PipeWorld world;
+    world.music.StarMusic = testsupport::madeUpClip("star", 0.5f);
+    PlayerController& hero = world.heroOnEntrance();
+    hero.StartProtectedByStar(0);
+    world.squat();
+    ASSERT_TRUE(world.runUntil([&] { return !hero.isProtectedByStar; }));
+    EXPECT_TRUE(hero.isEnteringBonus);
+    EXPECT_TRUE(isTweening(hero.gameObject(), PlayerController::PipeMoveTween));
+    ASSERT_TRUE(world.runUntil([&] { return !hero.isEnteringBonus; }, PIPE_SECONDS));
+    EXPECT_EQ(PlayerWorld::at(hero).xy(), FALL);
+    EXPECT_TRUE(hero.coll->enabled());
+}
+
+TEST(PlayerCloudsExit, TouchingTheCloudExitPutsTheHeroBackOnTheMainCourseAtOnce) {
+    PipeWorld world(Enums::BonusLevelType::Clouds);
+    GameManager& game = GameManager::Instance();
+    game.bonusCloudsSpawn = {20, GROUND_TOP};
+    Templates::instantiate("bonusCloudsExitPrefab", {130, 0, 0});
+    PlayerController& hero = world.hero({131, 3, 0});
+    game.mapBoundsMin = BONUS_AREA + 2;
+    game.mapBoundsMax = MAP_WIDTH;
+    ASSERT_TRUE(world.runUntil([&] { return hero.exitedBonus; }, 2));
+    EXPECT_EQ(PlayerWorld::at(hero).xy(), game.bonusCloudsSpawn);
+    EXPECT_EQ(hero.rigid->velocity(), (Vec2{0, 0}));
+    EXPECT_FLOAT_EQ(game.mapBoundsMin, 0);
+    EXPECT_FLOAT_EQ(game.mapBoundsMax, BONUS_AREA);
+    EXPECT_FALSE(hero.isEnteringBonus);
+    EXPECT_EQ(world.music.savedClip, world.music.MainMusic);
+}
+
+TEST(PlayerCloudsExit, AtTheEndOfTheBalloonRideTheHeroFallsIntoTheAreaUnderControl) {
+    PipeWorld world(Enums::BonusLevelType::Clouds);
+    PlayerController& hero = world.hero({40, 10, 0});
+    hero.isEnteringBonus = true;
+    hero.rigid->setBodyType(BodyType::Kinematic);
+    hero.MoveToClouds();
+    EXPECT_FALSE(hero.isEnteringBonus);
+    EXPECT_EQ(hero.rigid->bodyType(), BodyType::Dynamic);
+    EXPECT_EQ(PlayerWorld::at(hero).xy(), FALL);
+    EXPECT_FALSE(hero.isSwimming);
+    EXPECT_EQ(world.music.savedClip, world.music.CloudsMusic);
+}
