@@ -2,24 +2,21 @@
 // (scene request to the frame the loader has placed the map's objects) and the frame cost while the
 // hero runs right through the level holding Z, jumping now and then to get over steps and pits.
 
+#include "app/AutoplayBot.hpp"
 #include "config/GameManager.hpp"
 #include "level/MapLoader.hpp"
-#include "player/PlayerController.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/AllTemplates.hpp"
-#include "templates/GameLayers.hpp"
 
 #include "platform/Assets.hpp"
 #include "platform/CurlWebRequests.hpp"
 #include "platform/Engine.hpp"
-#include "platform/FrontEnd.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/HeadlessAudio.hpp"
 #include "platform/HeadlessDevice.hpp"
 #include "platform/LocalAdvertising.hpp"
 #include "platform/Log.hpp"
-#include "platform/Physics2D.hpp"
 #include "platform/Random.hpp"
 #include "platform/SqlitePreferences.hpp"
 #include "platform/headless/HeadlessFrontEnd.hpp"
@@ -88,24 +85,6 @@ const LevelMap& setUpOnce() {
     return map;
 }
 
-/// The headless front end without drawing, with the keys the benchmark holds: they are set while the
-/// engine reads the frame's input, so that a press has its down edge in that frame.
-class KeyedFrontEnd : public FrontEnd {
-public:
-    void pollEvents(Engine& engine) override {
-        m_headless.pollEvents(engine);
-        for (const auto& [key, down] : m_keys)
-            engine.input().setKey(key, down);
-        m_keys.clear();
-    }
-    void render(Engine& engine) override { m_headless.render(engine); }
-    void setKey(Key key, bool down) { m_keys.emplace_back(key, down); }
-
-private:
-    HeadlessFrontEnd m_headless;
-    std::vector<std::pair<Key, bool>> m_keys;
-};
-
 /// One game with the services of a headless run, on a fresh preference file, before any scene.
 class HeadlessGame {
 public:
@@ -121,7 +100,7 @@ public:
         services.device = std::make_unique<HeadlessDevice>();
         services.advertising = std::make_unique<LocalAdvertising>();
         services.web = std::make_unique<CurlWebRequests>();
-        m_engine.setFrontEnd(&m_frontEnd);
+        m_engine.setFrontEnd(&m_bot);
         // The templates' layer matrix lives in this engine's physics world.
         defineAllTemplates();
         Scenes::registerAll(m_engine.scenes());
@@ -149,7 +128,6 @@ public:
     }
 
     Engine& engine() { return m_engine; }
-    KeyedFrontEnd& keys() { return m_frontEnd; }
 
 private:
     static bool mapLoaded() {
@@ -158,8 +136,10 @@ private:
         return loader && loader->mapLoaded();
     }
 
-    // Declared first so that it outlives the engine's objects, which it draws.
-    KeyedFrontEnd m_frontEnd;
+    // Declared first so that they outlive the engine's objects, which they draw.
+    HeadlessFrontEnd m_headless;
+    // The bot steers only once play has begun, so level loads are not disturbed by it.
+    AutoplayBot m_bot{m_headless};
     Engine m_engine;
 };
 
@@ -201,75 +181,6 @@ void BM_LevelLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-/// Everything a running hero meets as ground or wall: not himself, his shots, enemies or pick-ups.
-constexpr unsigned GROUND_MASK = Physics2D::ALL_LAYERS & ~(1u << GameLayer::Player | 1u << GameLayer::Enemy |
-                                                           1u << GameLayer::Bullet | 1u << GameLayer::Items);
-
-/// Steers the hero as a player in a hurry would: right and Z held all the way, a held (high) jump
-/// from the ground when a pit or a wall comes up or he stops getting further. Caught in the air on a
-/// step's edge, where he can neither fall nor jump, he backs off to the left for a moment first.
-class HeroSteering {
-public:
-    void steer(KeyedFrontEnd& keys, int frame, GameObject& hero) {
-        const Vec3 feet = hero.transform().position();
-        if (frame == 0) run(keys);
-        if (feet.x > m_furthest + PROGRESS) {
-            m_furthest = feet.x;
-            m_lastProgress = frame;
-        }
-        const PlayerController* controller = GameManager::Instance().playerController;
-        const bool standing = controller && controller->feetContact > 0;
-        const int stuck = frame - m_lastProgress;
-        if (m_backingOff) {
-            if (stuck < STUCK_FRAMES + BACK_OFF_FRAMES) return;
-            keys.setKey(Key::Left, false);
-            run(keys);
-            m_backingOff = false;
-            m_lastProgress = frame;
-        } else if (stuck >= STUCK_FRAMES && !standing) {
-            keys.setKey(Key::Right, false);
-            keys.setKey(Key::Left, true);
-            m_backingOff = true;
-            return;
-        }
-        if (m_jumpHeld) {
-            if (frame - m_jumpFrame < JUMP_HOLD) return;
-            keys.setKey(Key::Space, false);
-            m_jumpHeld = false;
-        }
-        const bool pitAhead =
-            !Physics2D::raycast({feet.x + LOOK_AHEAD, feet.y + 0.1f}, {0, -1}, 1, GROUND_MASK);
-        const bool wallAhead = static_cast<bool>(
-            Physics2D::raycast({feet.x + HALF_WIDTH, feet.y + 0.3f}, {1, 0}, LOOK_AHEAD, GROUND_MASK));
-        if (standing && (pitAhead || wallAhead || stuck >= WALL_FRAMES)) {
-            keys.setKey(Key::Space, true);
-            m_jumpHeld = true;
-            m_jumpFrame = frame;
-        }
-    }
-
-private:
-    static constexpr int JUMP_HOLD = 20;       ///< frames the jump key stays down
-    static constexpr int WALL_FRAMES = 3;      ///< frames without progress on the ground: jump
-    static constexpr int STUCK_FRAMES = 20;    ///< frames without progress in the air: back off
-    static constexpr int BACK_OFF_FRAMES = 10; ///< frames of running left
-    static constexpr float PROGRESS = 0.05f;   ///< tiles
-    static constexpr float HALF_WIDTH = 0.5f;  ///< tiles from his feet to his front, a little more
-    // Tiles ahead of his feet: jumping sooner or later at the long pit of level 3 hits the platform over it.
-    static constexpr float LOOK_AHEAD = 3;
-
-    static void run(KeyedFrontEnd& keys) {
-        keys.setKey(Key::Right, true);
-        keys.setKey(Key::Z, true);
-    }
-
-    float m_furthest = 0;
-    int m_lastProgress = 0;
-    int m_jumpFrame = 0;
-    bool m_jumpHeld = false;
-    bool m_backingOff = false;
-};
-
 float heroX() {
     GameObject* hero = GameManager::Instance().player;
     return hero ? hero->transform().position().x : 0;
@@ -289,7 +200,6 @@ void BM_HeroRunFrame(benchmark::State& state) {
     for (auto _ : state) {
         game.reset();
         game.emplace(map.level);
-        HeroSteering steering;
         if (game->startLevel() == 0 || !game->waitForBanner()) {
             state.SkipWithError("the level never reached play");
             break;
@@ -297,7 +207,6 @@ void BM_HeroRunFrame(benchmark::State& state) {
         double seconds = 0;
         int frame = 0;
         for (; frame < MAX_RUN_FRAMES && GameManager::Instance().player && heroX() < through; ++frame) {
-            steering.steer(game->keys(), frame, *GameManager::Instance().player);
             const Clock::time_point start = Clock::now();
             game->engine().runFrame(FRAME_SECONDS);
             const double took = secondsSince(start);

@@ -1,5 +1,6 @@
 #include "app/GameRun.hpp"
 
+#include "app/AutoplayBot.hpp"
 #include "app/LevelResult.hpp"
 
 #include "config/GameManager.hpp"
@@ -83,6 +84,10 @@ bool GameRun::installFrontEnd() {
             return false;
         }
         m_frontEnd = m_window.get();
+    }
+    if (m_line.bot) {
+        m_bot = std::make_unique<AutoplayBot>(*m_frontEnd);
+        m_frontEnd = m_bot.get();
     }
     if (!m_line.inputFile.empty() || !m_line.recordFile.empty()) {
         m_tracked = std::make_unique<TrackedFrontEnd>(*m_frontEnd);

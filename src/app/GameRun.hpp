@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class AutoplayBot;
 class Engine;
 class LevelResult;
 class FrontEnd;
@@ -34,6 +35,7 @@ private:
     std::unique_ptr<Engine> m_engine;
     std::unique_ptr<HeadlessFrontEnd> m_headless;
     std::unique_ptr<SdlFrontEnd> m_window;
+    std::unique_ptr<AutoplayBot> m_bot;
     std::unique_ptr<TrackedFrontEnd> m_tracked;
     FrontEnd* m_frontEnd = nullptr;
     LevelResult* m_result = nullptr;

@@ -148,3 +148,10 @@ TEST(GamePlay, ASavedPowerStateCarriesIntoTheNextLevelOnly) {
         EXPECT_EQ(fields["lifes"], c.lifes) << "level " << c.level;
     }
 }
+
+TEST(GamePlay, TheBotRunsThroughTheLongestLevel) {
+    GameRunner run;
+    auto fields = resultLine(run.play({"--level", "3", "--bot", "--frames", "1200"}).out);
+    EXPECT_EQ(fields["lifes"], "1");
+    EXPECT_GT(std::stof(fields["x"]), 150.0f) << "level 3 is 166 tiles wide";
+}

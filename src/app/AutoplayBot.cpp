@@ -1,0 +1,84 @@
+#include "app/AutoplayBot.hpp"
+
+#include "config/GameManager.hpp"
+#include "player/PlayerController.hpp"
+#include "templates/GameLayers.hpp"
+
+#include "platform/Engine.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Physics2D.hpp"
+#include "platform/Time.hpp"
+
+namespace {
+constexpr int JUMP_HOLD = 20;       ///< frames the jump key stays down
+constexpr int WALL_FRAMES = 3;      ///< frames without progress on the ground: jump
+constexpr int STUCK_FRAMES = 20;    ///< frames without progress in the air: back off
+constexpr int BACK_OFF_FRAMES = 10; ///< frames of running left
+constexpr float PROGRESS = 0.05f;   ///< tiles that count as getting further
+constexpr float HALF_WIDTH = 0.5f;  ///< tiles from his feet to his front, a little more
+// Tiles ahead of his feet: jumping sooner or later at the long pit of level 3 hits the platform over it.
+constexpr float LOOK_AHEAD = 3;
+
+/// Everything a running hero meets as ground or wall: not himself, his shots, enemies or pick-ups.
+constexpr unsigned GROUND_MASK = Physics2D::ALL_LAYERS & ~(1u << GameLayer::Player | 1u << GameLayer::Enemy |
+                                                           1u << GameLayer::Bullet | 1u << GameLayer::Items);
+} // namespace
+
+void AutoplayBot::pollEvents(Engine& engine) {
+    m_inner.pollEvents(engine);
+    const GameManager& game = GameManager::Instance();
+    if (!game.gameStarted || !game.player || Time::timeScale() == 0) return;
+    steer(engine.input(), *game.player);
+    ++m_frame;
+}
+
+void AutoplayBot::run(Input& input) {
+    input.setKey(Key::Right, true);
+    input.setKey(Key::Z, true);
+}
+
+void AutoplayBot::steer(Input& input, const GameObject& hero) {
+    const float x = hero.transform().position().x;
+    if (m_frame == 0) run(input);
+    if (x > m_furthest + PROGRESS) {
+        m_furthest = x;
+        m_lastProgress = m_frame;
+    }
+    const PlayerController* controller = GameManager::Instance().playerController;
+    const bool standing = controller && controller->feetContact > 0;
+    const int stuck = m_frame - m_lastProgress;
+    if (m_backingOff) {
+        if (stuck < STUCK_FRAMES + BACK_OFF_FRAMES) return;
+        input.setKey(Key::Left, false);
+        run(input);
+        m_backingOff = false;
+        m_lastProgress = m_frame;
+    } else if (stuck >= STUCK_FRAMES && !standing) {
+        backOff(input);
+        return;
+    }
+    jumpIfBlocked(input, hero, standing, stuck);
+}
+
+void AutoplayBot::backOff(Input& input) {
+    input.setKey(Key::Right, false);
+    input.setKey(Key::Left, true);
+    m_backingOff = true;
+}
+
+void AutoplayBot::jumpIfBlocked(Input& input, const GameObject& hero, bool standing, int stuck) {
+    if (m_jumpHeld) {
+        if (m_frame - m_jumpFrame < JUMP_HOLD) return;
+        input.setKey(Key::Space, false);
+        m_jumpHeld = false;
+    }
+    const Vec3 feet = hero.transform().position();
+    const bool pitAhead = !Physics2D::raycast({feet.x + LOOK_AHEAD, feet.y + 0.1f}, {0, -1}, 1, GROUND_MASK);
+    const bool wallAhead = static_cast<bool>(
+        Physics2D::raycast({feet.x + HALF_WIDTH, feet.y + 0.3f}, {1, 0}, LOOK_AHEAD, GROUND_MASK));
+    if (standing && (pitAhead || wallAhead || stuck >= WALL_FRAMES)) {
+        input.setKey(Key::Space, true);
+        m_jumpHeld = true;
+        m_jumpFrame = m_frame;
+    }
+}

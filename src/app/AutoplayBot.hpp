@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/FrontEnd.hpp"
+#include "platform/Input.hpp"
+
+class GameObject;
+
+/// `--bot`: steers the hero as a player in a hurry would, through the same keys a player presses:
+/// right and Z held all the way, a held (high) jump from the ground when a pit or a wall comes up or he
+/// stops getting further; caught in the air on an edge, where he can neither fall nor jump, he backs
+/// off to the left for a moment. Wraps the front end and adds its keys after the front end's own.
+class AutoplayBot : public FrontEnd {
+public:
+    explicit AutoplayBot(FrontEnd& inner) : m_inner(inner) {}
+
+    void pollEvents(Engine& engine) override;
+    void render(Engine& engine) override { m_inner.render(engine); }
+
+private:
+    void steer(Input& input, const GameObject& hero);
+    void backOff(Input& input);
+    void jumpIfBlocked(Input& input, const GameObject& hero, bool standing, int stuck);
+    static void run(Input& input);
+
+    FrontEnd& m_inner;
+    int m_frame = 0; ///< frames of play steered so far
+    float m_furthest = 0;
+    int m_lastProgress = 0;
+    int m_jumpFrame = 0;
+    bool m_jumpHeld = false;
+    bool m_backingOff = false;
+};
