@@ -109,6 +109,8 @@ def level02():
     water = 1
     lv.add("hidden_bonus_level", 110, 0, "isHiddenBonus", "water")
     lv.water_surface(110, 148, 0, water)
+    # The water ends at the top of the view: strokes cannot take the hero up and out of the picture.
+    lv.add("physics", 110, -1, width=39, height=1)
     lv.ground(110, 149, G, water)
     # A cliff closes the area on the right, so that the hero cannot swim off the map's end.
     lv.ground(149, 149, 0, water)
