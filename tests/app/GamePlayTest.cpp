@@ -155,3 +155,21 @@ TEST(GamePlay, TheBotRunsThroughTheLongestLevel) {
     EXPECT_EQ(fields["lifes"], "1");
     EXPECT_GT(std::stof(fields["x"]), 150.0f) << "level 3 is 166 tiles wide";
 }
+
+TEST(GamePlay, ThePipeOfLevelTwoTakesTheHeroIntoTheWaterAreaWhereHeSwims) {
+    // Walk to the pipe, jump onto it, stop on its top, squat twice in case the first is still in the
+    // air; then swim strokes in the water area.
+    std::string track = at(AFTER_BANNER, "down right") + at(AFTER_BANNER + 155, "down space") +
+                        at(AFTER_BANNER + 165, "up space") + at(AFTER_BANNER + 186, "up right");
+    for (int squat : {AFTER_BANNER + 220, AFTER_BANNER + 240})
+        track += at(squat, "down down") + at(squat + 5, "up down");
+    for (int stroke = AFTER_BANNER + 350; stroke < AFTER_BANNER + 450; stroke += 30)
+        track += at(stroke, "down space") + at(stroke + 5, "up space");
+    GameRunner run;
+    auto result = run.play({"--level", "2", "--frames", "720"}, track);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    auto fields = resultLine(result.out);
+    EXPECT_EQ(fields["outcome"], "quit");
+    EXPECT_GT(std::stof(fields["x"]), 110.0f) << "level 2's water area begins at x 110";
+    EXPECT_GT(std::stof(fields["y"]), 0.0f) << "the strokes hold him well above the floor at -5";
+}
