@@ -4,13 +4,23 @@
 #include "config/StaticStrings.hpp"
 #include "level/MapLoader.hpp"
 #include "player/PlayerController.hpp"
+#include "scenes/GameSceneWidgets.hpp"
 #include "screens/GameMenusController.hpp"
 
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/Time.hpp"
 #include "platform/ui/UIText.hpp"
 
 #include <cstdio>
+
+namespace {
+constexpr Vec2 MESSAGE_PANEL{960, 300};
+constexpr Vec2 MESSAGE_TEXT{880, 240};
+constexpr float MESSAGE_FONT_SIZE = 30;
+/// Long enough to read the message before the run ends.
+constexpr float MESSAGE_SECONDS = 5;
+} // namespace
 
 LevelResult& LevelResult::create() {
     GameObject& object = GameObject::create("LevelResult");
@@ -29,6 +39,28 @@ void LevelResult::observeLoader() {
     const MapLoader* loader = map ? map->getComponent<MapLoader>() : nullptr;
     if (!loader || loader->loadError().empty() || !m_loadError.empty()) return;
     m_loadError = loader->loadError();
+    showLoadError();
+    startRoutine(quitAfterTheMessage());
+}
+
+void LevelResult::showLoadError() {
+    GameMenusController* screens = GameManager::Instance().gameMenusController;
+    if (!screens || !screens->GUIS) return;
+    // The level will not start: no banner, no display, the world stands still behind the message.
+    if (screens->GetReadyGUI) screens->GetReadyGUI->setActive(false);
+    if (screens->MainGUI) screens->MainGUI->setActive(false);
+    if (screens->LoadingGUI) screens->LoadingGUI->setActive(false);
+    Time::setTimeScale(0);
+    const UIScreen message = GameSceneWidgets::dimmedScreen("LoadErrorGUI", *screens->GUIS, MESSAGE_PANEL);
+    UIText& text = GameSceneWidgets::label("Text", message.panel, {{0.5f, 0.5f}, {0, 0}, MESSAGE_TEXT},
+                                           {MESSAGE_FONT_SIZE, Color::white(), TextAlign::Center});
+    text.setWrap(true);
+    text.setText("Level " + std::to_string(GameManager::Instance().CurrentLevel) + " cannot be played.\n" +
+                 m_loadError);
+}
+
+Routine LevelResult::quitAfterTheMessage() {
+    co_await WaitRealSeconds{MESSAGE_SECONDS};
     Engine::instance().requestQuit();
 }
 

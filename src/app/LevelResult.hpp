@@ -17,7 +17,7 @@ public:
     /// True once a hero has been seen.
     bool played() const { return m_played; }
     /// Why the level could not be built ("" while all is well). Until the menu exists there is nowhere to
-    /// go back to, so a level that cannot be built ends the run.
+    /// go back to, so a level that cannot be built is named on screen and the run ends a few seconds later.
     const std::string& loadError() const { return m_loadError; }
     /// The line, without a newline; `frames` is the number of frames the run played.
     std::string line(unsigned long long frames) const;
@@ -26,6 +26,8 @@ private:
     void observeHero();
     void observeScreens();
     void observeLoader();
+    void showLoadError();
+    Routine quitAfterTheMessage();
 
     bool m_played = false;
     std::string m_outcome = "quit";
