@@ -1,8 +1,8 @@
 #include "platform/tmx/TileGrid.hpp"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -22,32 +22,47 @@ void TileQuadBox::add(const TileQuad& quad) {
     m_any = true;
 }
 
-TileGrid::TileGrid(const TmxTileLayer& layer, std::shared_ptr<const void> owner, TmxRenderOrder order,
-                   const MakeLook& makeLook)
+TileGrid::TileGrid(const TmxTileLayer& layer, std::shared_ptr<const void> owner, TmxRenderOrder order)
     : m_layer(&layer), m_owner(std::move(owner)), m_order(order) {
-    // The cells of each look span a box; its corner cells bound the look's quads.
-    struct CellBox {
-        int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-    };
-    std::vector<CellBox> boxes;
-    layer.forEachCell(order, [&](int cellX, int cellY, std::uint32_t gid) {
-        std::size_t index = m_lookOf.get(gid, [&](std::uint32_t g) {
-            m_looks.push_back(makeLook(g));
-            boxes.emplace_back();
-            return m_looks.size() - 1;
-        });
-        CellBox& box = boxes[index];
-        box = {std::min(box.left, cellX), std::min(box.top, cellY), std::max(box.right, cellX),
-               std::max(box.bottom, cellY)};
-    });
-    TileQuadBox cells, reach;
-    for (std::size_t i = 0; i < m_looks.size(); ++i) {
-        cells.add(quadAt(m_looks[i], boxes[i].left, boxes[i].bottom));
-        cells.add(quadAt(m_looks[i], boxes[i].right, boxes[i].top));
-        reach.add(m_looks[i].quad);
+    // Full rows, the usual case, are settled by their first and last cells.
+    auto filled = [](std::uint32_t gid) { return gid != 0; };
+    for (int row = 0; row < layer.height; ++row) {
+        const std::uint32_t* line = layer.gids.data() + static_cast<std::size_t>(row) * layer.width;
+        const std::uint32_t* end = line + layer.width;
+        const std::uint32_t* first = std::find_if(line, end, filled);
+        if (first == end) continue;
+        const std::uint32_t* last =
+            std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first + 1), filled)
+                .base() -
+            1;
+        int left = layer.originX + static_cast<int>(first - line);
+        int right = layer.originX + static_cast<int>(last - line);
+        m_left = m_anyTile ? std::min(m_left, left) : left;
+        m_right = m_anyTile ? std::max(m_right, right) : right;
+        m_top = m_anyTile ? m_top : layer.originY + row;
+        m_bottom = layer.originY + row;
+        m_anyTile = true;
     }
-    m_bounds = cells.rect();
-    m_reach = reach.rect();
+}
+
+void TileGrid::setLook(std::uint32_t id, const TileLook& look) {
+    m_looks.get(id, [&](std::uint32_t) { return look; });
+    TileQuad turned = look.quad;
+    turned.position = look.turnedPosition;
+    turned.size = look.turnedSize;
+    m_reach.add(look.quad);
+    m_reach.add(turned);
+}
+
+Rect TileGrid::bounds() const {
+    if (!m_anyTile) return {};
+    // Every quad lies in its look's reach moved to its cell, so the outermost cells bound them all.
+    Rect reach = m_reach.rect();
+    float left = reach.x + static_cast<float>(m_left);
+    float bottom = reach.y - static_cast<float>(m_bottom);
+    float right = reach.x + reach.width + static_cast<float>(m_right);
+    float top = reach.y + reach.height - static_cast<float>(m_top);
+    return {left, bottom, right - left, top - bottom};
 }
 
 int TileGrid::columnIndex(float cellX) const {

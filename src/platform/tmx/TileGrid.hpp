@@ -7,9 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <vector>
 
 /// One tile of a tile layer.
 struct TileQuad {
@@ -36,32 +34,38 @@ private:
     Vec2 m_low, m_high;
 };
 
-/// How every cell showing one gid is drawn.
+/// How every cell showing one tile is drawn, whatever its flips.
 struct TileLook {
-    /// The quad of the gid in map cell (0, 0); a cell's quad is moved by its column and by minus its row.
+    /// The unflipped quad of the tile in map cell (0, 0); a cell's quad is moved by its column and by
+    /// minus its row.
     TileQuad quad;
+    /// Where the quad lies in map cell (0, 0), and its size, when the tile is flipped diagonally.
+    Vec2 turnedPosition;
+    Vec2 turnedSize;
     /// Index into the renderer's `batches`: the texture the picture is cut from.
     std::size_t batch = 0;
 };
 
-/// A map's tile layer kept as the map read it: the grid of gids, and the look of each gid. A cell
+/// A map's tile layer kept as the map read it: the grid of gids, and the look of each tile. A cell
 /// becomes a quad only when it is visited, so that drawing a large layer costs what is in view.
 class TileGrid {
 public:
-    /// Makes the look of a gid (flip bits included).
-    using MakeLook = std::function<TileLook(std::uint32_t gid)>;
-
     /// A grid without cells.
     TileGrid() = default;
-    /// The cells of `layer`, visited in `order`. `makeLook` is called once for every gid the layer
-    /// holds, in the order in which the gid's first cell is visited. `owner` keeps the layer alive for
-    /// as long as the grid; it may be empty when the grid does not outlive the layer.
-    TileGrid(const TmxTileLayer& layer, std::shared_ptr<const void> owner, TmxRenderOrder order,
-             const MakeLook& makeLook);
+    /// The cells of `layer`, visited in `order`. `owner` keeps the layer alive for as long as the grid;
+    /// it may be empty when the grid does not outlive the layer. Every tile the layer shows needs its
+    /// look set before the grid is visited.
+    TileGrid(const TmxTileLayer& layer, std::shared_ptr<const void> owner, TmxRenderOrder order);
 
-    /// The rectangle covered by the quads of every cell (x, y its bottom-left), relative to the layer's
-    /// object; empty without cells.
-    const Rect& bounds() const { return m_bounds; }
+    /// Sets how the cells showing tile `id` (a gid without its flip bits) are drawn.
+    void setLook(std::uint32_t id, const TileLook& look);
+    /// The look set for tile `id`, or nullptr.
+    const TileLook* look(std::uint32_t id) const { return m_looks.find(id); }
+
+    /// A rectangle around the quads of every cell (x, y its bottom-left), relative to the layer's
+    /// object: the box of the cells that hold a tile, grown by as far as any look reaches out of its
+    /// cell. Empty without tiles.
+    Rect bounds() const;
 
     /// Calls `visit(quad, batch)` for every non-empty cell, in the map's drawing order.
     template <class Visit> void forEachQuad(Visit visit) const {
@@ -74,7 +78,7 @@ public:
         if (!m_layer) return;
         // A quad lies at its look's place in cell (0, 0) moved by its column and minus its row; one
         // cell more on each side keeps rounding from losing a quad at the edge.
-        const Rect& r = m_reach;
+        const Rect r = m_reach.rect();
         int firstColumn = columnIndex(area.x - (r.x + r.width) - 1);
         int endColumn = columnIndex(area.x + area.width - r.x + 2);
         int firstRow = rowIndex(r.y - (area.y + area.height) - 1);
@@ -87,14 +91,19 @@ private:
     void visitCells(int firstColumn, int endColumn, int firstRow, int endRow, Visit& visit) const {
         m_layer->forEachCellIn(firstColumn, endColumn, firstRow, endRow, m_order,
                                [&](int cellX, int cellY, std::uint32_t gid) {
-                                   const TileLook& look = m_looks[*m_lookOf.find(gid)];
-                                   visit(quadAt(look, cellX, cellY), look.batch);
+                                   const TileLook& look = *m_looks.find(TmxFlips::clear(gid));
+                                   visit(quadAt(look, gid, cellX, cellY), look.batch);
                                });
     }
 
-    static TileQuad quadAt(const TileLook& look, int cellX, int cellY) {
+    static TileQuad quadAt(const TileLook& look, std::uint32_t gid, int cellX, int cellY) {
         TileQuad quad = look.quad;
-        quad.position = look.quad.position + Vec2{static_cast<float>(cellX), static_cast<float>(-cellY)};
+        quad.flips = TmxFlips::of(gid);
+        if (quad.flips.diagonal) {
+            quad.position = look.turnedPosition;
+            quad.size = look.turnedSize;
+        }
+        quad.position += Vec2{static_cast<float>(cellX), static_cast<float>(-cellY)};
         return quad;
     }
 
@@ -106,10 +115,12 @@ private:
     const TmxTileLayer* m_layer = nullptr;
     std::shared_ptr<const void> m_owner;
     TmxRenderOrder m_order = TmxRenderOrder::RightDown;
-    std::vector<TileLook> m_looks;
-    /// Index into `m_looks` by gid.
-    TmxGidCache<std::size_t> m_lookOf;
-    Rect m_bounds;
-    /// The box around every look's quad in cell (0, 0): how far pictures reach out of their cells.
-    Rect m_reach;
+    /// Keyed by tile id, flip bits clear.
+    TmxGidCache<TileLook> m_looks;
+    /// The first and last columns and rows, in map cells, that hold a tile; meaningless without tiles.
+    bool m_anyTile = false;
+    int m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
+    /// The box around every look's quad in cell (0, 0), turned ones included: how far pictures reach
+    /// out of their cells.
+    TileQuadBox m_reach;
 };

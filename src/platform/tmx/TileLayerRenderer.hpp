@@ -52,6 +52,7 @@ public:
     int sortingOrder = 0;
     /// Position of the layer among the map's layers, 0 first: later layers draw over earlier ones.
     int layerIndex = 0;
-    /// The rectangle the tiles cover in world units relative to the object (x, y its bottom-left).
+    /// A rectangle around every tile in world units relative to the object (x, y its bottom-left); for
+    /// a grid it may reach a little beyond the tiles (see `TileGrid::bounds`).
     Rect localBounds;
 };

@@ -63,6 +63,10 @@ struct TmxTileLayer : TmxLayer {
     int height = 0;
     /// Raw gids with their flip bits, row by row; 0 is an empty cell.
     std::vector<std::uint32_t> gids;
+    /// The smallest and the largest tile id of the grid (gids with their flip bits cleared, empty cells
+    /// aside); both 0 when every cell is empty.
+    std::uint32_t lowestId = 0;
+    std::uint32_t highestId = 0;
     /// How the data was written ("csv", "base64", "xml"), and its compression ("" when none).
     std::string encoding;
     std::string compression;

@@ -6,11 +6,37 @@
 #include "platform/tmx/TmxPropertyReader.hpp"
 #include "platform/tmx/TmxTilesetReader.hpp"
 
-#include <iterator>
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace {
+
+/// The smallest and the largest tile id of a grid. Eight running extremes, one per lane, let the compiler
+/// use vector instructions (this runs over every cell of every layer); empty cells wrap round to the
+/// largest value as lowest minus one. Kept out of line: inlined, GCC stops vectorising it.
+[[gnu::noinline]] std::pair<std::uint32_t, std::uint32_t> idRange(const std::vector<std::uint32_t>& gids) {
+    constexpr std::size_t LANES = 8;
+    std::array<std::uint32_t, LANES> lowestLess{}, highest{};
+    lowestLess.fill(UINT32_MAX);
+    auto add = [&](std::size_t lane, std::uint32_t gid) {
+        std::uint32_t id = TmxFlips::clear(gid);
+        lowestLess[lane] = std::min(lowestLess[lane], id - 1);
+        highest[lane] = std::max(highest[lane], id);
+    };
+    std::size_t i = 0;
+    for (; i + LANES <= gids.size(); i += LANES)
+        for (std::size_t lane = 0; lane < LANES; ++lane)
+            add(lane, gids[i + lane]);
+    for (; i < gids.size(); ++i)
+        add(0, gids[i]);
+    return {*std::min_element(lowestLess.begin(), lowestLess.end()) + 1,
+            *std::max_element(highest.begin(), highest.end())};
+}
 
 TmxLayerLook compose(const TmxLayerLook& parent, const TmxLayerLook& own) {
     return {parent.offset + own.offset,
@@ -65,15 +91,13 @@ std::unique_ptr<TmxLayer> TmxLayerReader::readTiles(pugi::xml_node node,
     pugi::xml_node data = node.child("data");
     if (!data) m_file.fail(node, "layer '" + layer->name + "' has no <data>");
     TmxLayerDataReader::read(m_file, data, *layer);
+    std::tie(layer->lowestId, layer->highestId) = idRange(layer->gids);
     checkGids(data, *layer);
     return layer;
 }
 
 void TmxLayerReader::checkGids(pugi::xml_node node, const TmxTileLayer& layer) const {
-    bool beyond = false;
-    for (std::uint32_t gid : layer.gids)
-        beyond |= TmxFlips::clear(gid) > m_contiguousGids;
-    if (!beyond) return;
+    if (layer.highestId <= m_contiguousGids) return;
     TmxGidCache<bool> known;
     for (std::size_t i = 0; i < layer.gids.size(); ++i) {
         std::uint32_t gid = layer.gids[i];

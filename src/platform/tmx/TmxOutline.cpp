@@ -99,17 +99,59 @@ struct CellShapes {
     bool fillsCell = false;
 };
 
+/// The gids (flip bits aside) that may show a tile with collision shapes, so that the cells of other
+/// tiles, usually most of a map, are passed over without a look-up. Small gids sit in a table; the
+/// few beyond it are looked up when any tile that high has shapes.
+class ShapedGids {
+public:
+    explicit ShapedGids(const TmxMap& map) {
+        for (const TmxTilesetRef& ref : map.tilesets())
+            for (const TmxTile& tile : ref.tileset->tiles)
+                if (!tile.collision.empty()) mark(ref.firstGid + static_cast<std::uint32_t>(tile.id));
+    }
+
+    /// False when none of the tile ids from `lowest` to `highest` has shapes: a layer of such tiles adds
+    /// nothing.
+    bool anyIn(std::uint32_t lowest, std::uint32_t highest) const {
+        if (highest == 0) return false;
+        for (std::uint32_t id = lowest; id <= highest && id < m_table.size(); ++id)
+            if (m_table[id]) return true;
+        return highest >= m_table.size() && m_highest >= std::max<std::uint32_t>(lowest, m_table.size());
+    }
+
+    bool mayHaveShapes(std::uint32_t gid) const {
+        std::uint32_t id = TmxFlips::clear(gid);
+        return id < m_table.size() ? m_table[id] != 0 : id <= m_highest;
+    }
+
+private:
+    static constexpr std::uint32_t TABLE_IDS = 1u << 16;
+
+    void mark(std::uint32_t id) {
+        m_highest = std::max(m_highest, id);
+        if (id >= TABLE_IDS) return;
+        if (id >= m_table.size()) m_table.resize(id + 1);
+        m_table[id] = 1;
+    }
+
+    std::vector<char> m_table;
+    std::uint32_t m_highest = 0;
+};
+
 /// Gathers the map's shapes as Clipper paths in scaled world units.
 class ShapeCollector {
 public:
     ShapeCollector(const TmxMap& map, Vec2 origin, const TmxReaderSettings& settings)
-        : m_map(map), m_origin(origin), m_settings(settings) {}
+        : m_map(map), m_origin(origin), m_settings(settings), m_shaped(map) {}
 
     void addLayer(const TmxTileLayer& layer) {
+        if (!m_shaped.anyIn(layer.lowestId, layer.highestId)) return;
         // Sized on the first filled cell: many layers have none.
         std::vector<char> filled;
+        auto makeShapes = [this](std::uint32_t gid) { return shapesOf(gid); };
         layer.forEachCell(TmxRenderOrder::RightDown, [&](int cellX, int cellY, std::uint32_t gid) {
-            const CellShapes& cell = m_cells.get(gid, [this](std::uint32_t g) { return shapesOf(g); });
+            if (!m_shaped.mayHaveShapes(gid)) return;
+            const CellShapes& cell = m_cells.get(gid, makeShapes);
             if (cell.shapes.empty()) return;
             if (!cell.fillsCell) {
                 addCellShapes(layer, cell, cellX, cellY);
@@ -223,6 +265,7 @@ private:
     const TmxMap& m_map;
     Vec2 m_origin;
     const TmxReaderSettings& m_settings;
+    ShapedGids m_shaped;
     TmxGidCache<CellShapes> m_cells;
 };
 
