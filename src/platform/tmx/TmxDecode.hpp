@@ -29,6 +29,11 @@ struct Inflated {
 bool decompress(Compression compression, std::span<const std::uint8_t> in, std::span<std::uint8_t> out,
                 Inflated& result, std::string& error);
 
+/// The Adler-32 checksum of `bytes` continued from `adler` (1 to start), as zlib computes it to check
+/// what it inflates. Sixteen bytes at a time where the target has SSE2: zlib's own loop takes a byte at
+/// a time, and checking is the larger part of inflating a map's layers.
+std::uint32_t adler32(std::uint32_t adler, std::span<const std::uint8_t> bytes);
+
 /// Comma-separated unsigned gids; whitespace around values and one trailing comma are allowed.
 bool csv(std::string_view text, std::vector<std::uint32_t>& out, std::string& error);
 

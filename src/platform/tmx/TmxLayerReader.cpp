@@ -9,31 +9,32 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <iterator>
 #include <string_view>
 #include <tuple>
 #include <utility>
 
 namespace {
 
-/// The smallest and the largest tile id of a grid. Eight running extremes, one per lane, let the compiler
-/// use vector instructions (this runs over every cell of every layer); empty cells wrap round to the
-/// largest value as lowest minus one. Kept out of line: inlined, GCC stops vectorising it.
+/// The smallest and the largest tile id of a grid. Four running extremes, one per lane, let the compiler
+/// use vector instructions (this runs over every cell of every layer); an empty cell's id less one wraps
+/// round to the largest value. Kept out of line: inlined, GCC stops vectorising it.
 [[gnu::noinline]] std::pair<std::uint32_t, std::uint32_t> idRange(const std::vector<std::uint32_t>& gids) {
-    constexpr std::size_t LANES = 8;
-    std::array<std::uint32_t, LANES> lowestLess{}, highest{};
+    constexpr std::size_t LANES = 4;
+    std::array<std::uint32_t, LANES> lowestLess, highest{};
     lowestLess.fill(UINT32_MAX);
-    auto add = [&](std::size_t lane, std::uint32_t gid) {
-        std::uint32_t id = TmxFlips::clear(gid);
-        lowestLess[lane] = std::min(lowestLess[lane], id - 1);
-        highest[lane] = std::max(highest[lane], id);
-    };
     std::size_t i = 0;
-    for (; i + LANES <= gids.size(); i += LANES)
-        for (std::size_t lane = 0; lane < LANES; ++lane)
-            add(lane, gids[i + lane]);
-    for (; i < gids.size(); ++i)
-        add(0, gids[i]);
+    for (; i + LANES <= gids.size(); i += LANES) {
+        for (std::size_t lane = 0; lane < LANES; ++lane) {
+            std::uint32_t id = TmxFlips::clear(gids[i + lane]);
+            lowestLess[lane] = std::min(lowestLess[lane], id - 1);
+            highest[lane] = std::max(highest[lane], id);
+        }
+    }
+    for (; i < gids.size(); ++i) {
+        std::uint32_t id = TmxFlips::clear(gids[i]);
+        lowestLess[0] = std::min(lowestLess[0], id - 1);
+        highest[0] = std::max(highest[0], id);
+    }
     return {*std::min_element(lowestLess.begin(), lowestLess.end()) + 1,
             *std::max_element(highest.begin(), highest.end())};
 }
@@ -127,9 +128,11 @@ std::unique_ptr<TmxLayer> TmxLayerReader::readObjects(pugi::xml_node node,
     readCommon(node, parentLook, *layer);
     if (m_file.hasAttr(node, "color")) layer->color = m_file.colorAttr(node, "color", {});
     layer->drawInIndexOrder = std::string_view(node.attribute("draworder").value()) == "index";
-    auto children = node.children("object");
-    layer->objects.reserve(static_cast<std::size_t>(std::distance(children.begin(), children.end())));
-    for (pugi::xml_node child : children) {
+    std::size_t children = 0;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        ++children;
+    layer->objects.reserve(children);
+    for (pugi::xml_node child : node.children("object")) {
         TmxObject& object = layer->objects.emplace_back();
         TmxObjectReader::read(m_file, child, &m_tilesets, m_context, object);
         Rect r = object.pixelRect();

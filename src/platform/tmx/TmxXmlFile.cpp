@@ -24,12 +24,25 @@ template <class T> bool parseNumber(std::string_view text, T& value) {
     return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
-/// Most numbers in maps are whole, and reading them as integers is both faster and exact; "-0" keeps
-/// its sign through the general reading.
-bool parseFloat(std::string_view text, float& value) {
-    long long whole = 0;
-    if (parseNumber(text, whole) && (whole != 0 || text.find('-') == std::string_view::npos)) {
-        value = static_cast<float>(whole);
+/// Most numbers in maps are short runs of digits alone. Read here without measuring and trimming the
+/// text; nullopt for anything else (signs, fractions, spaces, more than nine digits), which the general
+/// reading takes.
+std::optional<std::uint32_t> plainDigits(const char* text) {
+    std::uint32_t value = 0;
+    int digits = 0;
+    for (; *text >= '0' && *text <= '9'; ++text, ++digits) {
+        if (digits == 9) return std::nullopt;
+        value = value * 10 + static_cast<std::uint32_t>(*text - '0');
+    }
+    if (digits == 0 || *text != '\0') return std::nullopt;
+    return value;
+}
+
+/// A number of any form: plain digits read as above (an exact conversion to the nearest float, as the
+/// general reading would give), the rest by the general reading.
+template <class T> bool parseAttribute(const char* text, T& value) {
+    if (std::optional<std::uint32_t> digits = plainDigits(text)) {
+        value = static_cast<T>(*digits);
         return true;
     }
     return parseNumber(text, value);
@@ -98,19 +111,20 @@ std::string badAttribute(pugi::xml_node node, pugi::xml_attribute attribute, con
 
 int TmxXmlFile::toInt(pugi::xml_node node, pugi::xml_attribute attribute) const {
     int value = 0;
-    if (!parseNumber(attribute.value(), value)) fail(node, badAttribute(node, attribute, "a whole number"));
+    if (!parseAttribute(attribute.value(), value))
+        fail(node, badAttribute(node, attribute, "a whole number"));
     return value;
 }
 
 float TmxXmlFile::toFloat(pugi::xml_node node, pugi::xml_attribute attribute) const {
     float value = 0;
-    if (!parseFloat(attribute.value(), value)) fail(node, badAttribute(node, attribute, "a number"));
+    if (!parseAttribute(attribute.value(), value)) fail(node, badAttribute(node, attribute, "a number"));
     return value;
 }
 
 std::uint32_t TmxXmlFile::toGid(pugi::xml_node node, pugi::xml_attribute attribute) const {
     std::uint32_t value = 0;
-    if (!parseNumber(attribute.value(), value)) fail(node, badAttribute(node, attribute, "a tile id"));
+    if (!parseAttribute(attribute.value(), value)) fail(node, badAttribute(node, attribute, "a tile id"));
     return value;
 }
 

@@ -48,6 +48,8 @@ std::vector<ErrorCase> errorCases() {
          "5: layer 'ground': zstd data is corrupt (Unknown frame descriptor)"},
         {"truncated zlib", mapText(base64Layer("eJxjZGBgYAJiZg", "zlib")),
          "5: layer 'ground': zlib data is corrupt (truncated)"},
+        {"zlib with a wrong check value", mapText(base64Layer("eJxjZGBgYETCAAA4AAQ=", "zlib")),
+         "5: layer 'ground': zlib data is corrupt (incorrect data check)"},
         {"unknown compression", mapText(base64Layer("AAAA", "lzma")),
          "5: layer 'ground': unknown compression 'lzma'"},
         {"unknown encoding",
