@@ -1,5 +1,6 @@
 #include "platform/tmx/TmxOutline.hpp"
 
+#include "platform/tmx/TmxCellRectangles.hpp"
 #include "platform/tmx/TmxGidCache.hpp"
 #include "platform/tmx/TmxMap.hpp"
 
@@ -146,25 +147,24 @@ public:
 
     void addLayer(const TmxTileLayer& layer) {
         if (!m_shaped.anyIn(layer.lowestId, layer.highestId)) return;
-        // Sized on the first filled cell: many layers have none.
-        std::vector<char> filled;
+        TmxCellRectangles filled;
         auto makeShapes = [this](std::uint32_t gid) { return shapesOf(gid); };
         layer.forEachCell(TmxRenderOrder::RightDown, [&](int cellX, int cellY, std::uint32_t gid) {
             if (!m_shaped.mayHaveShapes(gid)) return;
             const CellShapes& cell = m_cells.get(gid, makeShapes);
-            if (cell.shapes.empty()) return;
-            if (!cell.fillsCell) {
+            if (cell.fillsCell)
+                filled.fill(cellX - layer.originX, cellY - layer.originY);
+            else if (!cell.shapes.empty())
                 addCellShapes(layer, cell, cellX, cellY);
-                return;
-            }
-            if (filled.empty()) filled.resize(layer.gids.size());
-            filled[static_cast<std::size_t>(cellY - layer.originY) * layer.width + (cellX - layer.originX)] =
-                true;
         });
-        if (!filled.empty()) addFilledCells(layer, filled);
+        filled.finish(layer.height);
+        for (const TmxCellRectangles::Cells& cells : filled.rectangles)
+            addCellRectangle(layer, cells);
     }
 
+    /// The tiles' own closed shapes, the rectangles of filled cells, and the open ones.
     ClipperLib::Paths closed;
+    ClipperLib::Paths rectangles;
     ClipperLib::Paths open;
 
 private:
@@ -203,56 +203,26 @@ private:
         return points == corners;
     }
 
-    /// Joins filled cells into rectangles (runs along each row, stacked while rows repeat them) so that
-    /// the union has a few large pieces to merge instead of one square per cell.
-    void addFilledCells(const TmxTileLayer& layer, const std::vector<char>& filled) {
-        struct Run {
-            int left, right, top;
-        };
-        std::vector<Run> open, runs;
-        for (int row = 0; row <= layer.height; ++row) {
-            runs.clear();
-            for (int col = 0; row < layer.height && col < layer.width;) {
-                if (!filled[static_cast<std::size_t>(row) * layer.width + col]) {
-                    ++col;
-                    continue;
-                }
-                int start = col;
-                while (col < layer.width && filled[static_cast<std::size_t>(row) * layer.width + col])
-                    ++col;
-                auto same = std::find_if(open.begin(), open.end(),
-                                         [&](const Run& r) { return r.left == start && r.right == col; });
-                runs.push_back({start, col, same != open.end() ? same->top : row});
-            }
-            for (const Run& run : open) {
-                auto kept = std::find_if(runs.begin(), runs.end(), [&](const Run& r) {
-                    return r.left == run.left && r.right == run.right && r.top == run.top;
-                });
-                if (kept == runs.end()) addCellRectangle(layer, run.left, run.top, run.right, row);
-            }
-            std::swap(open, runs);
-        }
-    }
-
-    void addCellRectangle(const TmxTileLayer& layer, int left, int top, int right, int bottom) {
+    void addCellRectangle(const TmxTileLayer& layer, const TmxCellRectangles::Cells& cells) {
         auto w = static_cast<float>(m_map.tileWidth()), h = static_cast<float>(m_map.tileHeight());
-        Vec2 topLeft = Vec2{(layer.originX + left) * w, (layer.originY + top) * h} + layer.look.offset;
-        float width = (right - left) * w, height = (bottom - top) * h;
-        addPath({{0, 0}, {width, 0}, {width, height}, {0, height}}, topLeft, true);
+        Vec2 topLeft =
+            Vec2{(layer.originX + cells.left) * w, (layer.originY + cells.top) * h} + layer.look.offset;
+        float width = (cells.right - cells.left) * w, height = (cells.bottom - cells.top) * h;
+        rectangles.push_back(toClipper({{0, 0}, {width, 0}, {width, height}, {0, height}}, topLeft, true));
     }
 
     void addPath(const std::vector<Vec2>& points, Vec2 topLeft, bool isClosed) {
+        (isClosed ? closed : open).push_back(toClipper(points, topLeft, isClosed));
+    }
+
+    ClipperLib::Path toClipper(const std::vector<Vec2>& points, Vec2 topLeft, bool isClosed) const {
         ClipperLib::Path path;
         path.reserve(points.size());
         for (Vec2 p : points)
             path.push_back(toClipper(topLeft + p));
-        if (!isClosed) {
-            open.push_back(std::move(path));
-            return;
-        }
         // Shapes drawn either way round must add up, not cancel, under the non-zero rule.
-        if (!ClipperLib::Orientation(path)) ClipperLib::ReversePath(path);
-        closed.push_back(std::move(path));
+        if (isClosed && !ClipperLib::Orientation(path)) ClipperLib::ReversePath(path);
+        return path;
     }
 
     ClipperLib::IntPoint toClipper(Vec2 pixels) const {
@@ -284,6 +254,43 @@ void appendTree(const ClipperLib::PolyTree& tree, std::vector<TmxOutline>& out) 
             out.push_back(fromClipper(node->Contour, !node->IsOpen(), node->IsHole()));
 }
 
+/// The box of a closed path, edges included.
+struct PathBox {
+    ClipperLib::cInt left, bottom, right, top;
+};
+
+PathBox boxOf(const ClipperLib::Path& path) {
+    PathBox box{path.front().X, path.front().Y, path.front().X, path.front().Y};
+    for (const ClipperLib::IntPoint& p : path)
+        box = {std::min(box.left, p.X), std::min(box.bottom, p.Y), std::max(box.right, p.X),
+               std::max(box.top, p.Y)};
+    return box;
+}
+
+/// For each rectangle, whether its box meets the box of no other rectangle and no shape (touching
+/// counts as meeting). The boxes are swept from left to right.
+std::vector<bool> standingApart(const ClipperLib::Paths& rectangles, const ClipperLib::Paths& shapes) {
+    std::vector<PathBox> boxes;
+    for (const ClipperLib::Paths* paths : {&rectangles, &shapes})
+        for (const ClipperLib::Path& path : *paths)
+            boxes.push_back(boxOf(path));
+    std::vector<std::size_t> byLeft(boxes.size());
+    for (std::size_t i = 0; i < byLeft.size(); ++i)
+        byLeft[i] = i;
+    std::sort(byLeft.begin(), byLeft.end(),
+              [&](std::size_t a, std::size_t b) { return boxes[a].left < boxes[b].left; });
+    std::vector<bool> apart(boxes.size(), true);
+    for (std::size_t i = 0; i < byLeft.size(); ++i) {
+        const PathBox& a = boxes[byLeft[i]];
+        for (std::size_t j = i + 1; j < byLeft.size() && boxes[byLeft[j]].left <= a.right; ++j) {
+            const PathBox& b = boxes[byLeft[j]];
+            if (b.bottom <= a.top && a.bottom <= b.top) apart[byLeft[i]] = apart[byLeft[j]] = false;
+        }
+    }
+    apart.resize(rectangles.size());
+    return apart;
+}
+
 } // namespace
 
 std::vector<TmxOutline> buildTmxOutlines(const TmxMap& map, Vec2 origin, const TmxReaderSettings& settings) {
@@ -292,14 +299,21 @@ std::vector<TmxOutline> buildTmxOutlines(const TmxMap& map, Vec2 origin, const T
         if (layer->kind == TmxLayer::Kind::Tiles)
             collector.addLayer(static_cast<const TmxTileLayer&>(*layer));
 
+    // A rectangle that meets no other piece comes out of the union as it goes in.
+    ClipperLib::Paths alone, merging = std::move(collector.closed);
+    std::vector<bool> apart = standingApart(collector.rectangles, merging);
+    for (std::size_t i = 0; i < collector.rectangles.size(); ++i)
+        (apart[i] ? alone : merging).push_back(std::move(collector.rectangles[i]));
     ClipperLib::Clipper clipper;
-    clipper.AddPaths(collector.closed, ClipperLib::ptSubject, true);
+    clipper.AddPaths(merging, ClipperLib::ptSubject, true);
     ClipperLib::PolyTree merged;
     clipper.Execute(ClipperLib::ctUnion, merged, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
 
     std::vector<TmxOutline> outlines;
     if (settings.clipperDeltaOffset == 0) {
         appendTree(merged, outlines);
+        for (const ClipperLib::Path& path : alone)
+            outlines.push_back(fromClipper(path, true, false));
         for (const ClipperLib::Path& path : collector.open)
             outlines.push_back(fromClipper(path, false, false));
         return outlines;
@@ -310,6 +324,7 @@ std::vector<TmxOutline> buildTmxOutlines(const TmxMap& map, Vec2 origin, const T
     auto join = static_cast<ClipperLib::JoinType>(settings.clipperJoinType);
     auto end = static_cast<ClipperLib::EndType>(settings.clipperEndType);
     offset.AddPaths(paths, join, end);
+    offset.AddPaths(alone, join, end);
     offset.AddPaths(collector.open, join, end);
     ClipperLib::PolyTree grown;
     offset.Execute(grown, settings.clipperDeltaOffset * SCALE);

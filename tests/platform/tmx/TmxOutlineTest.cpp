@@ -65,6 +65,32 @@ TEST(TmxOutlines, ARingOfTilesGivesAnOutlineAndAHole) {
     EXPECT_EQ(sorted(result[1].points), (std::vector<Vec2>{{1, -2}, {1, -1}, {2, -2}, {2, -1}}));
 }
 
+TEST(TmxOutlines, BlocksApartKeepOutlinesOfTheirOwnBesideMergedOnesAndGrowAlike) {
+    // An L of three tiles, and apart from it a column of two.
+    std::string text =
+        mapWithShapes(FULL_TILE, tmxtest::csvLayer("ground", "1,1,0,0,0,1,0,0,0,1,0,0,0,0,1", 5, 3), 5, 3);
+    auto byCorners = [](std::vector<TmxOutline> result) {
+        std::sort(result.begin(), result.end(),
+                  [](const TmxOutline& a, const TmxOutline& b) { return a.points.size() > b.points.size(); });
+        return result;
+    };
+    auto result = byCorners(outlines(text));
+    ASSERT_EQ(result.size(), 2u);
+    EXPECT_EQ(result[0].points.size(), 6u);
+    EXPECT_EQ(box(result[0].points), (Rect{0, -2, 2, 2}));
+    EXPECT_TRUE(result[1].closed);
+    EXPECT_FALSE(result[1].hole);
+    EXPECT_EQ(sorted(result[1].points), (std::vector<Vec2>{{4, -3}, {4, -1}, {5, -3}, {5, -1}}));
+
+    TmxReaderSettings settings;
+    settings.clipperDeltaOffset = 0.25f;
+    settings.clipperJoinType = TmxJoinType::Miter;
+    auto grown = byCorners(outlines(text, {0, 0}, settings));
+    ASSERT_EQ(grown.size(), 2u);
+    EXPECT_EQ(box(grown[0].points), (Rect{-0.25f, -2.25f, 2.5f, 2.5f}));
+    EXPECT_EQ(box(grown[1].points), (Rect{3.75f, -3.25f, 1.5f, 2.5f}));
+}
+
 TEST(TmxOutlines, ShapesFlipWithTheirTiles) {
     struct Case {
         std::uint32_t gid;
