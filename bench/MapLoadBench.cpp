@@ -9,6 +9,10 @@
 #include <pugixml.hpp>
 #include <zlib.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -215,6 +219,43 @@ void MapTmxLoadAndBuild(benchmark::State& state) {
 }
 BENCHMARK(MapTmxLoadAndBuild)->Unit(benchmark::kMillisecond);
 
+/// Destroying the map's collider straight after building it, before any world step: what leaving a
+/// level that has just loaded costs the physics world.
+void MapTmxColliderDestroy(benchmark::State& state) {
+    Log::setQuiet(true);
+    Engine engine;
+    TmxLoadResult result = TmxMap::loadFile(benchMap());
+    if (!result) state.SkipWithError(result.error.c_str());
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameObject& root = GameObject::create("Map");
+        TmxMapBuilder::build(result.map, root, {0, 7}, {}, {});
+        Transform* collision = root.transform().find("Collision");
+        state.ResumeTiming();
+        destroyImmediate(&collision->gameObject());
+        clearBuild(state, engine, root);
+    }
+}
+BENCHMARK(MapTmxColliderDestroy)->Unit(benchmark::kMillisecond);
+
+/// A running game's heap stays warm between level loads. Left to itself, glibc hands freed pages back
+/// to the system between iterations or not, depending on what else the program allocated at start-up,
+/// and the figures then swing with the page faults; the bare baseline gets the same heap.
+void keepFreedMemory() {
+#if defined(__GLIBC__)
+    constexpr int HEAP_BYTES = 64 << 20;
+    mallopt(M_TRIM_THRESHOLD, HEAP_BYTES);
+    mallopt(M_MMAP_THRESHOLD, HEAP_BYTES);
+#endif
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    keepFreedMemory();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -19,24 +19,24 @@ TmxProperties TmxPropertyReader::readList(const TmxXmlFile& file, pugi::xml_node
 }
 
 TmxProperty TmxPropertyReader::readOne(const TmxXmlFile& file, pugi::xml_node node) {
-    TmxProperty property;
+    const char* name = "";
+    const char* customType = "";
+    TmxPropertyType type = TmxPropertyType::String;
     pugi::xml_attribute value;
     for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
          attribute = attribute.next_attribute()) {
-        std::string_view name = attribute.name();
-        if (name == "name")
-            property.name = attribute.value();
-        else if (name == "value")
+        std::string_view attributeName = attribute.name();
+        if (attributeName == "name")
+            name = attribute.value();
+        else if (attributeName == "value")
             value = attribute;
         // A type from a newer Tiled reads as a string rather than failing the map.
-        else if (name == "type" && !parseTmxPropertyType(attribute.value(), property.type))
-            property.type = TmxPropertyType::String;
-        else if (name == "propertytype")
-            property.customType = attribute.value();
+        else if (attributeName == "type" && !parseTmxPropertyType(attribute.value(), type))
+            type = TmxPropertyType::String;
+        else if (attributeName == "propertytype")
+            customType = attribute.value();
     }
-    if (property.type == TmxPropertyType::Class) property.members = read(file, node);
+    if (type == TmxPropertyType::Class) return {name, type, customType, {}, read(file, node)};
     // Multi-line strings are written as the element's text instead of a value attribute.
-    else
-        property.value = value ? value.value() : node.child_value();
-    return property;
+    return {name, type, customType, value ? value.value() : node.child_value(), {}};
 }

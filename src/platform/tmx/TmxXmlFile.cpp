@@ -3,8 +3,10 @@
 #include "platform/tmx/TmxError.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -51,12 +53,15 @@ template <class T> bool parseAttribute(const char* text, T& value) {
 } // namespace
 
 std::optional<std::string> readTmxFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::error_code error;
-    if (!in || std::filesystem::is_directory(path, error)) return std::nullopt;
-    std::string text(static_cast<std::size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) return std::nullopt;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) return std::nullopt;
+    // Read until the end rather than asking for the size first: a folder opens, has no size, and fails
+    // at the first read.
+    std::string text;
+    std::array<char, 1 << 16> chunk;
+    while (std::size_t read = std::fread(chunk.data(), 1, chunk.size(), file.get()))
+        text.append(chunk.data(), read);
+    if (std::ferror(file.get())) return std::nullopt;
     return text;
 }
 
