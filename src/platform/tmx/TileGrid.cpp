@@ -45,7 +45,7 @@ TileGrid::TileGrid(const TmxTileLayer& layer, std::shared_ptr<const void> owner,
     }
 }
 
-void TileGrid::setLook(std::uint32_t id, const TileLook& look) {
+void TileGrid::addLook(std::uint32_t id, const TileLook& look) {
     m_looks.get(id, [&](std::uint32_t) { return look; });
     TileQuad turned = look.quad;
     turned.position = look.turnedPosition;

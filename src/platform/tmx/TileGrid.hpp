@@ -54,11 +54,11 @@ public:
     TileGrid() = default;
     /// The cells of `layer`, visited in `order`. `owner` keeps the layer alive for as long as the grid;
     /// it may be empty when the grid does not outlive the layer. Every tile the layer shows needs its
-    /// look set before the grid is visited.
+    /// look added before the grid is visited.
     TileGrid(const TmxTileLayer& layer, std::shared_ptr<const void> owner, TmxRenderOrder order);
 
-    /// Sets how the cells showing tile `id` (a gid without its flip bits) are drawn.
-    void setLook(std::uint32_t id, const TileLook& look);
+    /// Adds how the cells showing tile `id` (a gid without its flip bits) are drawn; once for each tile.
+    void addLook(std::uint32_t id, const TileLook& look);
     /// The look set for tile `id`, or nullptr.
     const TileLook* look(std::uint32_t id) const { return m_looks.find(id); }
 

@@ -72,8 +72,8 @@ private:
 };
 
 /// True when every tile id from the layer's lowest to its highest names a tile of one grid tile set (as
-/// one of the map's tile set entries numbers it), and they are no more than the cells: then each of
-/// them can have its look without a look at the cells.
+/// one of the map's tile set entries numbers it), and there are fewer of them than cells: then each of
+/// them gets its look without a pass over the cells, and their one texture needs no drawing order.
 bool fromOneGridTileset(const TmxMap& map, const TmxTileLayer& layer) {
     if (layer.highestId == 0) return false;
     std::uint32_t span = layer.highestId - layer.lowestId;
@@ -90,7 +90,7 @@ TmxLayerTiles tileLayerTiles(const TmxMap& map, const TmxTileLayer& layer,
     LookMaker makeLook(map, tiles.batches);
     tiles.grid = TileGrid(layer, std::move(owner), map.renderOrder());
     auto addLook = [&](std::uint32_t id) {
-        if (!tiles.grid.look(id)) tiles.grid.setLook(id, makeLook(id));
+        if (!tiles.grid.look(id)) tiles.grid.addLook(id, makeLook(id));
     };
     if (fromOneGridTileset(map, layer)) {
         for (std::uint32_t id = layer.lowestId; id <= layer.highestId; ++id)
