@@ -1,43 +1,15 @@
 #include "platform/tmx/TmxLayerReader.hpp"
 
 #include "platform/tmx/TmxGidCache.hpp"
+#include "platform/tmx/TmxIdRange.hpp"
 #include "platform/tmx/TmxLayerDataReader.hpp"
 #include "platform/tmx/TmxObjectReader.hpp"
 #include "platform/tmx/TmxPropertyReader.hpp"
 #include "platform/tmx/TmxTilesetReader.hpp"
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
 #include <string_view>
-#include <tuple>
-#include <utility>
 
 namespace {
-
-/// The smallest and the largest tile id of a grid. Four running extremes, one per lane, let the compiler
-/// use vector instructions (this runs over every cell of every layer); an empty cell's id less one wraps
-/// round to the largest value. Kept out of line: inlined, GCC stops vectorising it.
-[[gnu::noinline]] std::pair<std::uint32_t, std::uint32_t> idRange(const std::vector<std::uint32_t>& gids) {
-    constexpr std::size_t LANES = 4;
-    std::array<std::uint32_t, LANES> lowestLess, highest{};
-    lowestLess.fill(UINT32_MAX);
-    std::size_t i = 0;
-    for (; i + LANES <= gids.size(); i += LANES) {
-        for (std::size_t lane = 0; lane < LANES; ++lane) {
-            std::uint32_t id = TmxFlips::clear(gids[i + lane]);
-            lowestLess[lane] = std::min(lowestLess[lane], id - 1);
-            highest[lane] = std::max(highest[lane], id);
-        }
-    }
-    for (; i < gids.size(); ++i) {
-        std::uint32_t id = TmxFlips::clear(gids[i]);
-        lowestLess[0] = std::min(lowestLess[0], id - 1);
-        highest[0] = std::max(highest[0], id);
-    }
-    return {*std::min_element(lowestLess.begin(), lowestLess.end()) + 1,
-            *std::max_element(highest.begin(), highest.end())};
-}
 
 TmxLayerLook compose(const TmxLayerLook& parent, const TmxLayerLook& own) {
     return {parent.offset + own.offset,
@@ -92,7 +64,9 @@ std::unique_ptr<TmxLayer> TmxLayerReader::readTiles(pugi::xml_node node,
     pugi::xml_node data = node.child("data");
     if (!data) m_file.fail(node, "layer '" + layer->name + "' has no <data>");
     TmxLayerDataReader::read(m_file, data, *layer);
-    std::tie(layer->lowestId, layer->highestId) = idRange(layer->gids);
+    TmxIdRange ids = TmxIdRange::of(layer->gids);
+    layer->lowestId = ids.lowest;
+    layer->highestId = ids.highest;
     checkGids(data, *layer);
     return layer;
 }
