@@ -1,5 +1,7 @@
 #include "platform/tmx/TileGrid.hpp"
 
+#include "platform/tmx/TmxIdRange.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -24,13 +26,14 @@ void TileQuadBox::add(const TileQuad& quad) {
 
 TileGrid::TileGrid(const TmxTileLayer& layer, std::shared_ptr<const void> owner, TmxRenderOrder order)
     : m_layer(&layer), m_owner(std::move(owner)), m_order(order) {
-    // Full rows, the usual case, are settled by their first and last cells.
+    // Full rows, the usual case, are settled by their first and last cells; empty rows are passed over
+    // eight cells at a time.
     auto filled = [](std::uint32_t gid) { return gid != 0; };
     for (int row = 0; row < layer.height; ++row) {
         const std::uint32_t* line = layer.gids.data() + static_cast<std::size_t>(row) * layer.width;
         const std::uint32_t* end = line + layer.width;
+        if (*line == 0 && TmxIdRange::of({line, end}).highest == 0) continue;
         const std::uint32_t* first = std::find_if(line, end, filled);
-        if (first == end) continue;
         const std::uint32_t* last =
             std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first + 1), filled)
                 .base() -
