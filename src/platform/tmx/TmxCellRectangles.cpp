@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-void TmxCellRectangles::fill(int column, int row) {
+void TmxCellRectangles::startRun(int column, int row) {
     while (m_row < row)
         nextRow();
-    if (!m_runs.empty() && m_runs.back().right == column)
-        ++m_runs.back().right;
-    else
-        m_runs.push_back({column, column + 1, m_row});
+    m_runs.push_back({column, column + 1, m_row});
 }
 
 void TmxCellRectangles::finish(int rows) {

@@ -13,7 +13,12 @@ public:
     };
 
     /// A filled cell. Cells come row by row, from the top, and left to right within a row.
-    void fill(int column, int row);
+    void fill(int column, int row) {
+        if (row == m_row && !m_runs.empty() && m_runs.back().right == column)
+            ++m_runs.back().right;
+        else
+            startRun(column, row);
+    }
     /// Ends the grid, which has `rows` rows; then `rectangles` holds them all.
     void finish(int rows);
 
@@ -25,6 +30,7 @@ private:
         int left, right, top;
     };
 
+    void startRun(int column, int row);
     /// Ends the current row: runs that the row repeats keep their top, the others end above it.
     void nextRow();
 
