@@ -1,7 +1,7 @@
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Image.hpp"
-#include "platform/Log.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/render/Image.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/tmx/TmxMap.hpp"
 #include "platform/tmx/TmxMapBuilder.hpp"
 

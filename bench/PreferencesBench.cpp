@@ -1,5 +1,5 @@
-#include "platform/Log.hpp"
-#include "platform/SqlitePreferences.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/prefs/SqlitePreferences.hpp"
 
 #include <benchmark/benchmark.h>
 

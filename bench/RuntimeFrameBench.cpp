@@ -1,11 +1,11 @@
 // Frame cost of the runtime: 1,000 objects with a behaviour each, 500 of them with bodies (200
 // triggers), against the same bodies in a bare Box2D world stepped at 50 Hz for the same game time.
 
-#include "platform/Behaviour.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Rigidbody2D.hpp"
+#include "platform/core/Behaviour.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -109,7 +109,7 @@ void buildBareLevel(b2World& world, const std::vector<BodySpec>& bodies) {
         b2BodyDef def;
         def.type = setup.type == BodyType::Dynamic     ? b2_dynamicBody
                    : setup.type == BodyType::Kinematic ? b2_kinematicBody
-                                                      : b2_staticBody;
+                                                       : b2_staticBody;
         def.position.Set(setup.position.x, setup.position.y);
         def.fixedRotation = setup.fixedRotation;
         def.linearVelocity.Set(setup.velocity.x, setup.velocity.y);

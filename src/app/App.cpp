@@ -4,8 +4,8 @@
 #include "app/GameRun.hpp"
 #include "app/MapCheck.hpp"
 
-#include "platform/Assets.hpp"
-#include "platform/SqlitePreferences.hpp"
+#include "platform/core/Assets.hpp"
+#include "platform/prefs/SqlitePreferences.hpp"
 
 #include <cstdio>
 #include <iostream>

@@ -4,10 +4,10 @@
 #include "player/PlayerController.hpp"
 #include "templates/GameLayers.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Physics2D.hpp"
-#include "platform/Time.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/Physics2D.hpp"
+#include "platform/core/Time.hpp"
 
 namespace {
 constexpr int JUMP_HOLD = 20;       ///< frames the jump key stays down

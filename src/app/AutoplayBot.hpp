@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/FrontEnd.hpp"
-#include "platform/Input.hpp"
+#include "platform/core/FrontEnd.hpp"
+#include "platform/input/Input.hpp"
 
 class GameObject;
 

@@ -7,9 +7,9 @@
 #include "scenes/GameSceneWidgets.hpp"
 #include "screens/GameMenusController.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Time.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/ui/UIText.hpp"
 
 #include <cstdio>

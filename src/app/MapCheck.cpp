@@ -5,11 +5,11 @@
 #include "scenes/Scenes.hpp"
 #include "templates/AllTemplates.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/HeadlessAudio.hpp"
-#include "platform/HeadlessDevice.hpp"
-#include "platform/Log.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/audio/HeadlessAudio.hpp"
+#include "platform/device/HeadlessDevice.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/tmx/TmxMap.hpp"
 
 #include <algorithm>

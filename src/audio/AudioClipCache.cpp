@@ -1,9 +1,9 @@
 #include "audio/AudioClipCache.hpp"
 
-#include "platform/Assets.hpp"
-#include "platform/Audio.hpp"
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
+#include "platform/core/Assets.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
 
 namespace {
 const char* const HOLDER_NAME = "AudioClipCache";

@@ -4,9 +4,9 @@
 #include "audio/GameMusicManager.hpp"
 #include "audio/SoundsManager.hpp"
 
-#include "platform/AudioSource.hpp"
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
 
 #include <cctype>
 #include <utility>

@@ -3,10 +3,10 @@
 #include "config/GameManager.hpp"
 #include "player/PlayerController.hpp"
 
-#include "platform/Audio.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
 
 GameMusicManager::GameMusicManager() {
     callable("PlaySavedClip", [this] { PlaySavedClip(); });

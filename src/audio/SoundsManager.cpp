@@ -1,6 +1,6 @@
 #include "audio/SoundsManager.hpp"
 
-#include "platform/AudioSource.hpp"
+#include "platform/audio/AudioSource.hpp"
 
 SoundsManager::SoundsManager() {
     callable("PlayButtonClick", [this] { PlayButtonClick(); });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/Enums.hpp"
-#include "platform/Math.hpp"
+#include "platform/core/Math.hpp"
 
 #include <memory>
 #include <vector>

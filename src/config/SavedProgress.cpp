@@ -1,9 +1,9 @@
 #include "config/SavedProgress.hpp"
 
 #include "config/GameManager.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/Preferences.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/prefs/Preferences.hpp"
 
 #include <charconv>
 #include <climits>

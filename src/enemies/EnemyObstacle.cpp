@@ -1,7 +1,7 @@
 #include "enemies/EnemyObstacle.hpp"
 
-#include "platform/Collider2D.hpp"
-#include "platform/GameObject.hpp"
+#include "platform/physics/Collider2D.hpp"
+#include "platform/core/GameObject.hpp"
 
 EnemyObstacle::EnemyObstacle() {
     callable("SwitchOff", [this] { gameObject().setActive(false); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Behaviour.hpp"
+#include "platform/core/Behaviour.hpp"
 
 /// A turn marker for walking enemies. Markers that overlap switch each other off, so that walkers
 /// pass where two solid boxes meet.

@@ -1,10 +1,10 @@
 #include "level/BackgroundSpriteMove.hpp"
 
 #include "level/GameBackground.hpp"
-#include "platform/Camera.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/SpriteRenderer.hpp"
-#include "platform/Time.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/core/Time.hpp"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "level/CameraFollowPlayer.hpp"
 
 #include "config/GameManager.hpp"
-#include "platform/Camera.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Time.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Time.hpp"
 
 void CameraFollowPlayer::start() {
     auto* camera = gameObject().getComponent<Camera>();

@@ -1,10 +1,10 @@
 #include "level/MapLoader.hpp"
 
 #include "config/GameManager.hpp"
-#include "platform/Assets.hpp"
-#include "platform/Camera.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Log.hpp"
+#include "platform/core/Assets.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/tmx/TileLayerRenderer.hpp"
 #include "platform/tmx/TmxMapBuilder.hpp"
 

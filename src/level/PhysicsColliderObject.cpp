@@ -1,7 +1,7 @@
 #include "level/PhysicsColliderObject.hpp"
 
-#include "platform/BoxCollider2D.hpp"
-#include "platform/GameObject.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/core/GameObject.hpp"
 
 namespace {
 

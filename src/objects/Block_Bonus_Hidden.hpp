@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/Enums.hpp"
-#include "platform/Behaviour.hpp"
+#include "platform/core/Behaviour.hpp"
 
 struct Sprite;
 

@@ -1,8 +1,8 @@
 #include "objects/DestroyBlock.hpp"
 
-#include "platform/GameObject.hpp"
-#include "platform/Log.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "objects/SwimBubble.hpp"
 
-#include "platform/GameObject.hpp"
-#include "platform/Tween.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/tween/Tween.hpp"
 
 namespace {
 /// Height at which bubbles vanish, above the top of every water area.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Behaviour.hpp"
+#include "platform/core/Behaviour.hpp"
 
 /// The air bubble of a swim stroke: rises to a fixed height at 10 units per second and vanishes.
 class SwimBubble : public Behaviour {

@@ -2,7 +2,7 @@
 
 #include "player/ABButtonsController.hpp"
 
-#include "platform/GameObject.hpp"
+#include "platform/core/GameObject.hpp"
 
 void AB_ButtonClick::start() {
     if (AB_ButtonMain) ABController = AB_ButtonMain->getComponent<ABButtonsController>();

@@ -3,11 +3,11 @@
 #include "config/GameManager.hpp"
 #include "player/PlayerController.hpp"
 
-#include "platform/Camera.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/ParticleSystem.hpp"
-#include "platform/Rigidbody2D.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/render/ParticleSystem.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 
 #include <cmath>
 

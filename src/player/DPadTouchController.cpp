@@ -4,7 +4,7 @@
 #include "config/StaticStrings.hpp"
 #include "player/PlayerController.hpp"
 
-#include "platform/GameObject.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/ui/UIImage.hpp"
 
 namespace {

@@ -7,13 +7,13 @@
 #include "level/GameBackground.hpp"
 #include "screens/GameMenusController.hpp"
 
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Camera.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Rigidbody2D.hpp"
-#include "platform/SpriteRenderer.hpp"
-#include "platform/Templates.hpp"
-#include "platform/Time.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/core/Templates.hpp"
+#include "platform/core/Time.hpp"
 
 #include <cmath>
 

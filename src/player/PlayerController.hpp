@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Behaviour.hpp"
-#include "platform/Math.hpp"
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/Math.hpp"
 #include "player/ArraySprite2D.hpp"
 
 #include <memory>

@@ -4,11 +4,11 @@
 #include "config/GameManager.hpp"
 #include "level/GameBackground.hpp"
 
-#include "platform/BoxCollider2D.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Rigidbody2D.hpp"
-#include "platform/SpriteRenderer.hpp"
-#include "platform/Tween.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/tween/Tween.hpp"
 
 namespace {
 /// A pipe move goes this far down (into a pipe) or up (out of one), in this many seconds.

@@ -2,8 +2,8 @@
 
 #include "config/GameManager.hpp"
 
-#include "platform/Collider2D.hpp"
-#include "platform/Transform.hpp"
+#include "platform/physics/Collider2D.hpp"
+#include "platform/core/Transform.hpp"
 
 // Tags are tested in a fixed order and the first match alone is handled; the pickups, enemies and
 // markers join this list as their objects come to life.

@@ -3,9 +3,9 @@
 #include "audio/GameMusicManager.hpp"
 #include "config/GameManager.hpp"
 
-#include "platform/GameObject.hpp"
-#include "platform/Input.hpp"
-#include "platform/Templates.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/core/Templates.hpp"
 
 namespace {
 /// Where a shot starts, from the hero's feet; to the right whichever way he faces.

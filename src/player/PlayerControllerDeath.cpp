@@ -6,10 +6,10 @@
 #include "level/CameraFollowPlayer.hpp"
 #include "screens/GameMenusController.hpp"
 
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Camera.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Rigidbody2D.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
 
 namespace {
 /// Seconds the hero stays still after a hit that kills him, before he is thrown.

@@ -1,6 +1,6 @@
 #include "player/PlayerController.hpp"
 
-#include "platform/Collider2D.hpp"
+#include "platform/physics/Collider2D.hpp"
 
 namespace {
 /// Upward speed of the small hop when the hero runs off an edge.

@@ -1,8 +1,8 @@
 #include "player/PlayerController.hpp"
 
-#include "platform/GameObject.hpp"
-#include "platform/Rigidbody2D.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 
 namespace {
 int variantSize(const FrameSet& set) {

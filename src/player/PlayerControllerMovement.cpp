@@ -3,9 +3,9 @@
 #include "audio/GameMusicManager.hpp"
 #include "config/GameManager.hpp"
 
-#include "platform/GameObject.hpp"
-#include "platform/Rigidbody2D.hpp"
-#include "platform/Templates.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "platform/core/Templates.hpp"
 
 #include <cmath>
 

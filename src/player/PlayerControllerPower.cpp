@@ -3,8 +3,8 @@
 #include "audio/GameMusicManager.hpp"
 #include "config/GameManager.hpp"
 
-#include "platform/GameObject.hpp"
-#include "platform/Rigidbody2D.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
 
 namespace {
 /// Steps of the grow and shrink animation; each lasts `growAnimationDelay`.

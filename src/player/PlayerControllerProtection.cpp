@@ -4,10 +4,10 @@
 #include "config/GameManager.hpp"
 #include "config/StaticStrings.hpp"
 
-#include "platform/GameObject.hpp"
-#include "platform/SpriteRenderer.hpp"
-#include "platform/Tintable.hpp"
-#include "platform/Tween.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/core/Tintable.hpp"
+#include "platform/tween/Tween.hpp"
 
 namespace {
 /// One fade of the blink after a hit, seconds, and its two alphas.

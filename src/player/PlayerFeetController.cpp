@@ -2,7 +2,7 @@
 
 #include "player/PlayerController.hpp"
 
-#include "platform/GameObject.hpp"
+#include "platform/core/GameObject.hpp"
 
 void PlayerFeetController::start() {
     if (player) playerController = player->getComponent<PlayerController>();

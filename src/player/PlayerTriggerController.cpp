@@ -2,8 +2,8 @@
 
 #include "player/PlayerController.hpp"
 
-#include "platform/BoxCollider2D.hpp"
-#include "platform/GameObject.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/core/GameObject.hpp"
 
 void PlayerTriggerController::start() {
     if (!player) return;

@@ -8,11 +8,11 @@
 #include "level/MapLoader.hpp"
 #include "scenes/GameSceneUI.hpp"
 
-#include "platform/Camera.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/SceneManager.hpp"
-#include "platform/SpriteAtlas.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/render/SpriteAtlas.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 
 #include <cstdio>
 

@@ -5,8 +5,8 @@
 #include "player/DPadTouchController.hpp"
 #include "scenes/GameSceneWidgets.hpp"
 
-#include "platform/GameObject.hpp"
-#include "platform/SpriteAtlas.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/render/SpriteAtlas.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UIImage.hpp"
 

@@ -1,7 +1,7 @@
 #include "scenes/GameSceneWidgets.hpp"
 
-#include "platform/GameObject.hpp"
-#include "platform/SpriteAtlas.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/render/SpriteAtlas.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImage.hpp"

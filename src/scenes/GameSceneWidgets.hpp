@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Math.hpp"
-#include "platform/Renderer2D.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/render/Renderer2D.hpp"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "scenes/GameScene.hpp"
 #include "scenes/SandboxScene.hpp"
 
-#include "platform/SceneManager.hpp"
+#include "platform/core/SceneManager.hpp"
 
 void Scenes::registerAll(SceneManager& scenes) {
     GameScene::registerWith(scenes);

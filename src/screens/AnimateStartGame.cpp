@@ -6,9 +6,9 @@
 #include "player/PlayerController.hpp"
 #include "screens/GameMenusController.hpp"
 
-#include "platform/Animator.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Time.hpp"
+#include "platform/render/Animator.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/ui/UIText.hpp"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "config/StaticStrings.hpp"
 
-#include "platform/Behaviour.hpp"
+#include "platform/core/Behaviour.hpp"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "config/GameManager.hpp"
 #include "config/StaticStrings.hpp"
 
-#include "platform/GameObject.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/ui/UIImage.hpp"
 #include "platform/ui/UIText.hpp"
 

@@ -1,8 +1,8 @@
 #include "screens/Loadingcontroller.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/SceneManager.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/SceneManager.hpp"
 #include "platform/ui/UIProgressBar.hpp"
 
 namespace {

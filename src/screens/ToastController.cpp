@@ -1,6 +1,6 @@
 #include "screens/ToastController.hpp"
 
-#include "platform/GameObject.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/ui/UIText.hpp"
 
 ToastController::ToastController() {

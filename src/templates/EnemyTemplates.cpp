@@ -1,11 +1,11 @@
 #include "templates/EnemyTemplates.hpp"
 
 #include "enemies/EnemyControllerBase.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Rigidbody2D.hpp"
-#include "platform/SpriteAtlas.hpp"
-#include "platform/Templates.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/SpriteAtlas.hpp"
+#include "platform/core/Templates.hpp"
 #include "templates/GameLayers.hpp"
 #include "templates/TemplateParts.hpp"
 

@@ -1,8 +1,8 @@
 #include "templates/GameLayers.hpp"
 
-#include "platform/Layers.hpp"
-#include "platform/Physics2D.hpp"
-#include "platform/SortingLayers.hpp"
+#include "platform/core/Layers.hpp"
+#include "platform/physics/Physics2D.hpp"
+#include "platform/render/SortingLayers.hpp"
 
 void defineGameLayers() {
     Layers::define(GameLayer::Default, "Default");

@@ -2,11 +2,11 @@
 
 #include "enemies/EnemyObstacle.hpp"
 #include "level/PhysicsColliderObject.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Rigidbody2D.hpp"
-#include "platform/Templates.hpp"
-#include "platform/TextMesh.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "platform/core/Templates.hpp"
+#include "platform/render/TextMesh.hpp"
 #include "templates/GameLayers.hpp"
 #include "templates/TemplateParts.hpp"
 

@@ -1,10 +1,10 @@
 #include "templates/TemplateParts.hpp"
 
-#include "platform/Animator.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/SpriteAtlas.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "platform/render/Animator.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/render/SpriteAtlas.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "templates/GameLayers.hpp"
 
 std::vector<const Sprite*> spriteFrames(std::string_view prefix, int count) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Math.hpp"
+#include "platform/core/Math.hpp"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "support/GameProcess.hpp"
 #include "support/TestPaths.hpp"
 
-#include "platform/SqlitePreferences.hpp"
+#include "platform/prefs/SqlitePreferences.hpp"
 
 #include <gtest/gtest.h>
 

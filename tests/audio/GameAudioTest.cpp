@@ -3,13 +3,13 @@
 #include "audio/SoundsManager.hpp"
 #include "config/GameManager.hpp"
 
-#include "platform/Assets.hpp"
-#include "platform/AudioClip.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/HeadlessAudio.hpp"
-#include "platform/SceneManager.hpp"
+#include "platform/core/Assets.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/audio/HeadlessAudio.hpp"
+#include "platform/core/SceneManager.hpp"
 
 #include "support/TestPaths.hpp"
 

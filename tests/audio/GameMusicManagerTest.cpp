@@ -1,7 +1,7 @@
 #include "audio/MusicFixture.hpp"
 
-#include "platform/GameObject.hpp"
-#include "platform/Time.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Time.hpp"
 
 #include <gmock/gmock.h>
 

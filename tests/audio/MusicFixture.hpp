@@ -3,8 +3,8 @@
 #include "audio/GameMusicManager.hpp"
 #include "config/GameManager.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/HeadlessAudio.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/audio/HeadlessAudio.hpp"
 
 #include "support/MusicTestKit.hpp"
 

@@ -2,8 +2,8 @@
 
 #include "player/PlayerController.hpp"
 
-#include "platform/GameObject.hpp"
-#include "platform/Tween.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/tween/Tween.hpp"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "config/GameManager.hpp"
 
-#include "platform/AudioClip.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/render/Sprite.hpp"
 
 #include <gtest/gtest.h>
 

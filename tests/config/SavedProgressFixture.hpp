@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/SavedProgress.hpp"
-#include "platform/Log.hpp"
-#include "platform/SqlitePreferences.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/prefs/SqlitePreferences.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "config/GameManager.hpp"
 #include "config/SavedProgress.hpp"
 #include "config/SavedProgressFixture.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "config/GameManager.hpp"
 #include "level/BackgroundSpriteMove.hpp"
 #include "level/GameBackground.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/SpriteAtlas.hpp"
-#include "platform/SpriteRenderer.hpp"
-#include "platform/Templates.hpp"
-#include "platform/Time.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/render/SpriteAtlas.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/core/Templates.hpp"
+#include "platform/core/Time.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "config/GameManager.hpp"
 #include "level/CameraFollowPlayer.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Time.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Time.hpp"
 
 #include <gtest/gtest.h>
 

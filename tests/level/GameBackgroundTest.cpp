@@ -1,8 +1,8 @@
 #include "config/GameManager.hpp"
 #include "level/GameBackground.hpp"
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/render/Sprite.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "objects/Block_Bonus_Hidden.hpp"
 #include "objects/DestroyBlock.hpp"
 #include "objects/MovingPlatformHorizontal.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 
 using leveltest::LevelWorld;
 using leveltest::MapObject;

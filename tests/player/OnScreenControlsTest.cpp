@@ -4,7 +4,7 @@
 #include "player/AB_ButtonClick.hpp"
 #include "player/DPadTouchController.hpp"
 
-#include "platform/SpriteAtlas.hpp"
+#include "platform/render/SpriteAtlas.hpp"
 #include "platform/ui/UIImage.hpp"
 
 using namespace playertest;

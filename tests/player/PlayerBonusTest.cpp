@@ -4,9 +4,9 @@
 #include "level/GameBackground.hpp"
 #include "support/MusicTestKit.hpp"
 
-#include "platform/Sprite.hpp"
-#include "platform/SpriteRenderer.hpp"
-#include "platform/Tween.hpp"
+#include "platform/render/Sprite.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/tween/Tween.hpp"
 
 using namespace playertest;
 

@@ -2,8 +2,8 @@
 
 #include "player/BulletController.hpp"
 
-#include "platform/ParticleSystem.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "platform/render/ParticleSystem.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 
 using namespace playertest;
 

@@ -2,9 +2,9 @@
 
 #include "config/StaticStrings.hpp"
 
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Preferences.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/prefs/Preferences.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 
 using namespace playertest;
 

@@ -3,7 +3,7 @@
 #include "config/SavedProgress.hpp"
 #include "config/StaticStrings.hpp"
 
-#include "platform/Preferences.hpp"
+#include "platform/prefs/Preferences.hpp"
 
 using namespace playertest;
 

@@ -1,7 +1,7 @@
 #include "PlayerWorld.hpp"
 
-#include "platform/SpriteAtlas.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "platform/render/SpriteAtlas.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 
 #include <algorithm>
 #include <set>

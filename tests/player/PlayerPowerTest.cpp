@@ -2,9 +2,9 @@
 
 #include "audio/GameMusicManager.hpp"
 
-#include "platform/AudioClip.hpp"
-#include "platform/SpriteRenderer.hpp"
-#include "platform/Tween.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/tween/Tween.hpp"
 
 using namespace playertest;
 

@@ -3,7 +3,7 @@
 
 #include "player/ABButtonsController.hpp"
 
-#include "platform/SpriteAtlas.hpp"
+#include "platform/render/SpriteAtlas.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UIImage.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "config/StaticStrings.hpp"
 
-#include "platform/SpriteAtlas.hpp"
+#include "platform/render/SpriteAtlas.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImage.hpp"

@@ -3,8 +3,8 @@
 #include "screens/LoadingCanvas.hpp"
 #include "screens/Loadingcontroller.hpp"
 
-#include "platform/SpriteAtlas.hpp"
-#include "platform/Templates.hpp"
+#include "platform/render/SpriteAtlas.hpp"
+#include "platform/core/Templates.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UIImage.hpp"
 #include "platform/ui/UIProgressBar.hpp"

@@ -1,7 +1,7 @@
 #include "screens/ScreensFixture.hpp"
 #include "screens/ScriptedInput.hpp"
 
-#include "platform/HeadlessDevice.hpp"
+#include "platform/device/HeadlessDevice.hpp"
 
 class PauseAndTimeScale : public ScreensFixture {
 protected:

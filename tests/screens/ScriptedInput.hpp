@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Engine.hpp"
-#include "platform/FrontEnd.hpp"
-#include "platform/Input.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/FrontEnd.hpp"
+#include "platform/input/Input.hpp"
 
 #include <vector>
 

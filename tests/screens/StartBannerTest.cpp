@@ -2,7 +2,7 @@
 
 #include "screens/AnimateStartGame.hpp"
 
-#include "platform/Animator.hpp"
+#include "platform/render/Animator.hpp"
 
 class StartBanner : public ScreensFixture {
 protected:

@@ -4,7 +4,7 @@
 #include "screens/ToastController.hpp"
 #include "templates/ScreenTemplates.hpp"
 
-#include "platform/Templates.hpp"
+#include "platform/core/Templates.hpp"
 #include "platform/ui/Canvas.hpp"
 
 using Toast = ScreensFixture;

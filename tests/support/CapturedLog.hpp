@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Log.hpp"
+#include "platform/core/Log.hpp"
 
 #include <string>
 #include <vector>

@@ -2,11 +2,11 @@
 
 #include "audio/GameMusicManager.hpp"
 
-#include "platform/Audio.hpp"
-#include "platform/AudioClip.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Templates.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Templates.hpp"
 
 namespace testsupport {
 

@@ -2,11 +2,11 @@
 
 #include "support/CapturedLog.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/HeadlessAudio.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/SpriteAtlas.hpp"
-#include "platform/Templates.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/audio/HeadlessAudio.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/render/SpriteAtlas.hpp"
+#include "platform/core/Templates.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/SpriteAtlas.hpp"
+#include "platform/render/SpriteAtlas.hpp"
 #include "platform/tmx/TmxMap.hpp"
 
 #include "support/TestPaths.hpp"

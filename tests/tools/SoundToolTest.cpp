@@ -1,4 +1,4 @@
-#include "platform/AudioFileLength.hpp"
+#include "platform/audio/AudioFileLength.hpp"
 
 #include "support/TestPaths.hpp"
 

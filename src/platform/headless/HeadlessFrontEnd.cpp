@@ -1,7 +1,7 @@
 #include "platform/headless/HeadlessFrontEnd.hpp"
 
-#include "platform/Log.hpp"
-#include "platform/SceneRenderer.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/render/SceneRenderer.hpp"
 #include "platform/sdl/SdlRenderer2D.hpp"
 
 #include <SDL2/SDL.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/FrontEnd.hpp"
-#include "platform/Image.hpp"
-#include "platform/Renderer2D.hpp"
+#include "platform/core/FrontEnd.hpp"
+#include "platform/render/Image.hpp"
+#include "platform/render/Renderer2D.hpp"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlAudio.hpp"
 
-#include "platform/AudioFileLength.hpp"
-#include "platform/Log.hpp"
+#include "platform/audio/AudioFileLength.hpp"
+#include "platform/core/Log.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

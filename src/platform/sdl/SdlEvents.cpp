@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlEvents.hpp"
 
-#include "platform/Log.hpp"
+#include "platform/core/Log.hpp"
 
 #include <SDL2/SDL.h>
 

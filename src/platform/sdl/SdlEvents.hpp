@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DeviceEvent.hpp"
-#include "platform/DeviceInput.hpp"
+#include "platform/input/DeviceEvent.hpp"
+#include "platform/input/DeviceInput.hpp"
 
 #include <vector>
 

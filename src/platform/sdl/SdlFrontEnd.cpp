@@ -1,10 +1,10 @@
 #include "platform/sdl/SdlFrontEnd.hpp"
 
-#include "platform/Device.hpp"
-#include "platform/Engine.hpp"
-#include "platform/FrameClock.hpp"
-#include "platform/Log.hpp"
-#include "platform/SceneRenderer.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/FrameClock.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/render/SceneRenderer.hpp"
 #include "platform/sdl/SdlEvents.hpp"
 #include "platform/sdl/SdlRenderer2D.hpp"
 

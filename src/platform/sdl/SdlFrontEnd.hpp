@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/FrontEnd.hpp"
-#include "platform/Renderer2D.hpp"
+#include "platform/core/FrontEnd.hpp"
+#include "platform/render/Renderer2D.hpp"
 
 #include <memory>
 #include <string>

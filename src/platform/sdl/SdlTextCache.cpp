@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlTextCache.hpp"
 
-#include "platform/Assets.hpp"
-#include "platform/Log.hpp"
+#include "platform/core/Assets.hpp"
+#include "platform/core/Log.hpp"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>

@@ -1,8 +1,8 @@
 #include "platform/sdl/SdlTextureCache.hpp"
 
-#include "platform/Assets.hpp"
-#include "platform/Image.hpp"
-#include "platform/Log.hpp"
+#include "platform/core/Assets.hpp"
+#include "platform/render/Image.hpp"
+#include "platform/core/Log.hpp"
 
 #include <SDL2/SDL.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Image.hpp"
-#include "platform/Math.hpp"
+#include "platform/render/Image.hpp"
+#include "platform/core/Math.hpp"
 #include "platform/tmx/TmxColor.hpp"
 #include "platform/tmx/TmxGid.hpp"
 

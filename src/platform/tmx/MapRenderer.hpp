@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Image.hpp"
+#include "platform/render/Image.hpp"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.hpp"
-#include "platform/Math.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Math.hpp"
 #include "platform/tmx/TmxColor.hpp"
 #include "platform/tmx/TileGrid.hpp"
 

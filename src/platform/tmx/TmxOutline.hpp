@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Math.hpp"
+#include "platform/core/Math.hpp"
 #include "platform/tmx/TmxReaderSettings.hpp"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Math.hpp"
+#include "platform/core/Math.hpp"
 #include "platform/tmx/TmxColor.hpp"
 #include "platform/tmx/TmxObject.hpp"
 #include "platform/tmx/TmxProperties.hpp"

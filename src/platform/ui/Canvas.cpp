@@ -1,7 +1,7 @@
 #include "platform/ui/Canvas.hpp"
 
-#include "platform/GameObject.hpp"
-#include "platform/Renderer2D.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/render/Renderer2D.hpp"
 #include "platform/ui/PointerEventSystem.hpp"
 #include "platform/ui/UIClip.hpp"
 #include "platform/ui/UIGraphic.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Input.hpp"
-#include "platform/ScreenDrawable.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/render/ScreenDrawable.hpp"
 #include "platform/ui/RectTransform.hpp"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "platform/ui/PointerEventSystem.hpp"
 
-#include "platform/Behaviour.hpp"
-#include "platform/GameObject.hpp"
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/PointerHandler.hpp"
 

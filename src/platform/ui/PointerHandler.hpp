@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Math.hpp"
+#include "platform/core/Math.hpp"
 
 /// What a pointer handler is told about the finger behind an event.
 struct PointerData {

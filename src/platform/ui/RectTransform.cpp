@@ -1,6 +1,6 @@
 #include "platform/ui/RectTransform.hpp"
 
-#include "platform/GameObject.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/PointerEventSystem.hpp"
 

@@ -1,6 +1,6 @@
 #include "platform/ui/UIButton.hpp"
 
-#include "platform/GameObject.hpp"
+#include "platform/core/GameObject.hpp"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Component.hpp"
-#include "platform/Math.hpp"
-#include "platform/Message.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/core/Message.hpp"
 #include "platform/ui/PointerHandler.hpp"
 
 #include <functional>

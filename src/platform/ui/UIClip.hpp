@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 /// Clips its element and everything under it to the element's rectangle, for drawing and for pointer
 /// hits (a sliding row of pages shows only inside its frame).

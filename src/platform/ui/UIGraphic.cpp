@@ -1,6 +1,6 @@
 #include "platform/ui/UIGraphic.hpp"
 
-#include "platform/GameObject.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/ui/UIButton.hpp"
 
 Color UIGraphic::drawnColor() const {

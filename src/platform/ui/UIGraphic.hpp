@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Component.hpp"
-#include "platform/Math.hpp"
-#include "platform/Tintable.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/core/Tintable.hpp"
 
 class Renderer2D;
 

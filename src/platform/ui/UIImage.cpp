@@ -1,6 +1,6 @@
 #include "platform/ui/UIImage.hpp"
 
-#include "platform/Renderer2D.hpp"
+#include "platform/render/Renderer2D.hpp"
 
 #include <array>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Sprite.hpp"
+#include "platform/render/Sprite.hpp"
 #include "platform/ui/UIGraphic.hpp"
 
 /// Widths of a sliced picture's edges, in the sprite's pixels.

@@ -1,6 +1,6 @@
 #include "platform/ui/UIProgressBar.hpp"
 
-#include "platform/Math.hpp"
+#include "platform/core/Math.hpp"
 #include "platform/ui/RectTransform.hpp"
 
 #include <cmath>

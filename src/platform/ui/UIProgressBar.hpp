@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 class RectTransform;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Renderer2D.hpp"
+#include "platform/render/Renderer2D.hpp"
 #include "platform/ui/UIGraphic.hpp"
 
 #include <string>

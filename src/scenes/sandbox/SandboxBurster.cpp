@@ -1,9 +1,9 @@
 #include "scenes/sandbox/SandboxBurster.hpp"
 
-#include "platform/GameObject.hpp"
-#include "platform/ParticleSystem.hpp"
-#include "platform/TextMesh.hpp"
-#include "platform/Time.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/render/ParticleSystem.hpp"
+#include "platform/render/TextMesh.hpp"
+#include "platform/core/Time.hpp"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Behaviour.hpp"
+#include "platform/core/Behaviour.hpp"
 
 /// Fires the object's particle system now and then, and bobs its world text up and down.
 class SandboxBurster : public Behaviour {

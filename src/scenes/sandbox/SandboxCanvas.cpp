@@ -1,9 +1,9 @@
 #include "scenes/sandbox/SandboxCanvas.hpp"
 
-#include "platform/Animator.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/SpriteAtlas.hpp"
-#include "platform/Time.hpp"
+#include "platform/render/Animator.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/render/SpriteAtlas.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImage.hpp"

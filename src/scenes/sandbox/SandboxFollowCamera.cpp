@@ -1,7 +1,7 @@
 #include "scenes/sandbox/SandboxFollowCamera.hpp"
 
-#include "platform/Camera.hpp"
-#include "platform/GameObject.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/core/GameObject.hpp"
 #include "scenes/sandbox/SandboxMap.hpp"
 
 #include <algorithm>

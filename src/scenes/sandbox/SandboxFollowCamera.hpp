@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Behaviour.hpp"
+#include "platform/core/Behaviour.hpp"
 
 /// Keeps the camera over a target's x within the sandbox map, and scrolls the two background layers
 /// under it: the far one at a tenth of the level's speed, the near one at half of it.

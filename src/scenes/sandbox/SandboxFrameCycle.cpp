@@ -1,9 +1,9 @@
 #include "scenes/sandbox/SandboxFrameCycle.hpp"
 
-#include "platform/GameObject.hpp"
-#include "platform/SpriteAtlas.hpp"
-#include "platform/SpriteRenderer.hpp"
-#include "platform/Time.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/render/SpriteAtlas.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/core/Time.hpp"
 
 SandboxFrameCycle::SandboxFrameCycle(const std::string& base, int count, float framesPerSecond)
     : m_framesPerSecond(framesPerSecond) {

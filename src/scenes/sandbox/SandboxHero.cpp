@@ -1,8 +1,8 @@
 #include "scenes/sandbox/SandboxHero.hpp"
 
-#include "platform/GameObject.hpp"
-#include "platform/Input.hpp"
-#include "platform/Time.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/core/Time.hpp"
 #include "scenes/sandbox/SandboxFrameCycle.hpp"
 #include "scenes/sandbox/SandboxMap.hpp"
 

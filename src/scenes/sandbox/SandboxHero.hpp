@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Behaviour.hpp"
+#include "platform/core/Behaviour.hpp"
 
 /// The sandbox's hero: walks with Left and Right (or the pad), jumps with Space, faces where he walks
 /// by a half turn about y, and keeps to the sandbox's ground.

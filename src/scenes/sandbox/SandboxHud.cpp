@@ -1,10 +1,10 @@
 #include "scenes/sandbox/SandboxHud.hpp"
 
-#include "platform/GameObject.hpp"
-#include "platform/Input.hpp"
-#include "platform/Renderer2D.hpp"
-#include "platform/SpriteAtlas.hpp"
-#include "platform/Time.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/render/Renderer2D.hpp"
+#include "platform/render/SpriteAtlas.hpp"
+#include "platform/core/Time.hpp"
 
 #include <cmath>
 #include <string>

@@ -1,7 +1,7 @@
 #include "scenes/sandbox/SandboxPatrol.hpp"
 
-#include "platform/GameObject.hpp"
-#include "platform/Time.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Time.hpp"
 
 void SandboxPatrol::update() {
     Vec3 p = transform().position();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Behaviour.hpp"
+#include "platform/core/Behaviour.hpp"
 
 /// Walks between two x positions, turning round (a half turn about y) at each end; drawn facing left.
 class SandboxPatrol : public Behaviour {

@@ -1,8 +1,8 @@
 #include "scenes/sandbox/SandboxRing.hpp"
 
-#include "platform/GameObject.hpp"
-#include "platform/LineRenderer.hpp"
-#include "platform/Time.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/render/LineRenderer.hpp"
+#include "platform/core/Time.hpp"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Behaviour.hpp"
+#include "platform/core/Behaviour.hpp"
 
 /// A ring platform: an arm (a line) turning about the object, with a platform at its end that stays level.
 class SandboxRing : public Behaviour {

@@ -1,8 +1,8 @@
 #include "Probe.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/Scene.hpp"
-#include "platform/Scheduler.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/Scheduler.hpp"
 
 #include <gtest/gtest.h>
 

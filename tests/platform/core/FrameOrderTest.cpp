@@ -1,9 +1,9 @@
 #include "Probe.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/Templates.hpp"
-#include "platform/Time.hpp"
-#include "platform/Tween.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Templates.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/tween/Tween.hpp"
 
 #include <gtest/gtest.h>
 

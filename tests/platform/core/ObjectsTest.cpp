@@ -1,6 +1,6 @@
 #include "Probe.hpp"
 
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Behaviour.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Message.hpp"
-#include "platform/Time.hpp"
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Message.hpp"
+#include "platform/core/Time.hpp"
 
 #include <algorithm>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "Probe.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/Routine.hpp"
-#include "platform/Time.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Routine.hpp"
+#include "platform/core/Time.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Probe.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneManager.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/SceneManager.hpp"
 
 #include <gtest/gtest.h>
 

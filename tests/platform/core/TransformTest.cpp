@@ -1,5 +1,5 @@
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
 
 #include <gtest/gtest.h>
 

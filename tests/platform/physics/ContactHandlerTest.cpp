@@ -1,7 +1,7 @@
 #include "PhysicsFixture.hpp"
 
-#include "platform/PolygonCollider2D.hpp"
-#include "platform/Scene.hpp"
+#include "platform/physics/PolygonCollider2D.hpp"
+#include "platform/core/Scene.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PhysicsFixture.hpp"
 
-#include "platform/Scene.hpp"
+#include "platform/core/Scene.hpp"
 
 #include <gtest/gtest.h>
 

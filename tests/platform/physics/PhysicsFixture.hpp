@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/Behaviour.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Collider2D.hpp"
-#include "platform/Collision2D.hpp"
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Rigidbody2D.hpp"
-#include "platform/Time.hpp"
+#include "platform/core/Behaviour.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/Collider2D.hpp"
+#include "platform/physics/Collision2D.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "platform/core/Time.hpp"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "PhysicsFixture.hpp"
 
-#include "platform/Physics2D.hpp"
-#include "platform/PolygonCollider2D.hpp"
+#include "platform/physics/Physics2D.hpp"
+#include "platform/physics/PolygonCollider2D.hpp"
 
 #include <gtest/gtest.h>
 

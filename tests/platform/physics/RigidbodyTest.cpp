@@ -1,6 +1,6 @@
 #include "PhysicsFixture.hpp"
 
-#include "platform/Physics2D.hpp"
+#include "platform/physics/Physics2D.hpp"
 
 #include <gtest/gtest.h>
 

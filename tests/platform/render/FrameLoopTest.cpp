@@ -1,7 +1,7 @@
-#include "platform/Behaviour.hpp"
-#include "platform/Engine.hpp"
-#include "platform/FrameClock.hpp"
-#include "platform/GameObject.hpp"
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/FrameClock.hpp"
+#include "platform/core/GameObject.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/Camera.hpp"
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Image.hpp"
-#include "platform/SpriteAtlas.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/render/Image.hpp"
+#include "platform/render/SpriteAtlas.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/headless/HeadlessFrontEnd.hpp"
 
 #include <gtest/gtest.h>

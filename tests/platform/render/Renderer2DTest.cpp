@@ -1,7 +1,7 @@
 #include "RenderScene.hpp"
 
-#include "platform/Renderer2D.hpp"
-#include "platform/ScreenDrawable.hpp"
+#include "platform/render/Renderer2D.hpp"
+#include "platform/render/ScreenDrawable.hpp"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "RenderScene.hpp"
 
-#include "platform/Assets.hpp"
+#include "platform/core/Assets.hpp"
 #include "support/CapturedLog.hpp"
 #include "support/TestPaths.hpp"
 

@@ -1,6 +1,6 @@
 #include "RenderScene.hpp"
 
-#include "platform/Renderer2D.hpp"
+#include "platform/render/Renderer2D.hpp"
 #include "support/CapturedLog.hpp"
 
 #include <algorithm>

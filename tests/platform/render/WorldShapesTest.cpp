@@ -1,10 +1,10 @@
 #include "RenderScene.hpp"
 
-#include "platform/LineRenderer.hpp"
-#include "platform/ParticleSystem.hpp"
-#include "platform/RenderView.hpp"
-#include "platform/TextMesh.hpp"
-#include "platform/Time.hpp"
+#include "platform/render/LineRenderer.hpp"
+#include "platform/render/ParticleSystem.hpp"
+#include "platform/render/RenderView.hpp"
+#include "platform/render/TextMesh.hpp"
+#include "platform/core/Time.hpp"
 
 using namespace rendertest;
 

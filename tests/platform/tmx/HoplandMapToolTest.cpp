@@ -1,6 +1,6 @@
 #include "TmxTestMaps.hpp"
 
-#include "platform/Image.hpp"
+#include "platform/render/Image.hpp"
 #include "platform/tmx/MapRenderer.hpp"
 #include "support/TestPaths.hpp"
 

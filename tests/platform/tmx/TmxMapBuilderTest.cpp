@@ -1,9 +1,9 @@
 #include "TmxTestMaps.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/PolygonCollider2D.hpp"
-#include "platform/Rigidbody2D.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/PolygonCollider2D.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
 #include "platform/tmx/TileLayerRenderer.hpp"
 #include "platform/tmx/TmxMapBuilder.hpp"
 #include "platform/tmx/TmxTileBatcher.hpp"

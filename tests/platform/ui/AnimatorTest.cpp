@@ -1,8 +1,8 @@
 #include "UiFixture.hpp"
 
-#include "platform/Animator.hpp"
-#include "platform/SpriteAtlas.hpp"
-#include "platform/Time.hpp"
+#include "platform/render/Animator.hpp"
+#include "platform/render/SpriteAtlas.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/ui/UIImage.hpp"
 #include "platform/ui/UIText.hpp"
 

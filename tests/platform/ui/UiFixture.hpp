@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Behaviour.hpp"
-#include "platform/Engine.hpp"
-#include "platform/FrontEnd.hpp"
-#include "platform/GameObject.hpp"
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/FrontEnd.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/headless/HeadlessFrontEnd.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/PointerHandler.hpp"

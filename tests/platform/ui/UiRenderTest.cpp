@@ -1,8 +1,8 @@
 #include "UiFixture.hpp"
 
-#include "platform/Camera.hpp"
-#include "platform/Image.hpp"
-#include "platform/SpriteAtlas.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Image.hpp"
+#include "platform/render/SpriteAtlas.hpp"
 #include "platform/headless/HeadlessFrontEnd.hpp"
 #include "platform/ui/UIClip.hpp"
 #include "platform/ui/UIProgressBar.hpp"

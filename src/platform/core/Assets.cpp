@@ -1,0 +1,47 @@
+#include "platform/core/Assets.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <mutex>
+
+namespace {
+std::mutex g_mutex;
+std::filesystem::path g_override;
+std::filesystem::path g_default;
+
+// Programs run from the build folder or a folder inside it (tests/, bench/).
+std::filesystem::path findBesideProgram() {
+    std::filesystem::path base;
+    if (char* sdlBase = SDL_GetBasePath()) {
+        base = sdlBase;
+        SDL_free(sdlBase);
+    } else {
+        base = std::filesystem::current_path();
+    }
+    if (!base.has_filename()) base = base.parent_path();
+    std::filesystem::path dir = base;
+    for (int up = 0; up < 3; ++up, dir = dir.parent_path()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(dir / "assets", ec)) return dir / "assets";
+    }
+    return base / "assets";
+}
+} // namespace
+
+std::filesystem::path Assets::directory() {
+    std::lock_guard lock(g_mutex);
+    if (!g_override.empty()) return g_override;
+    if (g_default.empty()) g_default = findBesideProgram();
+    return g_default;
+}
+
+void Assets::setDirectory(std::filesystem::path directory) {
+    std::lock_guard lock(g_mutex);
+    g_override = std::move(directory);
+}
+
+std::filesystem::path Assets::path(std::string_view relative) {
+    std::filesystem::path p{std::string(relative)};
+    if (p.is_absolute()) return p;
+    return directory() / p;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/input/DeviceEvent.hpp"
+#include "platform/input/KeySources.hpp"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+class Engine;
+
+/// Turns device events into the engine's: keys and pads into the input (d-pad and left stick → Left,
+/// Right, Down, d-pad up → Up, south → Space, west and east → Z, start → Escape), the mouse (finger 0)
+/// and touch fingers (1, 2, … in the order they land, reusing freed numbers) into pointer events in
+/// canvas units, focus and minimising into application pause and focus, closing into a quit request.
+class DeviceInput {
+public:
+    /// Applies one event. Returns true when it asks to switch full screen (F11, Alt+Enter).
+    bool apply(const DeviceEvent& event, Engine& engine);
+
+private:
+    bool key(const DeviceEvent& event, Input& input);
+    void pointer(const DeviceEvent& event, Input& input);
+    void padButton(const DeviceEvent& event, Input& input);
+    void stick(const DeviceEvent& event, Input& input);
+    void window(const DeviceEvent& event, Engine& engine);
+    int pointerNumber(std::int64_t pointer, bool pressing);
+
+    struct Stick {
+        bool left = false;
+        bool right = false;
+        bool down = false;
+    };
+
+    KeySources m_keys;
+    std::map<int, Stick> m_sticks;
+    std::vector<std::int64_t> m_fingers; ///< finger ids by pointer number − 1; `FREE_SLOT` when free
+    bool m_mouseDown = false;
+    bool m_focused = true;
+    bool m_minimized = false;
+    bool m_paused = false;
+};

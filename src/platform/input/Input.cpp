@@ -1,0 +1,26 @@
+#include "platform/input/Input.hpp"
+
+#include "platform/core/Engine.hpp"
+
+bool Input::getKey(Key key) {
+    return Engine::instance().input().held(key);
+}
+bool Input::getKeyDown(Key key) {
+    return Engine::instance().input().pressed(key);
+}
+bool Input::getKeyUp(Key key) {
+    return Engine::instance().input().released(key);
+}
+
+void Input::beginFrame() {
+    m_down.fill(false);
+    m_up.fill(false);
+    m_pointerEvents.clear();
+}
+
+void Input::setKey(Key key, bool down) {
+    const size_t i = index(key);
+    if (down && !m_held[i]) m_down[i] = true;
+    if (!down && m_held[i]) m_up[i] = true;
+    m_held[i] = down;
+}

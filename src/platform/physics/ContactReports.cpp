@@ -1,0 +1,131 @@
+#include "platform/physics/ContactReports.hpp"
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/physics/Collider2D.hpp"
+#include "platform/physics/ColliderLink.hpp"
+#include "platform/physics/Collision2D.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+
+#include <algorithm>
+
+uint64_t ContactReports::pairKey(const ColliderLink& a, const ColliderLink& b) {
+    const uint64_t low = std::min(a.id(), b.id()), high = std::max(a.id(), b.id());
+    return low << 32 | high;
+}
+
+void ContactReports::queue(ContactReport::Kind kind, uint64_t key, Collider2D& first, Collider2D& second) {
+    ContactReport report;
+    report.kind = kind;
+    report.key = key;
+    report.first = &first;
+    report.second = &second;
+    m_queue.push_back(report);
+}
+
+void ContactReports::updateTriggers(uint32_t step, const std::vector<LinkPair>& overlapping) {
+    for (auto [a, b] : overlapping) {
+        if (b->id() < a->id()) std::swap(a, b);
+        const uint64_t key = pairKey(*a, *b);
+        auto [it, entered] = m_overlaps.try_emplace(key, Overlap{&a->collider(), &b->collider(), step});
+        if (entered) {
+            queue(ContactReport::Kind::TriggerEnter, key, a->collider(), b->collider());
+        } else if (it->second.lastStep != step) {
+            it->second.lastStep = step;
+            queue(ContactReport::Kind::TriggerStay, key, a->collider(), b->collider());
+        }
+    }
+    for (auto it = m_overlaps.begin(); it != m_overlaps.end();) {
+        const Overlap& o = it->second;
+        if (o.lastStep == step) {
+            ++it;
+            continue;
+        }
+        if (!o.first->gameObject().isDestroyed() && !o.second->gameObject().isDestroyed())
+            queue(ContactReport::Kind::TriggerExit, it->first, *o.first, *o.second);
+        it = m_overlaps.erase(it);
+    }
+}
+
+void ContactReports::forget(const Collider2D& collider) {
+    std::erase_if(m_overlaps, [&](const auto& entry) {
+        return entry.second.first == &collider || entry.second.second == &collider;
+    });
+    for (ContactReport& report : m_queue)
+        if (report.first == &collider || report.second == &collider) report.valid = false;
+}
+
+void ContactReports::deliver() {
+    std::sort(m_queue.begin(), m_queue.end(), [](const ContactReport& x, const ContactReport& y) {
+        return x.key != y.key ? x.key < y.key : x.kind < y.kind;
+    });
+    // By index and without holding on to the vector: handlers only clear `valid` flags.
+    for (size_t i = 0; i < m_queue.size(); ++i) {
+        if (m_queue[i].valid) deliverSide(m_queue[i], true);
+        if (m_queue[i].valid) deliverSide(m_queue[i], false);
+    }
+    m_queue.clear();
+}
+
+Behaviour* ContactReports::asBehaviour(Component& component) {
+    const std::type_info* type = &typeid(component);
+    auto it = m_behaviourTypes.find(type);
+    if (it == m_behaviourTypes.end())
+        it = m_behaviourTypes.emplace(type, dynamic_cast<Behaviour*>(&component) != nullptr).first;
+    return it->second ? static_cast<Behaviour*>(&component) : nullptr;
+}
+
+template <class Hook>
+void ContactReports::callBehaviours(GameObject& object, ContactReport& report, Hook hook) {
+    const auto& components = object.components();
+    for (size_t i = 0, n = components.size(); i < n && i < components.size() && report.valid; ++i) {
+        Behaviour* behaviour = asBehaviour(*components[i]);
+        if (!behaviour || !behaviour->isActiveAndEnabled() || object.isDestroyed()) continue;
+        hook(*behaviour);
+    }
+}
+
+namespace {
+Collision2D collisionFor(const ContactReport& report, bool firstSide) {
+    Collider2D& own = firstSide ? *report.first : *report.second;
+    Collider2D& other = firstSide ? *report.second : *report.first;
+    Collision2D collision;
+    collision.collider = &other;
+    collision.gameObject = &other.gameObject();
+    collision.rigidbody = other.attachedRigidbody();
+    collision.ownCollider = &own;
+    // The stored normal points from the first collider to the second.
+    collision.normal = firstSide ? -report.normal : report.normal;
+    collision.relativeVelocity = firstSide ? report.secondVelocity - report.firstVelocity
+                                           : report.firstVelocity - report.secondVelocity;
+    collision.contacts = report.points;
+    collision.contactCount = report.pointCount;
+    return collision;
+}
+} // namespace
+
+void ContactReports::deliverSide(ContactReport& report, bool firstSide) {
+    Collider2D& own = firstSide ? *report.first : *report.second;
+    Collider2D& other = firstSide ? *report.second : *report.first;
+    auto hook = [&](Behaviour& b) {
+        switch (report.kind) {
+        case ContactReport::Kind::CollisionEnter:
+            b.onCollisionEnter(collisionFor(report, firstSide));
+            break;
+        case ContactReport::Kind::TriggerEnter:
+            b.onTriggerEnter(other);
+            break;
+        case ContactReport::Kind::TriggerStay:
+            b.onTriggerStay(other);
+            break;
+        case ContactReport::Kind::TriggerExit:
+            b.onTriggerExit(other);
+            break;
+        }
+    };
+    callBehaviours(own.gameObject(), report, hook);
+    if (!report.valid) return;
+    // The body's object hears about its children's colliders too.
+    Rigidbody2D* body = own.attachedRigidbody();
+    if (body && &body->gameObject() != &own.gameObject()) callBehaviours(body->gameObject(), report, hook);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/core/Math.hpp"
+
+#include <array>
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class Behaviour;
+class Collider2D;
+class ColliderLink;
+class Component;
+class GameObject;
+
+/// One thing to tell the behaviours after a step, about two colliders ordered by creation.
+struct ContactReport {
+    enum class Kind : uint8_t { CollisionEnter, TriggerEnter, TriggerStay, TriggerExit };
+
+    Kind kind = Kind::TriggerEnter;
+    uint64_t key = 0;
+    Collider2D* first = nullptr;
+    Collider2D* second = nullptr;
+    /// Collision data: the normal points from `first` to `second`.
+    Vec2 normal;
+    std::array<Vec2, 2> points{};
+    int pointCount = 0;
+    Vec2 firstVelocity, secondVelocity;
+    /// Cleared when a collider of the pair leaves the simulation before the report is delivered.
+    bool valid = true;
+};
+
+/// The trigger overlaps known after the last step and the queue of reports for the behaviours.
+/// Overlaps are kept per collider pair, so that rebuilding fixtures or switching body types does not
+/// look like leaving and entering again.
+class ContactReports {
+public:
+    using LinkPair = std::pair<ColliderLink*, ColliderLink*>;
+
+    /// Identifies a collider pair whatever the order: the lower creation id in the high half.
+    static uint64_t pairKey(const ColliderLink& a, const ColliderLink& b);
+
+    /// Queues a collision report (from inside the step).
+    void addCollision(const ContactReport& report) { m_queue.push_back(report); }
+    /// Compares the trigger pairs overlapping after step `step` with those of the step before and queues
+    /// enter, stay and leave reports. No leave is queued for an object marked for destruction.
+    void updateTriggers(uint32_t step, const std::vector<LinkPair>& overlapping);
+    /// Forgets the overlaps of `collider` without leave reports and drops its queued reports.
+    void forget(const Collider2D& collider);
+    /// Sorts the queue and hands every valid report to the behaviours of both sides.
+    void deliver();
+
+private:
+    struct Overlap {
+        Collider2D* first;
+        Collider2D* second;
+        uint32_t lastStep;
+    };
+
+    void queue(ContactReport::Kind kind, uint64_t key, Collider2D& first, Collider2D& second);
+    void deliverSide(ContactReport& report, bool firstSide);
+    template <class Hook> void callBehaviours(GameObject& object, ContactReport& report, Hook hook);
+    Behaviour* asBehaviour(Component& component);
+
+    std::unordered_map<uint64_t, Overlap> m_overlaps;
+    // Whether a component type is a behaviour, by dynamic type: a dynamic_cast per component and
+    // report is the costliest part of delivering hundreds of reports a step.
+    std::unordered_map<const std::type_info*, bool> m_behaviourTypes;
+    std::vector<ContactReport> m_queue;
+};

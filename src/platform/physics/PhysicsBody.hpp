@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/core/Affine2.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+
+#include <box2d/box2d.h>
+
+#include <vector>
+
+class ColliderLink;
+class GameObject;
+class Rigidbody2D;
+
+/// One Box2D body and the object whose transform it follows: the body of a `Rigidbody2D`, or the
+/// implicit static body of a collider that has no rigid body in its parent chain. Keeps body and
+/// transform in step: game moves of the transform teleport the body before a step, and dynamic and
+/// kinematic bodies write their pose back after it.
+class PhysicsBody {
+public:
+    /// Creates the body where `owner`'s transform is; `rigidbody` is nullptr for an implicit static body.
+    PhysicsBody(PhysicsWorld::Impl& world, GameObject& owner, Rigidbody2D* rigidbody, b2BodyType type);
+    /// Destroys the Box2D body; every collider must have left it before.
+    ~PhysicsBody();
+    PhysicsBody(const PhysicsBody&) = delete;
+    PhysicsBody& operator=(const PhysicsBody&) = delete;
+
+    b2Body& body() const { return *m_body; }
+    GameObject& owner() const { return *m_owner; }
+    /// The rigid body component, or nullptr for an implicit static body.
+    Rigidbody2D* rigidbody() const { return m_rigidbody; }
+    bool isDynamic() const { return m_body->GetType() == b2_dynamicBody; }
+    /// The body's frame in the world (position and angle, no scale).
+    Affine2 frame() const;
+
+    void attach(ColliderLink& collider);
+    void detach(ColliderLink& collider);
+    const std::vector<ColliderLink*>& colliders() const { return m_colliders; }
+
+    /// Enables or disables the Box2D body. Disabled bodies still follow their transforms, so that they
+    /// come back where their objects are.
+    void setEnabled(bool enabled);
+    void setType(b2BodyType type);
+    /// Spreads the rigid body's mass over the solid fixtures (implicit static bodies have none).
+    void updateMass();
+
+    /// Before a step: teleports the body if game code moved the transform since the last write-back,
+    /// and checks the placement and layer of every collider. Colliders that now belong to another body
+    /// are appended to `moved` (they must not be moved while this list is walked).
+    void syncFromTransform(std::vector<ColliderLink*>& moved);
+    /// After a step: writes position and z rotation into the transform of a moving body.
+    void writeToTransform();
+    /// Wakes the dynamic bodies whose fixtures overlap this body's (Box2D does not when a non-dynamic
+    /// body is teleported or gets new fixtures).
+    void wakeTouching();
+
+    /// True when the body was teleported, switched type or enabled since the last overlap update.
+    bool moved() const { return m_moved; }
+    void clearMoved() { m_moved = false; }
+
+private:
+    void teleport();
+
+    PhysicsWorld::Impl& m_world;
+    b2Body* m_body = nullptr;
+    GameObject* m_owner;
+    Rigidbody2D* m_rigidbody;
+    std::vector<ColliderLink*> m_colliders;
+    unsigned m_version = 0;
+    Vec3 m_eulerDegrees;
+    float m_z = 0;
+    b2Vec2 m_writtenPosition{0, 0};
+    float m_writtenAngle = 0;
+    bool m_mirrored = false;
+    bool m_moved = true;
+};

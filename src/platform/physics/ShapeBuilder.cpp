@@ -1,0 +1,126 @@
+#include "platform/physics/ShapeBuilder.hpp"
+
+#include "platform/physics/Outline.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+b2Vec2 toB2(Vec2 v) {
+    return {v.x, v.y};
+}
+
+bool finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+// Triangles thinner than this cannot be handed to b2PolygonShape::Set.
+constexpr float MIN_TRIANGLE_AREA = ShapeBuilder::MIN_POINT_DISTANCE * ShapeBuilder::MIN_POINT_DISTANCE;
+} // namespace
+
+ShapeBuilder::ShapeBuilder(b2Body& body, const Affine2& toBody, const b2FixtureDef& prototype,
+                           std::vector<b2Fixture*>& out)
+    : m_body(body), m_toBody(toBody), m_prototype(prototype), m_out(out) {}
+
+void ShapeBuilder::create(const b2Shape& shape) {
+    b2FixtureDef def = m_prototype;
+    def.shape = &shape;
+    m_out.push_back(m_body.CreateFixture(&def));
+}
+
+void ShapeBuilder::addBox(Vec2 center, Vec2 size) {
+    const Vec2 c = m_toBody.apply(center);
+    const Vec2 u = m_toBody.applyLinear({size.x / 2, 0});
+    const Vec2 v = m_toBody.applyLinear({0, size.y / 2});
+    if (!finite(c) || !finite(u) || !finite(v)) {
+        ++m_dropped;
+        return;
+    }
+    // A mirrored box is the same box turned by half a turn; keep the angle small for exact corners.
+    float angle = std::atan2(u.y, u.x);
+    if (angle > std::numbers::pi_v<float> / 2) angle -= std::numbers::pi_v<float>;
+    if (angle <= -std::numbers::pi_v<float> / 2) angle += std::numbers::pi_v<float>;
+    b2PolygonShape box;
+    box.SetAsBox(std::max(u.length(), MIN_HALF_EXTENT), std::max(v.length(), MIN_HALF_EXTENT), toB2(c),
+                 angle);
+    create(box);
+}
+
+std::vector<Vec2> ShapeBuilder::toBodySpace(const std::vector<Vec2>& points, Vec2 offset, bool closed) const {
+    std::vector<Vec2> mapped;
+    mapped.reserve(points.size());
+    for (Vec2 p : points)
+        mapped.push_back(m_toBody.apply(p + offset));
+    return outline::clean(mapped, closed, MIN_POINT_DISTANCE);
+}
+
+void ShapeBuilder::addLoops(const std::vector<std::vector<Vec2>>& loops, Vec2 offset) {
+    std::vector<std::vector<Vec2>> mapped;
+    for (const auto& loop : loops) {
+        auto points = toBodySpace(loop, offset, true);
+        if (points.size() < 3 || std::abs(outline::signedArea(points)) <= MIN_TRIANGLE_AREA) {
+            ++m_dropped;
+            continue;
+        }
+        mapped.push_back(std::move(points));
+    }
+    if (m_prototype.isSensor) {
+        for (const auto& loop : mapped)
+            addFilledLoop(loop);
+    } else {
+        addSolidLoops(mapped);
+    }
+}
+
+void ShapeBuilder::addSolidLoops(std::vector<std::vector<Vec2>>& loops) {
+    for (size_t i = 0; i < loops.size(); ++i) {
+        int depth = 0;
+        for (size_t j = 0; j < loops.size(); ++j)
+            if (j != i && outline::contains(loops[j], loops[i].front())) ++depth;
+        // Box2D's chain edges collide on their right side: outlines counter-clockwise, holes clockwise.
+        const bool hole = depth % 2 == 1;
+        if ((outline::signedArea(loops[i]) > 0) == hole) std::reverse(loops[i].begin(), loops[i].end());
+    }
+    for (const auto& loop : loops) {
+        std::vector<b2Vec2> vertices;
+        for (Vec2 p : loop)
+            vertices.push_back(toB2(p));
+        b2ChainShape chain;
+        chain.CreateLoop(vertices.data(), static_cast<int32>(vertices.size()));
+        create(chain);
+    }
+}
+
+void ShapeBuilder::addFilledLoop(const std::vector<Vec2>& loop) {
+    for (const auto& t : outline::triangulate(loop, MIN_TRIANGLE_AREA)) {
+        if (std::min({distance(t[0], t[1]), distance(t[1], t[2]), distance(t[2], t[0])}) <=
+            MIN_POINT_DISTANCE) {
+            ++m_dropped;
+            continue;
+        }
+        const b2Vec2 vertices[3] = {toB2(t[0]), toB2(t[1]), toB2(t[2])};
+        b2PolygonShape triangle;
+        triangle.Set(vertices, 3);
+        create(triangle);
+    }
+}
+
+void ShapeBuilder::addPolyline(const std::vector<Vec2>& points, Vec2 offset) {
+    auto line = toBodySpace(points, offset, false);
+    if (line.size() < 2) {
+        ++m_dropped;
+        return;
+    }
+    // Box2D stops what comes from the right of the direction; mirroring already swapped the sides.
+    if (!m_toBody.mirrors()) std::reverse(line.begin(), line.end());
+    std::vector<b2Vec2> vertices;
+    for (Vec2 p : line)
+        vertices.push_back(toB2(p));
+    const size_t n = vertices.size();
+    const b2Vec2 before = vertices[0] + (vertices[0] - vertices[1]);
+    const b2Vec2 after = vertices[n - 1] + (vertices[n - 1] - vertices[n - 2]);
+    b2ChainShape chain;
+    chain.CreateChain(vertices.data(), static_cast<int32>(n), before, after);
+    create(chain);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/Affine2.hpp"
+
+#include <box2d/box2d.h>
+
+#include <vector>
+
+/// Turns a collider's geometry, given in its object's local space, into fixtures on its body. Points
+/// are mapped by `toBody` (local space to the body's frame, scale and mirroring included). Pieces too
+/// small or not finite are widened or dropped, so that Box2D never sees input it would reject.
+class ShapeBuilder {
+public:
+    /// Half extent, in world units, below which a box is widened.
+    static constexpr float MIN_HALF_EXTENT = b2_linearSlop;
+    /// Outline points closer than this (world units) are merged.
+    static constexpr float MIN_POINT_DISTANCE = 2 * b2_linearSlop;
+
+    /// Fixtures are made from `prototype` (material, sensor flag, user data) and appended to `out`.
+    ShapeBuilder(b2Body& body, const Affine2& toBody, const b2FixtureDef& prototype,
+                 std::vector<b2Fixture*>& out);
+
+    /// A box of the local space with this centre and size (turned, scaled or mirrored as placed; a box
+    /// sheared by a non-uniform scale above a turn stays a rectangle).
+    void addBox(Vec2 center, Vec2 size);
+    /// Closed outlines shifted by `offset`. Solid outlines become one-sided chain loops that collide from
+    /// outside: an outline inside an odd number of others is a hole. Trigger outlines are filled with
+    /// triangles, each outline on its own (holes are not cut out).
+    void addLoops(const std::vector<std::vector<Vec2>>& loops, Vec2 offset);
+    /// An open line shifted by `offset`, one-sided: it stops what comes from the left of its direction
+    /// in local space (from above, for a line drawn left to right).
+    void addPolyline(const std::vector<Vec2>& points, Vec2 offset);
+
+    /// Pieces that were dropped because they were degenerate or not finite.
+    int dropped() const { return m_dropped; }
+
+private:
+    std::vector<Vec2> toBodySpace(const std::vector<Vec2>& points, Vec2 offset, bool closed) const;
+    void addSolidLoops(std::vector<std::vector<Vec2>>& loops);
+    void addFilledLoop(const std::vector<Vec2>& loop);
+    void create(const b2Shape& shape);
+
+    b2Body& m_body;
+    Affine2 m_toBody;
+    b2FixtureDef m_prototype;
+    std::vector<b2Fixture*>& m_out;
+    int m_dropped = 0;
+};

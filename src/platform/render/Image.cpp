@@ -1,0 +1,69 @@
+#include "platform/render/Image.hpp"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+} // namespace
+
+Image::Image(int width, int height, Rgba fill)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
+      m_pixels(static_cast<size_t>(m_width) * m_height, fill) {}
+
+Rgba Image::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return {};
+    return m_pixels[static_cast<size_t>(y) * m_width + x];
+}
+
+void Image::setPixel(int x, int y, Rgba color) {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    m_pixels[static_cast<size_t>(y) * m_width + x] = color;
+}
+
+void Image::fill(int x, int y, int width, int height, Rgba color) {
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + width, m_width), y1 = std::min(y + height, m_height);
+    for (int row = y0; row < y1; ++row)
+        std::fill_n(m_pixels.begin() + static_cast<long>(row) * m_width + x0, std::max(x1 - x0, 0), color);
+}
+
+std::optional<Image> Image::loadPng(const std::string& path, std::string& error) {
+    SurfacePtr loaded(IMG_Load(path.c_str()));
+    if (!loaded) {
+        error = path + ": " + IMG_GetError();
+        return std::nullopt;
+    }
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) {
+        error = path + ": " + SDL_GetError();
+        return std::nullopt;
+    }
+    Image image(rgba->w, rgba->h);
+    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
+    for (int row = 0; row < rgba->h; ++row)
+        std::memcpy(image.data() + row * rowBytes, src + static_cast<size_t>(row) * rgba->pitch, rowBytes);
+    return image;
+}
+
+bool Image::savePng(const std::string& path, std::string& error) const {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(data()), m_width,
+                                                          m_height, 32, m_width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        error = path + ": " + SDL_GetError();
+        return false;
+    }
+    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        error = path + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}

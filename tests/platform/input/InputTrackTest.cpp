@@ -1,0 +1,60 @@
+#include "platform/input/InputTrack.hpp"
+
+#include <gtest/gtest.h>
+
+TEST(InputTrack, EventsOfAFrameApplyInFileOrder) {
+    std::string error;
+    auto track = InputTrack::parse("# hopland input v1\n"
+                                   "3 down right   # start walking\n"
+                                   "3 press 100 600 1\n"
+                                   "\n"
+                                   "5 up right\n"
+                                   "5 down right\n",
+                                   "t.txt", error);
+    ASSERT_TRUE(track) << error;
+    Input input;
+    for (unsigned long long frame = 0; frame <= 5; ++frame) {
+        input.beginFrame();
+        track->apply(frame, input);
+        if (frame == 3) {
+            EXPECT_TRUE(input.pressed(Key::Right));
+            ASSERT_EQ(input.pointerEvents().size(), 1u);
+            EXPECT_EQ(input.pointerEvents()[0].finger, 1);
+            EXPECT_EQ(input.pointerEvents()[0].x, 100);
+        }
+    }
+    // Released and pressed again in frame 5: held, with both edges seen.
+    EXPECT_TRUE(input.held(Key::Right));
+    EXPECT_TRUE(input.released(Key::Right));
+    EXPECT_TRUE(input.pressed(Key::Right));
+}
+
+TEST(InputTrack, MistakesNameTheSourceAndLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"1 down jump\n", "t.txt:1: unknown key 'jump'"},
+        {"# c\nx down z\n", "t.txt:2: expected a frame number"},
+        {"-1 down z\n", "t.txt:1: frame numbers start at 0"},
+        {"2 press 10 20\n", "t.txt:1: expected <x> <y> <finger> after 'press'"},
+        {"2 hold z\n", "t.txt:1: unknown event 'hold'"},
+        {"2 down z z\n", "t.txt:1: unexpected 'z' at the end of the line"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputTrack::parse(c.text, "t.txt", error)) << c.text;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+}
+
+TEST(InputTrack, TextRoundTrips) {
+    std::string error;
+    auto track = InputTrack::parse("0 down space\n4 drag 12.5 30 0\n9 up space\n", "t", error);
+    ASSERT_TRUE(track);
+    auto again = InputTrack::parse(track->toText(), "again", error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_EQ(again->toText(), track->toText());
+    EXPECT_EQ(again->lastFrame(), 9u);
+}
