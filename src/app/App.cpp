@@ -17,7 +17,8 @@ int dumpPreferences(const CommandLine& line) {
                                                          : std::filesystem::path(line.prefsFile));
     for (const auto& [key, value] : preferences.entries())
         std::cout << key << '=' << value << '\n';
-    return 0;
+    // A store that could not be opened has logged why; its empty listing says nothing about the file.
+    return preferences.persistent() ? 0 : 1;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/CommandLine.hpp"
 
+#include "config/StaticStrings.hpp"
+
 #include <charconv>
 #include <cstring>
 
@@ -8,6 +10,11 @@ template <class T> bool parseNumber(const char* text, T& out) {
     const char* end = text + std::strlen(text);
     auto [ptr, ec] = std::from_chars(text, end, out);
     return ec == std::errc() && ptr == end;
+}
+
+// `--record --headless` means a forgotten file name, not a recording called "--headless".
+bool isOption(const char* arg) {
+    return std::strncmp(arg, "--", 2) == 0;
 }
 } // namespace
 
@@ -25,7 +32,9 @@ const char* CommandLine::usage() {
            "  --screenshot PNG    write the last rendered frame\n"
            "  --dump-prefs        print every stored key=value and exit\n"
            "  --check-maps [DIR]  load and place every map, one line per map\n"
-           "  --help              this text\n";
+           "  --help              this text\n"
+           "exit status: 0 when all went well, 1 when the run failed (a level, file or device), 2 for a\n"
+           "mistake in the options\n";
 }
 
 std::optional<CommandLine> CommandLine::parse(int argc, char** argv, std::string& error) {
@@ -33,7 +42,7 @@ std::optional<CommandLine> CommandLine::parse(int argc, char** argv, std::string
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](const char* what) -> const char* {
-            if (i + 1 >= argc) {
+            if (i + 1 >= argc || isOption(argv[i + 1])) {
                 error = arg + " needs " + what;
                 return nullptr;
             }
@@ -57,8 +66,9 @@ std::optional<CommandLine> CommandLine::parse(int argc, char** argv, std::string
         if (arg == "--level") {
             int n = 0;
             ok = number(n, "a level number");
-            if (ok && n < 1) {
-                error = "--level needs a level number from 1";
+            if (ok && (n < 1 || n > StaticStrings::LevelsCount)) {
+                error = "--level needs a level number from 1 to " +
+                        std::to_string(StaticStrings::LevelsCount) + ", got '" + std::to_string(n) + "'";
                 ok = false;
             }
             if (ok) line.level = n;
@@ -92,7 +102,7 @@ std::optional<CommandLine> CommandLine::parse(int argc, char** argv, std::string
             line.dumpPrefs = true;
         } else if (arg == "--check-maps") {
             line.checkMaps = true;
-            if (i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0) line.checkMapsDir = argv[++i];
+            if (i + 1 < argc && !isOption(argv[i + 1])) line.checkMapsDir = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else {
@@ -100,6 +110,10 @@ std::optional<CommandLine> CommandLine::parse(int argc, char** argv, std::string
             ok = false;
         }
         if (!ok) return std::nullopt;
+    }
+    if (!line.screenshotFile.empty() && !line.headless) {
+        error = "--screenshot needs --headless (a run in a window keeps no picture of its frames)";
+        return std::nullopt;
     }
     return line;
 }

@@ -14,7 +14,7 @@ struct CommandLine {
     std::string inputFile;                  ///< --input FILE
     std::string recordFile;                 ///< --record FILE
     bool bot = false;                       ///< --bot
-    std::string screenshotFile;             ///< --screenshot PNG
+    std::string screenshotFile;             ///< --screenshot PNG (only with --headless)
     bool dumpPrefs = false;                 ///< --dump-prefs
     bool checkMaps = false;                 ///< --check-maps [DIR]
     std::string checkMapsDir;

@@ -14,7 +14,6 @@
 #include "platform/audio/HeadlessAudio.hpp"
 #include "platform/device/HeadlessDevice.hpp"
 #include "platform/ads/LocalAdvertising.hpp"
-#include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/prefs/SqlitePreferences.hpp"
 #include "platform/input/TrackedFrontEnd.hpp"
@@ -24,10 +23,31 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 namespace {
 constexpr float HEADLESS_FRAME_SECONDS = 1.0f / 60.0f;
+
+/// What stands in the way of writing `file` that a command line can get wrong; "" when nothing does.
+std::string whyUnwritable(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return "it is a folder";
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (!std::filesystem::exists(folder, ec)) return "the folder " + folder.string() + " does not exist";
+    if (!std::filesystem::is_directory(folder, ec)) return folder.string() + " is not a folder";
+    return {};
 }
+
+/// False, with a message naming the option, the file and the reason, when `file` cannot be written.
+/// Other failures are found by the writer, which logs them.
+bool mayWrite(const char* option, const std::string& file) {
+    const std::string reason = whyUnwritable(file);
+    if (reason.empty()) return true;
+    std::fprintf(stderr, "hopland: %s %s: %s\n", option, file.c_str(), reason.c_str());
+    return false;
+}
+} // namespace
 
 GameRun::GameRun(const CommandLine& line) : m_line(line) {}
 
@@ -40,12 +60,10 @@ int GameRun::run() {
     if (!setUp()) return 1;
     startFirstScene();
     loop();
-    finish();
-    if (!m_result->loadError().empty()) {
-        std::fprintf(stderr, "hopland: %s\n", m_result->loadError().c_str());
-        return 1;
-    }
-    return 0;
+    printResult();
+    const bool written = writeFiles();
+    // The loader has already logged why the level could not be built.
+    return m_result->loadError().empty() && written ? 0 : 1;
 }
 
 bool GameRun::setUp() {
@@ -132,15 +150,19 @@ void GameRun::loop() {
     }
 }
 
-void GameRun::finish() {
-    if (!m_line.screenshotFile.empty()) {
-        if (m_headless)
-            m_headless->saveScreenshot(m_line.screenshotFile);
-        else
-            Log::debug("--screenshot needs --headless; no picture written");
-    }
-    if (m_tracked && !m_line.recordFile.empty()) m_tracked->recorded().save(m_line.recordFile);
+void GameRun::printResult() const {
     // The first frame only built the scene; play is counted from the next one.
     if (m_result && m_result->played())
         std::printf("%s\n", m_result->line(m_engine->time().frameCount - 1).c_str());
+    // Before any message about the files, on a terminal that shows both streams.
+    std::fflush(stdout);
+}
+
+bool GameRun::writeFiles() const {
+    const bool screenshot =
+        m_line.screenshotFile.empty() || (mayWrite("--screenshot", m_line.screenshotFile) &&
+                                          m_headless->saveScreenshot(m_line.screenshotFile));
+    const bool recording = m_line.recordFile.empty() || (mayWrite("--record", m_line.recordFile) &&
+                                                         m_tracked->recorded().save(m_line.recordFile));
+    return screenshot && recording;
 }

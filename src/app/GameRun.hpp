@@ -20,7 +20,8 @@ public:
     ~GameRun();
 
     /// Plays until the window closes, Escape quits from the menu, or `--frames` ran out; returns the
-    /// process exit code.
+    /// process exit code: 1 when the run could not start, the level could not be built or a file could
+    /// not be written (the result line is printed all the same), else 0.
     int run();
 
 private:
@@ -29,7 +30,9 @@ private:
     bool installFrontEnd();
     void startFirstScene();
     void loop();
-    void finish();
+    void printResult() const;
+    /// Writes the --screenshot and --record files; false when one could not be written (it says why).
+    bool writeFiles() const;
 
     CommandLine m_line;
     std::unique_ptr<Engine> m_engine;

@@ -55,10 +55,13 @@ TEST(CommandLine, MistakesAreNamed) {
     const Case cases[] = {
         {{"--level"}, "--level needs a level number"},
         {{"--level", "x"}, "--level needs a level number, got 'x'"},
-        {{"--level", "0"}, "--level needs a level number from 1"},
+        {{"--level", "0"}, "--level needs a level number from 1 to 80, got '0'"},
+        {{"--level", "81"}, "--level needs a level number from 1 to 80, got '81'"},
         {{"--frames", "-3"}, "--frames needs a frame count"},
         {{"--seed", "1.5"}, "--seed needs a seed, got '1.5'"},
         {{"--map"}, "--map needs a TMX file"},
+        {{"--record", "--headless"}, "--record needs a file"},
+        {{"--screenshot", "s.png"}, "--screenshot needs --headless"},
         {{"--fly"}, "unknown option '--fly' (see --help)"},
     };
     for (const auto& c : cases) {

@@ -1,7 +1,5 @@
 #include "platform/core/Assets.hpp"
 
-#include <SDL2/SDL.h>
-
 #include <mutex>
 
 namespace {
@@ -9,16 +7,18 @@ std::mutex g_mutex;
 std::filesystem::path g_override;
 std::filesystem::path g_default;
 
+// Linux links /proc/self/exe to the running program (SDL's base path reads the same link); without it,
+// the working folder.
+std::filesystem::path programFolder() {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) return program.parent_path();
+    return std::filesystem::current_path(ec);
+}
+
 // Programs run from the build folder or a folder inside it (tests/, bench/).
 std::filesystem::path findBesideProgram() {
-    std::filesystem::path base;
-    if (char* sdlBase = SDL_GetBasePath()) {
-        base = sdlBase;
-        SDL_free(sdlBase);
-    } else {
-        base = std::filesystem::current_path();
-    }
-    if (!base.has_filename()) base = base.parent_path();
+    const std::filesystem::path base = programFolder();
     std::filesystem::path dir = base;
     for (int up = 0; up < 3; ++up, dir = dir.parent_path()) {
         std::error_code ec;

@@ -8,7 +8,6 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/tween/TweenSystem.hpp"
-#include "platform/ui/PointerEventSystem.hpp"
 #include "platform/net/WebRequests.hpp"
 
 #include <cassert>
@@ -80,7 +79,7 @@ void Engine::runFrame(float frameSeconds) {
 
     m_input.beginFrame();
     if (m_frontEnd) m_frontEnd->pollEvents(*this);
-    PointerEventSystem::route(m_input.pointerEvents());
+    if (m_inputStage) m_inputStage(m_input);
 
     runPhysicsSteps();
     forEachLive([](Behaviour& b) { b.update(); }, true);

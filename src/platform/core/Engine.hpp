@@ -5,6 +5,7 @@
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/Services.hpp"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,12 @@ public:
     void setFrontEnd(FrontEnd* frontEnd) { m_frontEnd = frontEnd; }
     FrontEnd* frontEnd() const { return m_frontEnd; }
 
+    /// A hook of frame step 2: takes the frame's input right after the front end has read it, before
+    /// the physics steps and updates. It may change objects freely.
+    using InputStage = std::function<void(const Input&)>;
+    /// Installs the input stage (the UI routes pointer events there); an empty one removes it.
+    void setInputStage(InputStage stage) { m_inputStage = std::move(stage); }
+
     /// Runs one frame that took `frameSeconds` of real time, in the order documented on `Behaviour`.
     void runFrame(float frameSeconds);
     /// Runs `count` frames of `frameSeconds` each.
@@ -83,6 +90,7 @@ private:
     Input m_input;
     Services m_services;
     FrontEnd* m_frontEnd = nullptr;
+    InputStage m_inputStage;
     double m_accumulator = 0;
     bool m_quit = false;
 };

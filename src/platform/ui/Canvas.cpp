@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.hpp"
 
+#include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/render/Renderer2D.hpp"
 #include "platform/ui/PointerEventSystem.hpp"
@@ -33,6 +34,7 @@ bool clipsChildren(const GameObject& object) {
 
 Canvas::Canvas() {
     setSizeDelta(REFERENCE_SIZE);
+    if (Engine::exists()) PointerEventSystem::attachTo(Engine::instance());
 }
 
 void Canvas::fitScreen(Vec2 pixels) {

@@ -25,6 +25,7 @@ public:
     /// Canvas units the layout is designed for: the height is always 704.
     static constexpr Vec2 REFERENCE_SIZE{CANVAS_WIDTH, CANVAS_HEIGHT};
 
+    /// Also has the running engine route pointer events to the UI (see `PointerEventSystem::attachTo`).
     Canvas();
 
     /// Canvases with higher orders draw over lower ones and are hit first (0 by default).

@@ -1,6 +1,7 @@
 #include "platform/ui/PointerEventSystem.hpp"
 
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/PointerHandler.hpp"
@@ -113,6 +114,10 @@ void drag(int id, Vec2 position) {
     deliver(finger->pressed, &PointerHandler::onDrag, *finger, position);
 }
 } // namespace
+
+void PointerEventSystem::attachTo(Engine& engine) {
+    engine.setInputStage([](const Input& input) { route(input.pointerEvents()); });
+}
 
 void PointerEventSystem::route(const std::vector<PointerEvent>& events) {
     for (const PointerEvent& event : events) {

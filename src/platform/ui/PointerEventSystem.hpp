@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class Engine;
 class GameObject;
 class PointerHandler;
 class RectTransform;
@@ -22,7 +23,10 @@ class RectTransform;
 /// down releases it first, without a click. Removed elements are forgotten; their events go nowhere.
 class PointerEventSystem {
 public:
-    /// Frame step 2: delivers the frame's events in order. The engine calls it after reading input.
+    /// Makes `engine` route each frame's pointer events here, as its input stage (frame step 2). Every
+    /// canvas does it when it is made, so the events reach whatever UI exists.
+    static void attachTo(Engine& engine);
+    /// Delivers a frame's events in order; the attached engine calls it after reading input.
     static void route(const std::vector<PointerEvent>& events);
 
     /// The element that `finger` went down on and still holds, or nullptr.
