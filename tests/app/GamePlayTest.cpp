@@ -112,7 +112,12 @@ TEST(GamePlay, ALevelThatCannotBeBuiltEndsTheRunWithTheReason) {
     };
     const Case cases[] = {
         {{"--map", (run.dir / "missing.tmx").string()}, "missing.tmx"},
-        {{"--level", "79"}, "level79.tmx: the map file cannot be read"},
+        {{"--level", "79"}, "level79.tmx: map file not found"},
+        {{"--map", "/dev/zero"}, "hopland: /dev/zero: map file is a device\n"},
+        {{"--map", run.dir.path().string()},
+         "hopland: " + run.dir.path().string() + ": map file is a folder\n"},
+        {{"--input", run.dir.path().string()},
+         "hopland: " + run.dir.path().string() + ": input track is a folder\n"},
     };
     for (const auto& c : cases) {
         auto args = c.args;

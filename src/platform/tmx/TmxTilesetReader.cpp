@@ -66,8 +66,8 @@ std::shared_ptr<const TmxTileset> TmxTilesetReader::readExternal(const TmxXmlFil
     if (cached != context.tilesets.end()) return cached->second;
     TmxReadContext::Reading reading(context, path.string());
     if (!reading.fresh()) file.fail(node, "tile set '" + path.string() + "' refers back to itself");
-    TmxXmlFile tsx = TmxXmlFile::open(path, file, node, "tile set");
-    std::shared_ptr<TmxTileset> tileset = readBody(tsx, tsx.root("tileset"), context);
+    TmxXmlFile tsx = TmxXmlFile::open(path, file, node, "tile set", "tileset");
+    std::shared_ptr<TmxTileset> tileset = readBody(tsx, tsx.root(), context);
     tileset->sourcePath = path.string();
     context.tilesets.emplace(path.string(), tileset);
     return tileset;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using tmxtest::csvLayer;
@@ -85,6 +87,27 @@ std::vector<ErrorCase> errorCases() {
          "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\">\n"
          " <tileset firstgid=\"1\" source=\"nope.tsx\"/>\n</map>\n",
          "2: tile set file '" + inFixtures("nope.tsx") + "' not found"},
+        {"tile set file that is a folder",
+         "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\">\n"
+         " <tileset firstgid=\"1\" source=\"images\"/>\n</map>\n",
+         "2: tile set file '" + inFixtures("images") + "' is a folder"},
+        {"tile set file that is a device",
+         "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\">\n"
+         " <tileset firstgid=\"1\" source=\"/dev/zero\"/>\n</map>\n",
+         "2: tile set file '/dev/zero' is a device"},
+        {"tile set file that is a picture",
+         "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\">\n"
+         " <tileset firstgid=\"1\" source=\"tiles.png\"/>\n</map>\n",
+         "2: tile set '" + inFixtures("tiles.png") +
+             "' is not a tile set: it is not XML (No document element found)"},
+        {"tile set file that is a map",
+         "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\">\n"
+         " <tileset firstgid=\"1\" source=\"features.tmx\"/>\n</map>\n",
+         "2: tile set '" + inFixtures("features.tmx") + "' is not a tile set: its document is <map>"},
+        {"template file that is a tile set",
+         mapText(" <objectgroup id=\"2\" name=\"things\">\n  <object id=\"1\" template=\"tiles.tsx\" x=\"0\" "
+                 "y=\"0\"/>\n </objectgroup>\n"),
+         "5: template '" + inFixtures("tiles.tsx") + "' is not a template: its document is <tileset>"},
         {"missing template file",
          mapText(" <objectgroup id=\"2\" name=\"things\">\n  <object id=\"1\" template=\"nope.tx\" x=\"0\" "
                  "y=\"0\"/>\n "
@@ -204,12 +227,28 @@ TEST(TmxErrors, EveryTruncationOfARealMapFailsCleanlyOrReads) {
     }
 }
 
-TEST(TmxErrors, AMissingOrUnreadableMapFileIsNamed) {
+TEST(TmxErrors, AMapThatIsNotARegularFileIsNamedAndNeverOpened) {
     testsupport::TempDir dir;
-    TmxLoadResult result = TmxMap::loadFile(dir / "absent.tmx");
-    EXPECT_FALSE(result.map);
-    EXPECT_EQ(result.error, (dir / "absent.tmx").string() + ": cannot open the file");
-    EXPECT_EQ(TmxMap::loadFile(dir.path()).error, dir.path().string() + ": cannot open the file");
+    ASSERT_EQ(::mkfifo((dir / "pipe.tmx").c_str(), 0600), 0);
+    struct Case {
+        std::filesystem::path path;
+        std::string reason;
+    };
+    for (const Case& c : {Case{dir / "absent.tmx", "not found"}, Case{dir.path(), "is a folder"},
+                          Case{"/dev/zero", "is a device"}, Case{dir / "pipe.tmx", "is a named pipe"}}) {
+        TmxLoadResult result = TmxMap::loadFile(c.path);
+        EXPECT_FALSE(result.map) << c.path;
+        EXPECT_EQ(result.error, c.path.string() + ": map file " + c.reason);
+    }
+}
+
+TEST(TmxErrors, ATileSetFileThatIsANamedPipeIsRefusedWithoutWaitingForIt) {
+    testsupport::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.tsx").c_str(), 0600), 0);
+    std::string map = mapText("");
+    testsupport::writeFile(dir / "map.tmx", map.replace(map.find("tiles.tsx"), 9, "pipe.tsx"));
+    EXPECT_EQ(TmxMap::loadFile(dir / "map.tmx").error, (dir / "map.tmx").string() + ":3: tile set file '" +
+                                                           (dir / "pipe.tsx").string() + "' is a named pipe");
 }
 
 TEST(TmxErrors, AnEmptyOrBinaryDocumentFailsCleanly) {
