@@ -61,7 +61,8 @@ struct TmxTileLayer : TmxLayer {
     int originY = 0;
     int width = 0;
     int height = 0;
-    /// Raw gids with their flip bits, row by row; 0 is an empty cell.
+    /// Raw gids with their flip bits, row by row; 0 is an empty cell (which never carries flip bits),
+    /// and every other gid names a tile of the map's tile sets.
     std::vector<std::uint32_t> gids;
     /// The smallest and the largest tile id of the grid (gids with their flip bits cleared, empty cells
     /// aside); both 0 when every cell is empty.

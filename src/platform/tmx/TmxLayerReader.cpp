@@ -7,6 +7,7 @@
 #include "platform/tmx/TmxPropertyReader.hpp"
 #include "platform/tmx/TmxTilesetReader.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -82,18 +83,24 @@ void TmxLayerReader::checkGids(pugi::xml_node node, const TmxTileLayer& layer) c
         int cellX = layer.originX + static_cast<int>(i % layer.width);
         int cellY = layer.originY + static_cast<int>(i / layer.width);
         m_file.fail(node, "layer '" + layer.name + "': gid " + std::to_string(TmxFlips::clear(gid)) +
-                              " at cell (" + std::to_string(cellX) + ", " + std::to_string(cellY) +
-                              ") is beyond every tile set");
+                              " at cell (" + std::to_string(cellX) + ", " + std::to_string(cellY) + ") " +
+                              missingTile(m_tilesets, gid));
     }
 }
 
 std::uint32_t TmxLayerReader::contiguousGids(const std::vector<TmxTilesetRef>& tilesets) {
-    std::uint32_t last = 0;
-    for (const TmxTilesetRef& ref : tilesets) {
+    // A gid belongs to the tile set with the largest first gid not above it: where ranges overlap or
+    // repeat, a later tile set takes the gids from an earlier one, which may leave a gap after it.
+    std::uint64_t last = 0;
+    for (std::size_t i = 0; i < tilesets.size(); ++i) {
+        const TmxTilesetRef& ref = tilesets[i];
         if (ref.firstGid != last + 1 || !ref.tileset->image) break;
-        last += static_cast<std::uint32_t>(ref.tileset->tileCount);
+        std::uint64_t own = ref.firstGid + static_cast<std::uint64_t>(ref.tileset->tileCount) - 1;
+        std::uint64_t taken = i + 1 < tilesets.size() ? tilesets[i + 1].firstGid - 1 : own;
+        last = std::min(own, taken);
+        if (own < taken) break;
     }
-    return last;
+    return static_cast<std::uint32_t>(last);
 }
 
 std::unique_ptr<TmxLayer> TmxLayerReader::readObjects(pugi::xml_node node,

@@ -79,6 +79,26 @@ std::vector<ErrorCase> errorCases() {
          "5: layer 'ground': CSV value 'x' is not a tile id"},
         {"gid beyond every tile set", mapText(csvLayer("ground", "1,2,3,9")),
          "5: layer 'ground': gid 9 at cell (1, 1) is beyond every tile set"},
+        {"gid in the gap an overlapping tile set leaves",
+         mapText(" <tileset firstgid=\"3\" source=\"collection.tsx\"/>\n" + csvLayer("ground", "1,2,3,4")),
+         "6: layer 'ground': gid 4 at cell (1, 1) falls to tile set 'collection' (first gid 3), which has no "
+         "tile 1"},
+        {"gid of a tile set that an empty one repeats the first gid of",
+         mapText(" <tileset firstgid=\"1\" name=\"none\" tilewidth=\"2\" tileheight=\"2\" tilecount=\"0\" "
+                 "columns=\"0\"/>\n" +
+                 csvLayer("ground", "0,0,0,1")),
+         "6: layer 'ground': gid 1 at cell (1, 1) falls to tile set 'none' (first gid 1), which has no tile "
+         "0"},
+        {"gid below every first gid",
+         "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\">\n"
+         " <tileset firstgid=\"5\" source=\"tiles.tsx\"/>\n"
+         " <layer name=\"ground\" width=\"1\" height=\"1\"><data encoding=\"csv\">2</data></layer>\n</map>\n",
+         "3: layer 'ground': gid 2 at cell (0, 0) comes before every tile set"},
+        {"object gid in the gap an overlapping tile set leaves",
+         mapText(
+             " <tileset firstgid=\"3\" source=\"collection.tsx\"/>\n <objectgroup id=\"2\" name=\"things\">\n"
+             "  <object id=\"7\" gid=\"4\" x=\"0\" y=\"0\"/>\n </objectgroup>\n"),
+         "6: object 7: gid 4 falls to tile set 'collection' (first gid 3), which has no tile 1"},
         {"object gid beyond every tile set",
          mapText(" <objectgroup id=\"2\" name=\"things\">\n  <object id=\"7\" gid=\"99\" x=\"0\" y=\"0\"/>\n "
                  "</objectgroup>\n"),

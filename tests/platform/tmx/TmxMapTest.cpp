@@ -235,4 +235,33 @@ TEST_F(TmxFeatures, TheDescriptionIsOneLine) {
                                       ": 4 x 3 tiles of 2 x 2 px, 3 tile sets, 8 layers, 14 objects");
 }
 
+TEST(TmxGids, OverlappingTileSetsGiveEachGidToTheLastTileSetStartingAtOrBelowIt) {
+    auto map = tmxtest::fixture("overlapping.tmx");
+    ASSERT_TRUE(map);
+    const TmxTileset& plain = *map->tilesets()[0].tileset;
+    const TmxTileset& tiles = *map->tilesets()[2].tileset;
+    ASSERT_EQ(tiles.name, "tiles");
+    struct Case {
+        std::uint32_t gid;
+        const TmxTileset* tileset;
+        int id;
+    };
+    for (const Case& c : {Case{1, &plain, 0}, Case{2, &plain, 1}, Case{3, &tiles, 0}, Case{4, &tiles, 1},
+                          Case{6, &tiles, 3}, Case{6 | TmxFlips::HORIZONTAL, &tiles, 3}}) {
+        TmxTileRef ref = map->tile(c.gid);
+        EXPECT_EQ(ref.tileset.get(), c.tileset) << c.gid;
+        EXPECT_EQ(ref.id, c.id) << c.gid;
+    }
+    EXPECT_FALSE(map->tile(7));
+}
+
+TEST(TmxGids, CellsOfTileZeroWithFlipBitsOnlyAreEmpty) {
+    auto map = tmxtest::fixture("overlapping.tmx");
+    ASSERT_TRUE(map);
+    const auto& layer = static_cast<const TmxTileLayer&>(*map->layers().front());
+    EXPECT_EQ(layer.gids, (std::vector<std::uint32_t>{2, 4, 0, 3, 6, 0}));
+    EXPECT_EQ(layer.lowestId, 2u);
+    EXPECT_EQ(layer.highestId, 6u);
+}
+
 } // namespace
