@@ -58,7 +58,8 @@ std::unique_ptr<TmxLayer> TmxLayerReader::readTiles(pugi::xml_node node,
     readCommon(node, parentLook, *layer);
     layer->width = m_file.intAttr(node, "width");
     layer->height = m_file.intAttr(node, "height");
-    if (layer->width < 0 || layer->height < 0 ||
+    // A grid with no columns but some rows (or the reverse) has rows that hold nothing to read.
+    if (layer->width < 0 || layer->height < 0 || (layer->width == 0) != (layer->height == 0) ||
         static_cast<long long>(layer->width) * layer->height > TmxTileLayer::MAX_CELLS)
         m_file.fail(node, "layer '" + layer->name + "' has an impossible size " +
                               std::to_string(layer->width) + " x " + std::to_string(layer->height));

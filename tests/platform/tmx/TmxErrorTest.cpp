@@ -164,6 +164,10 @@ std::vector<ErrorCase> errorCases() {
          "1: the map's tile width and height must be positive"},
         {"impossible layer size", mapText(csvLayer("ground", "", -1, 2)),
          "4: layer 'ground' has an impossible size -1 x 2"},
+        {"layer with rows but no columns", mapText(csvLayer("ground", "", 0, 2)),
+         "4: layer 'ground' has an impossible size 0 x 2"},
+        {"layer with columns but no rows", mapText(csvLayer("ground", "", 2, 0)),
+         "4: layer 'ground' has an impossible size 2 x 0"},
         {"layer without data", mapText(" <layer id=\"1\" name=\"ground\" width=\"2\" height=\"2\"/>\n"),
          "4: layer 'ground' has no <data>"},
     };
