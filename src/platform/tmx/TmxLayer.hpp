@@ -129,5 +129,9 @@ struct TmxImageLayer : TmxLayer {
 struct TmxGroupLayer : TmxLayer {
     TmxGroupLayer() : TmxLayer(Kind::Group) {}
 
+    /// Groups nested deeper are refused: every walk over the layer tree recurses into groups, and a
+    /// map of thousands of nested groups would exhaust the stack.
+    static constexpr int MAX_DEPTH = 64;
+
     std::vector<std::unique_ptr<TmxLayer>> layers;
 };

@@ -138,8 +138,12 @@ std::unique_ptr<TmxLayer> TmxLayerReader::readImage(pugi::xml_node node,
 }
 
 std::unique_ptr<TmxLayer> TmxLayerReader::readGroup(pugi::xml_node node, const TmxLayerLook& parentLook) {
+    if (m_groupDepth == TmxGroupLayer::MAX_DEPTH)
+        m_file.fail(node, "groups nested deeper than " + std::to_string(TmxGroupLayer::MAX_DEPTH));
     auto group = std::make_unique<TmxGroupLayer>();
     readCommon(node, parentLook, *group);
+    ++m_groupDepth;
     group->layers = readChildren(node, group->look);
+    --m_groupDepth;
     return group;
 }

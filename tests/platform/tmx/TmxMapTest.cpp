@@ -1,6 +1,7 @@
 #include "TmxTestMaps.hpp"
 
 #include "platform/tmx/TmxMap.hpp"
+#include "platform/tmx/TmxPropertyReader.hpp"
 #include "platform/tmx/TmxTileset.hpp"
 
 #include <gtest/gtest.h>
@@ -262,6 +263,55 @@ TEST(TmxGids, CellsOfTileZeroWithFlipBitsOnlyAreEmpty) {
     EXPECT_EQ(layer.gids, (std::vector<std::uint32_t>{2, 4, 0, 3, 6, 0}));
     EXPECT_EQ(layer.lowestId, 2u);
     EXPECT_EQ(layer.highestId, 6u);
+}
+
+TEST(TmxGroups, GroupsNestUpToTheLimitAndNoDeeper) {
+    auto nested = [](int depth) {
+        std::string text = "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" "
+                           "tileheight=\"2\">\n";
+        for (int i = 0; i < depth; ++i)
+            text += "<group id=\"" + std::to_string(i + 1) + "\">\n";
+        for (int i = 0; i < depth; ++i)
+            text += "</group>\n";
+        return text + "</map>\n";
+    };
+    TmxLoadResult deepest = tmxtest::parse(nested(TmxGroupLayer::MAX_DEPTH));
+    ASSERT_TRUE(deepest) << deepest.error;
+    EXPECT_EQ(deepest.map->allLayers().size(), static_cast<std::size_t>(TmxGroupLayer::MAX_DEPTH));
+    // Line 1 holds the map, so group N starts on line N + 1.
+    for (int depth : {TmxGroupLayer::MAX_DEPTH + 1, 100000}) {
+        TmxLoadResult result = tmxtest::parse(nested(depth));
+        EXPECT_FALSE(result.map) << depth;
+        EXPECT_EQ(result.error,
+                  (tmxtest::mapsDir() / "inline.tmx").string() + ":66: groups nested deeper than 64")
+            << depth;
+    }
+}
+
+TEST(TmxProperties, ClassPropertiesNestUpToTheLimitAndNoDeeper) {
+    auto nested = [](int depth) {
+        std::string text = "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" "
+                           "tileheight=\"2\">\n<properties>\n";
+        for (int i = 0; i < depth; ++i)
+            text += "<property name=\"inner\" type=\"class\"><properties>\n";
+        for (int i = 0; i < depth; ++i)
+            text += "</properties></property>\n";
+        return text + "</properties>\n</map>\n";
+    };
+    TmxLoadResult deepest = tmxtest::parse(nested(TmxPropertyReader::MAX_CLASS_DEPTH));
+    ASSERT_TRUE(deepest) << deepest.error;
+    const TmxProperty* property = deepest.map->properties().find("inner");
+    for (int depth = 1; depth < TmxPropertyReader::MAX_CLASS_DEPTH && property; ++depth)
+        property = property->members.find("inner");
+    EXPECT_NE(property, nullptr);
+    // Property N starts on line N + 2.
+    for (int depth : {TmxPropertyReader::MAX_CLASS_DEPTH + 1, 100000}) {
+        TmxLoadResult result = tmxtest::parse(nested(depth));
+        EXPECT_FALSE(result.map) << depth;
+        EXPECT_EQ(result.error, (tmxtest::mapsDir() / "inline.tmx").string() +
+                                    ":67: class properties nested deeper than 64")
+            << depth;
+    }
 }
 
 } // namespace
