@@ -82,6 +82,21 @@ TEST(MapRender, OverlappingTileSetsDrawTheTileEachGidShowsAndFlipOnlyCellsNothin
     EXPECT_EQ(cellPixels(*image, 2, 1), empty);
 }
 
+TEST(MapRender, AnOldTileSetDrawsTheTilesCutFromItsPicture) {
+    auto map = tmxtest::fixture("old-tileset.tmx");
+    ASSERT_TRUE(map);
+    std::string error;
+    std::optional<Image> image = MapRenderer::render(*map, error);
+    ASSERT_TRUE(image) << error;
+    for (int cell = 0; cell < 4; ++cell) {
+        int shown = 3 - cell;
+        EXPECT_EQ(cellPixels(*image, cell % 2, cell / 2),
+                  (std::vector<Rgba>{tilePixel(shown, 0, 0), tilePixel(shown, 1, 0), tilePixel(shown, 0, 1),
+                                     tilePixel(shown, 1, 1)}))
+            << "cell " << cell;
+    }
+}
+
 TEST(MapRender, EmptyCellsShowTheBackgroundColour) {
     Image image = rendered(
         tmxtest::mapText(tmxtest::csvLayer("ground", "0,4,0,0"), 2, 2, " backgroundcolor=\"#80102030\""));

@@ -143,6 +143,12 @@ std::vector<ErrorCase> errorCases() {
          mapText(
              " <imagelayer id=\"2\" name=\"sky\">\n  <image source=\"images/nope.png\"/>\n </imagelayer>\n"),
          "5: image file '" + inFixtures("images/nope.png") + "' not found"},
+        {"old tile set whose image gives no size and is no PNG",
+         "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\">\n"
+         " <tileset firstgid=\"1\" name=\"old\" tilewidth=\"2\" tileheight=\"2\">\n"
+         "  <image source=\"tiles.tsx\"/>\n </tileset>\n</map>\n",
+         "3: tile set 'old' gives no tile count, and its image '" + inFixtures("tiles.tsx") +
+             "' gives no size (nor is it a PNG to read it from)"},
         {"non-numeric attribute", mapText(csvLayer("ground", "1,2,3,4", 2, 2, " opacity=\"half\"")),
          "4: attribute opacity=\"half\" of <layer> is not a number"},
         {"non-integer attribute",

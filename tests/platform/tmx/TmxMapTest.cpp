@@ -265,6 +265,61 @@ TEST(TmxGids, CellsOfTileZeroWithFlipBitsOnlyAreEmpty) {
     EXPECT_EQ(layer.highestId, 6u);
 }
 
+TEST(TmxTilesets, OldTileSetsWithoutCountColumnsOrImageSizeTakeThemFromThePicture) {
+    auto map = tmxtest::fixture("old-tileset.tmx");
+    ASSERT_TRUE(map);
+    const TmxTileset& old = *map->tilesets()[0].tileset;
+    EXPECT_EQ(old.image->width, 7);
+    EXPECT_EQ(old.image->height, 7);
+    EXPECT_EQ(old.columns, 2);
+    EXPECT_EQ(old.tileCount, 4);
+    EXPECT_EQ(old.sourceRect(3), (Rect{4, 4, 2, 2}));
+    EXPECT_EQ(old.tile(3)->properties.string("door"), "true");
+}
+
+TEST(TmxTilesets, TheGridOfAnOldTileSetIsCutFromTheMarginOnAsManyTilesAsFit) {
+    struct Case {
+        const char* image;
+        int tileWidth, tileHeight, margin, spacing;
+        int columns, tileCount;
+    };
+    // spaced.png is 7 x 7 pixels, tiles.png 4 x 4.
+    const Case cases[] = {
+        {"spaced.png", 2, 2, 1, 1, 2, 4}, {"spaced.png", 2, 2, 2, 1, 2, 4}, {"spaced.png", 2, 2, 0, 0, 3, 9},
+        {"spaced.png", 3, 3, 0, 0, 2, 4}, {"tiles.png", 2, 3, 0, 0, 2, 2},  {"tiles.png", 1, 4, 1, 1, 2, 0},
+    };
+    for (const Case& c : cases) {
+        std::string tileset = " <tileset firstgid=\"1\" name=\"old\" tilewidth=\"" +
+                              std::to_string(c.tileWidth) + "\" tileheight=\"" +
+                              std::to_string(c.tileHeight) + "\" margin=\"" + std::to_string(c.margin) +
+                              "\" spacing=\"" + std::to_string(c.spacing) + "\">\n  <image source=\"" +
+                              c.image + "\"/>\n </tileset>\n";
+        std::string text = "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" "
+                           "tileheight=\"2\">\n" +
+                           tileset + "</map>\n";
+        TmxLoadResult result = tmxtest::parse(text);
+        ASSERT_TRUE(result) << result.error;
+        const TmxTileset& old = *result.map->tilesets()[0].tileset;
+        std::string what = std::string(c.image) + " cut in " + std::to_string(c.tileWidth) + " x " +
+                           std::to_string(c.tileHeight) + ", margin " + std::to_string(c.margin) +
+                           ", spacing " + std::to_string(c.spacing);
+        EXPECT_EQ(old.columns, c.columns) << what;
+        EXPECT_EQ(old.tileCount, c.tileCount) << what;
+    }
+}
+
+TEST(TmxTilesets, ACollectionTileWithoutAnImageSizeTakesItFromThePicture) {
+    TmxLoadResult result = tmxtest::parse(
+        "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\">\n"
+        " <tileset firstgid=\"1\" name=\"old\" tilewidth=\"2\" tileheight=\"2\">\n"
+        "  <tile id=\"0\"><image source=\"images/tall.png\"/></tile>\n </tileset>\n</map>\n");
+    ASSERT_TRUE(result) << result.error;
+    const TmxTileset& old = *result.map->tilesets()[0].tileset;
+    EXPECT_EQ(old.sourceRect(0), (Rect{0, 0, 2, 4}));
+    EXPECT_EQ(old.imageOf(0)->width, 2);
+    EXPECT_EQ(old.imageOf(0)->height, 4);
+}
+
 TEST(TmxGroups, GroupsNestUpToTheLimitAndNoDeeper) {
     auto nested = [](int depth) {
         std::string text = "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" "
