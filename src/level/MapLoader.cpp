@@ -5,27 +5,17 @@
 #include "platform/render/Camera.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/RegularFile.hpp"
 #include "platform/tmx/TileLayerRenderer.hpp"
 #include "platform/tmx/TmxMapBuilder.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 std::string& overrideFile() {
     static std::string file;
     return file;
-}
-
-bool readText(const std::filesystem::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
 }
 
 } // namespace
@@ -68,13 +58,13 @@ void MapLoader::LoadMap() {
              std::to_string(Maps.size()) + ")");
         return;
     }
-    std::string text;
-    if (!readText(currentMapFile(), text)) {
-        fail(currentMapFile() + ": the map file cannot be read");
+    RegularFile file = RegularFile::read(currentMapFile());
+    if (!file) {
+        fail(currentMapFile() + ": map file " + file.reason());
         return;
     }
     std::string error =
-        TmxMapBuilder::load(text, name, gameObject(), {0, cameraSize}, readerSettings(),
+        TmxMapBuilder::load(file.takeText(), name, gameObject(), {0, cameraSize}, readerSettings(),
                             [this](const std::shared_ptr<const TmxMap>& map) { OnMapLoaded(map); });
     if (!error.empty()) m_loadError = error;
 }

@@ -110,9 +110,16 @@ TEST(GamePlay, ALevelThatCannotBeBuiltEndsTheRunWithTheReason) {
         std::vector<std::string> args;
         std::string reason;
     };
+    const std::string gap = (testsupport::fixturesDir() / "maps" / "overlap-gap.tmx").string();
     const Case cases[] = {
         {{"--map", (run.dir / "missing.tmx").string()}, "missing.tmx"},
-        {{"--level", "79"}, "level79.tmx: the map file cannot be read"},
+        {{"--level", "79"}, "level79.tmx: map file not found"},
+        {{"--map", "/dev/zero"}, "hopland: /dev/zero: map file is a device\n"},
+        {{"--map", run.dir.path().string()},
+         "hopland: " + run.dir.path().string() + ": map file is a folder\n"},
+        {{"--map", gap}, "hopland: " + gap + ":6: layer 'ground': gid 4 at cell (1, 0) falls to tile set"},
+        {{"--input", run.dir.path().string()},
+         "hopland: " + run.dir.path().string() + ": input track is a folder\n"},
     };
     for (const auto& c : cases) {
         auto args = c.args;

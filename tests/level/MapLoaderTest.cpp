@@ -52,12 +52,16 @@ TEST(MapLoader, ALevelWithoutAMapIsReportedAndPlacesNothing) {
     w.engine.runFrames(2);
 }
 
-TEST(MapLoader, AMissingFileIsReportedByItsName) {
-    LevelWorld w;
-    w.loader.Maps = {"nowhere.tmx"};
-    w.engine.runFrame(1 / 60.0f);
-    EXPECT_FALSE(w.loader.mapLoaded());
-    EXPECT_EQ(w.loader.loadError(), (w.dir / "nowhere.tmx").string() + ": the map file cannot be read");
+TEST(MapLoader, AMissingFileOrADeviceIsReportedByItsName) {
+    for (std::string name : {"nowhere.tmx", "/dev/zero"}) {
+        LevelWorld w;
+        w.loader.Maps = {name};
+        w.engine.runFrame(1 / 60.0f);
+        EXPECT_FALSE(w.loader.mapLoaded());
+        std::string expected = name == "/dev/zero" ? "/dev/zero: map file is a device"
+                                                   : (w.dir / name).string() + ": map file not found";
+        EXPECT_EQ(w.loader.loadError(), expected);
+    }
 }
 
 TEST(MapLoader, AMalformedMapIsReportedWithFileAndLineAndNothingIsBuilt) {

@@ -1,6 +1,7 @@
 #include "platform/input/InputTrack.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/core/RegularFile.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -98,14 +99,12 @@ std::optional<InputTrack> InputTrack::parse(const std::string& text, const std::
 }
 
 std::optional<InputTrack> InputTrack::load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot open the input track";
+    RegularFile file = RegularFile::read(path);
+    if (!file) {
+        error = path + ": input track " + file.reason();
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path, error);
+    return parse(file.takeText(), path, error);
 }
 
 void InputTrack::apply(unsigned long long frame, Input& input) {

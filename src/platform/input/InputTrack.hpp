@@ -26,7 +26,8 @@ public:
     /// Parses a track; on failure returns nothing and sets `error` to "<source>:<line>: <what>".
     static std::optional<InputTrack> parse(const std::string& text, const std::string& source,
                                            std::string& error);
-    /// Reads and parses a track file.
+    /// Reads and parses a track file; a file that is not a regular one, or is larger than
+    /// `RegularFile::DEFAULT_SIZE_LIMIT`, is refused with "<path>: input track <why>".
     static std::optional<InputTrack> load(const std::string& path, std::string& error);
 
     /// Applies the events of `frame` to the input (keys) and its pointer queue.

@@ -61,7 +61,8 @@ struct TmxTileLayer : TmxLayer {
     int originY = 0;
     int width = 0;
     int height = 0;
-    /// Raw gids with their flip bits, row by row; 0 is an empty cell.
+    /// Raw gids with their flip bits, row by row; 0 is an empty cell (which never carries flip bits),
+    /// and every other gid names a tile of the map's tile sets.
     std::vector<std::uint32_t> gids;
     /// The smallest and the largest tile id of the grid (gids with their flip bits cleared, empty cells
     /// aside); both 0 when every cell is empty.
@@ -127,6 +128,10 @@ struct TmxImageLayer : TmxLayer {
 /// A group of layers, drawn in order.
 struct TmxGroupLayer : TmxLayer {
     TmxGroupLayer() : TmxLayer(Kind::Group) {}
+
+    /// Groups nested deeper are refused: every walk over the layer tree recurses into groups, and a
+    /// map of thousands of nested groups would exhaust the stack.
+    static constexpr int MAX_DEPTH = 64;
 
     std::vector<std::unique_ptr<TmxLayer>> layers;
 };

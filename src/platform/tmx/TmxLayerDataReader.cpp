@@ -1,5 +1,7 @@
 #include "platform/tmx/TmxLayerDataReader.hpp"
 
+#include "platform/tmx/TmxGid.hpp"
+
 #include <algorithm>
 #include <bit>
 #include <climits>
@@ -25,6 +27,10 @@ void TmxLayerDataReader::read(const TmxXmlFile& file, pugi::xml_node data, TmxTi
         reader.readChunks(data);
     else
         layer.gids = reader.readCells(data, layer.width, layer.height);
+    // Flip bits on tile 0 still make an empty cell, as Tiled reads them; cleared here so that every
+    // reader of the grid can take a non-zero gid for a tile.
+    for (std::uint32_t& gid : layer.gids)
+        gid = TmxFlips::clear(gid) != 0 ? gid : 0;
 }
 
 void TmxLayerDataReader::fail(pugi::xml_node node, const std::string& what) const {

@@ -13,7 +13,7 @@
 class TmxLayerDataReader {
 public:
     /// Fills the layer's grid from its `<data>` element; `layer.width` and `height` hold the layer
-    /// size. Throws TmxError.
+    /// size. A cell of tile 0 reads as 0 whatever its flip bits. Throws TmxError.
     static void read(const TmxXmlFile& file, pugi::xml_node data, TmxTileLayer& layer);
 
 private:

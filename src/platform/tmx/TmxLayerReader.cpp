@@ -7,6 +7,7 @@
 #include "platform/tmx/TmxPropertyReader.hpp"
 #include "platform/tmx/TmxTilesetReader.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -57,7 +58,8 @@ std::unique_ptr<TmxLayer> TmxLayerReader::readTiles(pugi::xml_node node,
     readCommon(node, parentLook, *layer);
     layer->width = m_file.intAttr(node, "width");
     layer->height = m_file.intAttr(node, "height");
-    if (layer->width < 0 || layer->height < 0 ||
+    // A grid with no columns but some rows (or the reverse) has rows that hold nothing to read.
+    if (layer->width < 0 || layer->height < 0 || (layer->width == 0) != (layer->height == 0) ||
         static_cast<long long>(layer->width) * layer->height > TmxTileLayer::MAX_CELLS)
         m_file.fail(node, "layer '" + layer->name + "' has an impossible size " +
                               std::to_string(layer->width) + " x " + std::to_string(layer->height));
@@ -82,18 +84,24 @@ void TmxLayerReader::checkGids(pugi::xml_node node, const TmxTileLayer& layer) c
         int cellX = layer.originX + static_cast<int>(i % layer.width);
         int cellY = layer.originY + static_cast<int>(i / layer.width);
         m_file.fail(node, "layer '" + layer.name + "': gid " + std::to_string(TmxFlips::clear(gid)) +
-                              " at cell (" + std::to_string(cellX) + ", " + std::to_string(cellY) +
-                              ") is beyond every tile set");
+                              " at cell (" + std::to_string(cellX) + ", " + std::to_string(cellY) + ") " +
+                              missingTile(m_tilesets, gid));
     }
 }
 
 std::uint32_t TmxLayerReader::contiguousGids(const std::vector<TmxTilesetRef>& tilesets) {
-    std::uint32_t last = 0;
-    for (const TmxTilesetRef& ref : tilesets) {
+    // A gid belongs to the tile set with the largest first gid not above it: where ranges overlap or
+    // repeat, a later tile set takes the gids from an earlier one, which may leave a gap after it.
+    std::uint64_t last = 0;
+    for (std::size_t i = 0; i < tilesets.size(); ++i) {
+        const TmxTilesetRef& ref = tilesets[i];
         if (ref.firstGid != last + 1 || !ref.tileset->image) break;
-        last += static_cast<std::uint32_t>(ref.tileset->tileCount);
+        std::uint64_t own = ref.firstGid + static_cast<std::uint64_t>(ref.tileset->tileCount) - 1;
+        std::uint64_t taken = i + 1 < tilesets.size() ? tilesets[i + 1].firstGid - 1 : own;
+        last = std::min(own, taken);
+        if (own < taken) break;
     }
-    return last;
+    return static_cast<std::uint32_t>(last);
 }
 
 std::unique_ptr<TmxLayer> TmxLayerReader::readObjects(pugi::xml_node node,
@@ -130,8 +138,12 @@ std::unique_ptr<TmxLayer> TmxLayerReader::readImage(pugi::xml_node node,
 }
 
 std::unique_ptr<TmxLayer> TmxLayerReader::readGroup(pugi::xml_node node, const TmxLayerLook& parentLook) {
+    if (m_groupDepth == TmxGroupLayer::MAX_DEPTH)
+        m_file.fail(node, "groups nested deeper than " + std::to_string(TmxGroupLayer::MAX_DEPTH));
     auto group = std::make_unique<TmxGroupLayer>();
     readCommon(node, parentLook, *group);
+    ++m_groupDepth;
     group->layers = readChildren(node, group->look);
+    --m_groupDepth;
     return group;
 }

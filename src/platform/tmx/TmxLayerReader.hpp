@@ -37,4 +37,6 @@ private:
     int m_tileWidth;
     int m_tileHeight;
     TmxReadContext& m_context;
+    /// The groups around the layers being read.
+    int m_groupDepth = 0;
 };

@@ -1,8 +1,8 @@
 #include "platform/tmx/TmxMap.hpp"
 
+#include "platform/core/RegularFile.hpp"
 #include "platform/tmx/TmxError.hpp"
 #include "platform/tmx/TmxParser.hpp"
-#include "platform/tmx/TmxXmlFile.hpp"
 
 namespace {
 
@@ -35,9 +35,9 @@ TmxLoadResult TmxMap::parseText(std::string text, const std::filesystem::path& p
 }
 
 TmxLoadResult TmxMap::loadFile(const std::filesystem::path& path) {
-    std::optional<std::string> text = readTmxFile(path);
-    if (!text) return {nullptr, path.string() + ": cannot open the file"};
-    return parseText(std::move(*text), path);
+    RegularFile file = RegularFile::read(path);
+    if (!file) return {nullptr, path.string() + ": map file " + file.reason()};
+    return parseText(file.takeText(), path);
 }
 
 TmxTileRef TmxMap::tile(std::uint32_t gid) const {

@@ -30,7 +30,8 @@ public:
     /// Reads a map document. `text` is the TMX document; `path` names it in messages, and its folder
     /// is where relative tile sets, templates and images are found. Never throws.
     static TmxLoadResult parse(std::string_view text, const std::filesystem::path& path);
-    /// Reads a map document from a file.
+    /// Reads a map document from a file: a regular file of at most `RegularFile::DEFAULT_SIZE_LIMIT`
+    /// bytes, tile sets and templates likewise.
     static TmxLoadResult loadFile(const std::filesystem::path& path);
 
     /// The map file as named when it was read.

@@ -78,7 +78,8 @@ void TmxObjectReader::resolveTile(const TmxXmlFile& file, pugi::xml_node node,
     object.tile = findTile(tilesets, object.gid);
     if (!object.tile)
         file.fail(node, "object " + std::to_string(object.id) + ": gid " +
-                            std::to_string(TmxFlips::clear(object.gid)) + " is beyond every tile set");
+                            std::to_string(TmxFlips::clear(object.gid)) + " " +
+                            missingTile(tilesets, object.gid));
     object.shape = TmxShape::Tile;
     Rect source = object.tile.tileset->sourceRect(object.tile.id);
     if (object.width == 0) object.width = source.width;

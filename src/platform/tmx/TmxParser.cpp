@@ -41,8 +41,8 @@ void collectTileLayers(const std::vector<std::unique_ptr<TmxLayer>>& layers,
 } // namespace
 
 std::shared_ptr<TmxMap> TmxParser::read(std::string text, const std::filesystem::path& path) {
-    TmxXmlFile file{std::move(text), path};
-    pugi::xml_node root = file.root("map");
+    TmxXmlFile file = TmxXmlFile::parse(std::move(text), path, "map");
+    pugi::xml_node root = file.root();
     auto map = std::make_shared<TmxMap>();
     map->m_path = file.name();
     std::string orientation = file.stringAttr(root, "orientation");

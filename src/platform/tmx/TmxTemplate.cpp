@@ -11,8 +11,8 @@ std::shared_ptr<const TmxTemplate> TmxTemplate::load(const std::filesystem::path
 
     TmxReadContext::Reading reading(context, path.string());
     if (!reading.fresh()) from.fail(at, "template '" + path.string() + "' refers back to itself");
-    TmxXmlFile file = TmxXmlFile::open(path, from, at, "template");
-    pugi::xml_node root = file.root("template");
+    TmxXmlFile file = TmxXmlFile::open(path, from, at, "template", "template");
+    pugi::xml_node root = file.root();
     auto result = std::make_shared<TmxTemplate>();
     result->tilesets = TmxTilesetReader::readAll(file, root, context);
     pugi::xml_node object = root.child("object");

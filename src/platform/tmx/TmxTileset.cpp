@@ -31,14 +31,35 @@ Rect TmxTileset::sourceRect(int id) const {
             static_cast<float>(tileHeight)};
 }
 
+namespace {
+
+/// The tile set a tile id falls to: the one with the largest first gid not above it (the last of
+/// equal ones, as Tiled numbers them); `tilesets.end()` when the id lies below every first gid.
+std::vector<TmxTilesetRef>::const_iterator owner(const std::vector<TmxTilesetRef>& tilesets,
+                                                 std::uint32_t id) {
+    auto above = std::upper_bound(tilesets.begin(), tilesets.end(), id,
+                                  [](std::uint32_t v, const TmxTilesetRef& t) { return v < t.firstGid; });
+    return above == tilesets.begin() ? tilesets.end() : above - 1;
+}
+
+} // namespace
+
 TmxTileRef findTile(const std::vector<TmxTilesetRef>& tilesets, std::uint32_t gid) {
     std::uint32_t id = TmxFlips::clear(gid);
     if (id == 0) return {};
-    auto above = std::upper_bound(tilesets.begin(), tilesets.end(), id,
-                                  [](std::uint32_t v, const TmxTilesetRef& t) { return v < t.firstGid; });
-    if (above == tilesets.begin()) return {};
-    const TmxTilesetRef& ref = *(above - 1);
-    int local = static_cast<int>(id - ref.firstGid);
-    if (!ref.tileset->contains(local)) return {};
-    return {ref.tileset, local};
+    auto ref = owner(tilesets, id);
+    if (ref == tilesets.end()) return {};
+    int local = static_cast<int>(id - ref->firstGid);
+    if (!ref->tileset->contains(local)) return {};
+    return {ref->tileset, local};
+}
+
+std::string missingTile(const std::vector<TmxTilesetRef>& tilesets, std::uint32_t gid) {
+    std::uint32_t id = TmxFlips::clear(gid);
+    if (id == 0) return "is no tile";
+    auto ref = owner(tilesets, id);
+    if (ref == tilesets.end()) return "comes before every tile set";
+    if (ref + 1 == tilesets.end() && ref->tileset->image) return "is beyond every tile set";
+    return "falls to tile set '" + ref->tileset->name + "' (first gid " + std::to_string(ref->firstGid) +
+           "), which has no tile " + std::to_string(id - ref->firstGid);
 }

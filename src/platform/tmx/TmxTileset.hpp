@@ -103,3 +103,6 @@ struct TmxTilesetRef {
 /// The tile a raw gid shows among tile sets sorted by first gid: the tile set with the largest first
 /// gid not above the gid, flip bits cleared. Empty for 0 or when that tile set lacks the tile.
 TmxTileRef findTile(const std::vector<TmxTilesetRef>& tilesets, std::uint32_t gid);
+/// Why `findTile` finds no tile for `gid`, to follow "gid N" in a message: "is beyond every tile set",
+/// or which tile set the gid falls to and the tile it lacks.
+std::string missingTile(const std::vector<TmxTilesetRef>& tilesets, std::uint32_t gid);

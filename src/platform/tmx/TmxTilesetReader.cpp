@@ -1,6 +1,7 @@
 #include "platform/tmx/TmxTilesetReader.hpp"
 
 #include "platform/tmx/TmxObjectReader.hpp"
+#include "platform/tmx/TmxPngSize.hpp"
 #include "platform/tmx/TmxPropertyReader.hpp"
 
 #include <algorithm>
@@ -55,6 +56,13 @@ TmxImage TmxTilesetReader::readImage(const TmxXmlFile& file, pugi::xml_node node
         file.fail(node, "image file '" + image.path + "' not found");
     image.width = file.intAttr(node, "width");
     image.height = file.intAttr(node, "height");
+    // Old Tiled versions leave the size out; Tiled then takes it from the picture.
+    if (image.width <= 0 || image.height <= 0) {
+        if (std::optional<TmxPngSize> size = TmxPngSize::read(image.path)) {
+            image.width = size->width;
+            image.height = size->height;
+        }
+    }
     if (file.hasAttr(node, "trans")) image.transparent = file.colorAttr(node, "trans", {});
     return image;
 }
@@ -66,8 +74,8 @@ std::shared_ptr<const TmxTileset> TmxTilesetReader::readExternal(const TmxXmlFil
     if (cached != context.tilesets.end()) return cached->second;
     TmxReadContext::Reading reading(context, path.string());
     if (!reading.fresh()) file.fail(node, "tile set '" + path.string() + "' refers back to itself");
-    TmxXmlFile tsx = TmxXmlFile::open(path, file, node, "tile set");
-    std::shared_ptr<TmxTileset> tileset = readBody(tsx, tsx.root("tileset"), context);
+    TmxXmlFile tsx = TmxXmlFile::open(path, file, node, "tile set", "tileset");
+    std::shared_ptr<TmxTileset> tileset = readBody(tsx, tsx.root(), context);
     tileset->sourcePath = path.string();
     context.tilesets.emplace(path.string(), tileset);
     return tileset;
@@ -102,13 +110,20 @@ std::shared_ptr<TmxTileset> TmxTilesetReader::readBody(const TmxXmlFile& file, p
 void TmxTilesetReader::readGrid(const TmxXmlFile& file, pugi::xml_node node, TmxTileset& tileset) {
     if (tileset.tileWidth <= 0 || tileset.tileHeight <= 0)
         file.fail(node, "tile set '" + tileset.name + "' has no tile size");
-    // Old Tiled versions leave out the grid's size; it follows from the image.
-    auto fit = [&](int image, int tile) {
-        return (image - 2 * tileset.margin + tileset.spacing) / (tile + tileset.spacing);
+    if (tileset.columns > 0 && tileset.tileCount > 0) return;
+    // Old Tiled versions leave out the grid's size; it follows from the image as Tiled cuts it: tiles
+    // from the margin on, as many as fit.
+    const TmxImage& image = *tileset.image;
+    if (image.width <= 0 || image.height <= 0)
+        file.fail(node.child("image"), "tile set '" + tileset.name +
+                                           "' gives no tile count, and its image '" + image.path +
+                                           "' gives no size (nor is it a PNG to read it from)");
+    auto fit = [&](int length, int tile) {
+        return std::max(0, (length - tileset.margin + tileset.spacing) / (tile + tileset.spacing));
     };
-    if (tileset.columns <= 0) tileset.columns = std::max(1, fit(tileset.image->width, tileset.tileWidth));
-    if (tileset.tileCount <= 0)
-        tileset.tileCount = tileset.columns * std::max(0, fit(tileset.image->height, tileset.tileHeight));
+    int columns = tileset.columns > 0 ? tileset.columns : fit(image.width, tileset.tileWidth);
+    if (tileset.tileCount <= 0) tileset.tileCount = columns * fit(image.height, tileset.tileHeight);
+    tileset.columns = std::max(1, columns);
 }
 
 TmxTile TmxTilesetReader::readTile(const TmxXmlFile& file, pugi::xml_node node, const TmxTileset& tileset,

@@ -1,12 +1,11 @@
 #include "platform/tmx/TmxXmlFile.hpp"
 
+#include "platform/core/RegularFile.hpp"
 #include "platform/tmx/TmxError.hpp"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
-#include <cstdio>
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -52,38 +51,42 @@ template <class T> bool parseAttribute(const char* text, T& value) {
 
 } // namespace
 
-std::optional<std::string> readTmxFile(const std::filesystem::path& path) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) return std::nullopt;
-    // Read until the end rather than asking for the size first: a folder opens, has no size, and fails
-    // at the first read.
-    std::string text;
-    std::array<char, 1 << 16> chunk;
-    while (std::size_t read = std::fread(chunk.data(), 1, chunk.size(), file.get()))
-        text.append(chunk.data(), read);
-    if (std::ferror(file.get())) return std::nullopt;
-    return text;
-}
-
 TmxXmlFile::TmxXmlFile(std::string text, std::filesystem::path path)
-    : m_text(std::move(text)), m_path(std::move(path)), m_name(m_path.string()) {
-    pugi::xml_parse_result result = m_document.load_buffer(m_text.data(), m_text.size());
-    if (!result)
-        throw TmxError(m_name, lineAt(result.offset), std::string("malformed XML: ") + result.description());
+    : m_text(std::move(text)), m_path(std::move(path)), m_name(m_path.string()),
+      m_parsed(m_document.load_buffer(m_text.data(), m_text.size())) {}
+
+TmxXmlFile TmxXmlFile::parse(std::string text, std::filesystem::path path, const char* rootName) {
+    TmxXmlFile file(std::move(text), std::move(path));
+    file.check(rootName);
+    return file;
 }
 
 TmxXmlFile TmxXmlFile::open(const std::filesystem::path& path, const TmxXmlFile& from, pugi::xml_node at,
-                            std::string_view what) {
-    std::optional<std::string> text = readTmxFile(path);
-    if (!text) from.fail(at, std::string(what) + " file '" + path.string() + "' not found");
-    return TmxXmlFile(std::move(*text), path);
+                            std::string_view what, const char* rootName) {
+    RegularFile read = RegularFile::read(path);
+    if (!read) from.fail(at, std::string(what) + " file '" + path.string() + "' " + read.reason());
+    TmxXmlFile file(read.takeText(), path);
+    if (std::string problem = file.otherDocument(rootName); !problem.empty())
+        from.fail(at, std::string(what) + " '" + path.string() + "' is not a " + std::string(what) + ": " +
+                          problem);
+    file.check(rootName);
+    return file;
 }
 
-pugi::xml_node TmxXmlFile::root(const char* name) const {
-    pugi::xml_node element = m_document.document_element();
-    if (std::string_view(element.name()) != name)
-        fail(element, std::string("expected a <") + name + "> document, found <" + element.name() + ">");
-    return element;
+void TmxXmlFile::check(const char* rootName) const {
+    if (!m_parsed)
+        throw TmxError(m_name, lineAt(m_parsed.offset),
+                       std::string("malformed XML: ") + m_parsed.description());
+    pugi::xml_node element = root();
+    if (std::string_view(element.name()) != rootName)
+        fail(element, std::string("expected a <") + rootName + "> document, found <" + element.name() + ">");
+}
+
+std::string TmxXmlFile::otherDocument(const char* rootName) const {
+    std::string_view found = root().name();
+    if (found == rootName) return "";
+    if (!found.empty()) return "its document is <" + std::string(found) + ">";
+    return std::string("it is not XML (") + m_parsed.description() + ")";
 }
 
 std::filesystem::path TmxXmlFile::resolve(std::string_view relative) const {

@@ -6,29 +6,27 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
-
-/// The whole content of a file, or nothing when it cannot be read (missing, a folder, unreadable).
-std::optional<std::string> readTmxFile(const std::filesystem::path& path);
 
 /// One parsed XML file of a map (map, tile set or template) with checked attribute reads that fail
 /// with the file and the line. Private to the TMX reader: only its .cpp files include this header.
 class TmxXmlFile {
 public:
-    /// Parses `text`; `path` names the file in messages and resolves relative paths. Throws TmxError.
-    TmxXmlFile(std::string text, std::filesystem::path path);
-    /// Reads and parses a file named by `from` at `line`; a missing file fails there, as `what`
-    /// ("tile set", "template").
+    /// Parses `text`, whose document element must be `rootName`; `path` names the file in messages and
+    /// resolves relative paths. Throws TmxError.
+    static TmxXmlFile parse(std::string text, std::filesystem::path path, const char* rootName);
+    /// Reads and parses a file named by `from` at `at`, as `what` ("tile set", "template") whose
+    /// document element is `rootName`. A file that cannot be read, or holds another document, fails
+    /// there, naming both files; a broken document of the right kind fails in its own file.
     static TmxXmlFile open(const std::filesystem::path& path, const TmxXmlFile& from, pugi::xml_node at,
-                           std::string_view what);
+                           std::string_view what, const char* rootName);
 
     TmxXmlFile(TmxXmlFile&&) = default;
     TmxXmlFile(const TmxXmlFile&) = delete;
 
-    /// The document element, which must be called `name`.
-    pugi::xml_node root(const char* name) const;
+    /// The document element, of the name checked when the file was read.
+    pugi::xml_node root() const { return m_document.document_element(); }
     const std::string& name() const { return m_name; }
     /// A path written in this file, resolved against its folder.
     std::filesystem::path resolve(std::string_view relative) const;
@@ -56,6 +54,12 @@ public:
     }
 
 private:
+    /// Parses `text` without failing: `m_parsed` tells how it went.
+    TmxXmlFile(std::string text, std::filesystem::path path);
+    /// Fails unless the document parsed and its element is `rootName`.
+    void check(const char* rootName) const;
+    /// Why the document is not one whose element is `rootName` at all; "" when it is.
+    std::string otherDocument(const char* rootName) const;
     int lineAt(std::ptrdiff_t offset) const;
 
     /// The document as read, kept to count lines when a message needs one.
@@ -63,4 +67,5 @@ private:
     std::filesystem::path m_path;
     std::string m_name;
     pugi::xml_document m_document;
+    pugi::xml_parse_result m_parsed;
 };

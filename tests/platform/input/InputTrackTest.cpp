@@ -1,6 +1,10 @@
 #include "platform/input/InputTrack.hpp"
 
+#include "support/TestPaths.hpp"
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 TEST(InputTrack, EventsOfAFrameApplyInFileOrder) {
     std::string error;
@@ -57,4 +61,30 @@ TEST(InputTrack, TextRoundTrips) {
     ASSERT_TRUE(again) << error;
     EXPECT_EQ(again->toText(), track->toText());
     EXPECT_EQ(again->lastFrame(), 9u);
+}
+
+TEST(InputTrack, ATrackFileIsReadWhole) {
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir / "track.txt", "# hopland input v1\n0 down space\n7 up space\n");
+    std::string error;
+    auto track = InputTrack::load((dir / "track.txt").string(), error);
+    ASSERT_TRUE(track) << error;
+    EXPECT_EQ(track->events().size(), 2u);
+    EXPECT_EQ(track->lastFrame(), 7u);
+}
+
+TEST(InputTrack, ATrackThatIsNotARegularFileIsRefusedByNameWithoutReadingIt) {
+    testsupport::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    for (const Case& c :
+         {Case{(dir / "absent.txt").string(), "not found"}, Case{dir.path().string(), "is a folder"},
+          Case{"/dev/zero", "is a device"}, Case{(dir / "pipe").string(), "is a named pipe"}}) {
+        std::string error;
+        EXPECT_FALSE(InputTrack::load(c.path, error)) << c.path;
+        EXPECT_EQ(error, c.path + ": input track " + c.reason);
+    }
 }

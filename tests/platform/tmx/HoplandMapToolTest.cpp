@@ -104,7 +104,13 @@ TEST(HoplandMapTool, BadUsageAndUnwritableOutputsFailWithAMessage) {
           Case{"info", 2, "hopland-map: info needs at least one map file\n"},
           Case{"render " + features, 2, "hopland-map: render needs a map file and an output PNG\n"},
           Case{"render " + quoted(dir / "none.tmx") + " x.png", 1,
-               "hopland-map: " + (dir / "none.tmx").string() + ": cannot open the file\n"},
+               "hopland-map: " + (dir / "none.tmx").string() + ": map file not found\n"},
+          Case{"render " + quoted(tmxtest::mapsDir() / "overlap-gap.tmx") + " " + quoted(dir / "gap.png"), 1,
+               "hopland-map: " + (tmxtest::mapsDir() / "overlap-gap.tmx").string() +
+                   ":6: layer 'ground': gid 4 at cell (1, 0) falls to tile set 'collection' (first gid 3), "
+                   "which has no tile 1\n"},
+          Case{"render /dev/zero " + quoted(dir / "zero.png"), 1,
+               "hopland-map: /dev/zero: map file is a device\n"},
           Case{"render " + features + " " + quoted(dir / "no" / "such" / "dir.png"), 1,
                "hopland-map: " + (dir / "no" / "such" / "dir.png").string() + ": "}}) {
         ToolRun run = runTool(c.arguments);

@@ -60,6 +60,43 @@ TEST(MapRender, EveryFlipCombinationLandsPixelForPixel) {
             << "flags " << std::hex << cases[i].flags;
 }
 
+TEST(MapRender, OverlappingTileSetsDrawTheTileEachGidShowsAndFlipOnlyCellsNothing) {
+    auto map = tmxtest::fixture("overlapping.tmx");
+    ASSERT_TRUE(map);
+    std::string error;
+    std::optional<Image> image = MapRenderer::render(*map, error);
+    ASSERT_TRUE(image) << error;
+    ASSERT_EQ(image->width(), 6);
+    ASSERT_EQ(image->height(), 4);
+    auto tile = [](int t) {
+        return std::vector<Rgba>{tilePixel(t, 0, 0), tilePixel(t, 1, 0), tilePixel(t, 0, 1),
+                                 tilePixel(t, 1, 1)};
+    };
+    std::vector<Rgba> empty(4, Rgba{0, 0, 0, 0});
+    // Gids 2 and 4 show tile 1 of tiles.png through either tile set; 3 and 6 tiles 0 and 3 of tiles.tsx.
+    EXPECT_EQ(cellPixels(*image, 0, 0), tile(1));
+    EXPECT_EQ(cellPixels(*image, 1, 0), tile(1));
+    EXPECT_EQ(cellPixels(*image, 0, 1), tile(0));
+    EXPECT_EQ(cellPixels(*image, 1, 1), tile(3));
+    EXPECT_EQ(cellPixels(*image, 2, 0), empty);
+    EXPECT_EQ(cellPixels(*image, 2, 1), empty);
+}
+
+TEST(MapRender, AnOldTileSetDrawsTheTilesCutFromItsPicture) {
+    auto map = tmxtest::fixture("old-tileset.tmx");
+    ASSERT_TRUE(map);
+    std::string error;
+    std::optional<Image> image = MapRenderer::render(*map, error);
+    ASSERT_TRUE(image) << error;
+    for (int cell = 0; cell < 4; ++cell) {
+        int shown = 3 - cell;
+        EXPECT_EQ(cellPixels(*image, cell % 2, cell / 2),
+                  (std::vector<Rgba>{tilePixel(shown, 0, 0), tilePixel(shown, 1, 0), tilePixel(shown, 0, 1),
+                                     tilePixel(shown, 1, 1)}))
+            << "cell " << cell;
+    }
+}
+
 TEST(MapRender, EmptyCellsShowTheBackgroundColour) {
     Image image = rendered(
         tmxtest::mapText(tmxtest::csvLayer("ground", "0,4,0,0"), 2, 2, " backgroundcolor=\"#80102030\""));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using tmxtest::csvLayer;
@@ -77,6 +79,26 @@ std::vector<ErrorCase> errorCases() {
          "5: layer 'ground': CSV value 'x' is not a tile id"},
         {"gid beyond every tile set", mapText(csvLayer("ground", "1,2,3,9")),
          "5: layer 'ground': gid 9 at cell (1, 1) is beyond every tile set"},
+        {"gid in the gap an overlapping tile set leaves",
+         mapText(" <tileset firstgid=\"3\" source=\"collection.tsx\"/>\n" + csvLayer("ground", "1,2,3,4")),
+         "6: layer 'ground': gid 4 at cell (1, 1) falls to tile set 'collection' (first gid 3), which has no "
+         "tile 1"},
+        {"gid of a tile set that an empty one repeats the first gid of",
+         mapText(" <tileset firstgid=\"1\" name=\"none\" tilewidth=\"2\" tileheight=\"2\" tilecount=\"0\" "
+                 "columns=\"0\"/>\n" +
+                 csvLayer("ground", "0,0,0,1")),
+         "6: layer 'ground': gid 1 at cell (1, 1) falls to tile set 'none' (first gid 1), which has no tile "
+         "0"},
+        {"gid below every first gid",
+         "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\">\n"
+         " <tileset firstgid=\"5\" source=\"tiles.tsx\"/>\n"
+         " <layer name=\"ground\" width=\"1\" height=\"1\"><data encoding=\"csv\">2</data></layer>\n</map>\n",
+         "3: layer 'ground': gid 2 at cell (0, 0) comes before every tile set"},
+        {"object gid in the gap an overlapping tile set leaves",
+         mapText(
+             " <tileset firstgid=\"3\" source=\"collection.tsx\"/>\n <objectgroup id=\"2\" name=\"things\">\n"
+             "  <object id=\"7\" gid=\"4\" x=\"0\" y=\"0\"/>\n </objectgroup>\n"),
+         "6: object 7: gid 4 falls to tile set 'collection' (first gid 3), which has no tile 1"},
         {"object gid beyond every tile set",
          mapText(" <objectgroup id=\"2\" name=\"things\">\n  <object id=\"7\" gid=\"99\" x=\"0\" y=\"0\"/>\n "
                  "</objectgroup>\n"),
@@ -85,6 +107,27 @@ std::vector<ErrorCase> errorCases() {
          "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\">\n"
          " <tileset firstgid=\"1\" source=\"nope.tsx\"/>\n</map>\n",
          "2: tile set file '" + inFixtures("nope.tsx") + "' not found"},
+        {"tile set file that is a folder",
+         "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\">\n"
+         " <tileset firstgid=\"1\" source=\"images\"/>\n</map>\n",
+         "2: tile set file '" + inFixtures("images") + "' is a folder"},
+        {"tile set file that is a device",
+         "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\">\n"
+         " <tileset firstgid=\"1\" source=\"/dev/zero\"/>\n</map>\n",
+         "2: tile set file '/dev/zero' is a device"},
+        {"tile set file that is a picture",
+         "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\">\n"
+         " <tileset firstgid=\"1\" source=\"tiles.png\"/>\n</map>\n",
+         "2: tile set '" + inFixtures("tiles.png") +
+             "' is not a tile set: it is not XML (No document element found)"},
+        {"tile set file that is a map",
+         "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\">\n"
+         " <tileset firstgid=\"1\" source=\"features.tmx\"/>\n</map>\n",
+         "2: tile set '" + inFixtures("features.tmx") + "' is not a tile set: its document is <map>"},
+        {"template file that is a tile set",
+         mapText(" <objectgroup id=\"2\" name=\"things\">\n  <object id=\"1\" template=\"tiles.tsx\" x=\"0\" "
+                 "y=\"0\"/>\n </objectgroup>\n"),
+         "5: template '" + inFixtures("tiles.tsx") + "' is not a template: its document is <tileset>"},
         {"missing template file",
          mapText(" <objectgroup id=\"2\" name=\"things\">\n  <object id=\"1\" template=\"nope.tx\" x=\"0\" "
                  "y=\"0\"/>\n "
@@ -100,6 +143,12 @@ std::vector<ErrorCase> errorCases() {
          mapText(
              " <imagelayer id=\"2\" name=\"sky\">\n  <image source=\"images/nope.png\"/>\n </imagelayer>\n"),
          "5: image file '" + inFixtures("images/nope.png") + "' not found"},
+        {"old tile set whose image gives no size and is no PNG",
+         "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\">\n"
+         " <tileset firstgid=\"1\" name=\"old\" tilewidth=\"2\" tileheight=\"2\">\n"
+         "  <image source=\"tiles.tsx\"/>\n </tileset>\n</map>\n",
+         "3: tile set 'old' gives no tile count, and its image '" + inFixtures("tiles.tsx") +
+             "' gives no size (nor is it a PNG to read it from)"},
         {"non-numeric attribute", mapText(csvLayer("ground", "1,2,3,4", 2, 2, " opacity=\"half\"")),
          "4: attribute opacity=\"half\" of <layer> is not a number"},
         {"non-integer attribute",
@@ -121,6 +170,10 @@ std::vector<ErrorCase> errorCases() {
          "1: the map's tile width and height must be positive"},
         {"impossible layer size", mapText(csvLayer("ground", "", -1, 2)),
          "4: layer 'ground' has an impossible size -1 x 2"},
+        {"layer with rows but no columns", mapText(csvLayer("ground", "", 0, 2)),
+         "4: layer 'ground' has an impossible size 0 x 2"},
+        {"layer with columns but no rows", mapText(csvLayer("ground", "", 2, 0)),
+         "4: layer 'ground' has an impossible size 2 x 0"},
         {"layer without data", mapText(" <layer id=\"1\" name=\"ground\" width=\"2\" height=\"2\"/>\n"),
          "4: layer 'ground' has no <data>"},
     };
@@ -204,12 +257,28 @@ TEST(TmxErrors, EveryTruncationOfARealMapFailsCleanlyOrReads) {
     }
 }
 
-TEST(TmxErrors, AMissingOrUnreadableMapFileIsNamed) {
+TEST(TmxErrors, AMapThatIsNotARegularFileIsNamedAndNeverOpened) {
     testsupport::TempDir dir;
-    TmxLoadResult result = TmxMap::loadFile(dir / "absent.tmx");
-    EXPECT_FALSE(result.map);
-    EXPECT_EQ(result.error, (dir / "absent.tmx").string() + ": cannot open the file");
-    EXPECT_EQ(TmxMap::loadFile(dir.path()).error, dir.path().string() + ": cannot open the file");
+    ASSERT_EQ(::mkfifo((dir / "pipe.tmx").c_str(), 0600), 0);
+    struct Case {
+        std::filesystem::path path;
+        std::string reason;
+    };
+    for (const Case& c : {Case{dir / "absent.tmx", "not found"}, Case{dir.path(), "is a folder"},
+                          Case{"/dev/zero", "is a device"}, Case{dir / "pipe.tmx", "is a named pipe"}}) {
+        TmxLoadResult result = TmxMap::loadFile(c.path);
+        EXPECT_FALSE(result.map) << c.path;
+        EXPECT_EQ(result.error, c.path.string() + ": map file " + c.reason);
+    }
+}
+
+TEST(TmxErrors, ATileSetFileThatIsANamedPipeIsRefusedWithoutWaitingForIt) {
+    testsupport::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.tsx").c_str(), 0600), 0);
+    std::string map = mapText("");
+    testsupport::writeFile(dir / "map.tmx", map.replace(map.find("tiles.tsx"), 9, "pipe.tsx"));
+    EXPECT_EQ(TmxMap::loadFile(dir / "map.tmx").error, (dir / "map.tmx").string() + ":3: tile set file '" +
+                                                           (dir / "pipe.tsx").string() + "' is a named pipe");
 }
 
 TEST(TmxErrors, AnEmptyOrBinaryDocumentFailsCleanly) {

@@ -101,6 +101,21 @@ TEST(TmxTileBatches, TileOffsetsMoveTheQuads) {
     EXPECT_EQ(spaced->quads[2].position, (Vec2{2.5f, -0.5f}));
 }
 
+TEST(TmxTileBatches, OverlappingTileSetsBatchTheTileEachGidShowsAndFlipOnlyCellsNothing) {
+    auto map = tmxtest::fixture("overlapping.tmx");
+    ASSERT_TRUE(map);
+    std::vector<TileBatch> batches = batchTileLayer(*map, firstTileLayer(*map));
+    ASSERT_EQ(batches.size(), 1u) << "both tile sets cut tiles.png";
+    std::vector<Rect> sources;
+    std::vector<Vec2> positions;
+    for (const TileQuad& quad : batches[0].quads) {
+        sources.push_back(quad.source);
+        positions.push_back(quad.position);
+    }
+    EXPECT_EQ(sources, (std::vector<Rect>{{2, 0, 2, 2}, {2, 0, 2, 2}, {0, 0, 2, 2}, {2, 2, 2, 2}}));
+    EXPECT_EQ(positions, (std::vector<Vec2>{{0, -1}, {1, -1}, {0, -2}, {1, -2}}));
+}
+
 class TmxBuild : public testing::Test {
 protected:
     Engine engine;
@@ -183,17 +198,29 @@ TEST_F(TmxBuild, UniqueTilesAreObjectsOfTheirOwn) {
 }
 
 TEST_F(TmxBuild, ABrokenMapBuildsNothingLogsTheProblemAndNeverCallsBack) {
-    testsupport::CapturedLog log;
+    struct Case {
+        std::string text;
+        std::string name;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {tmxtest::mapText(tmxtest::csvLayer("ground", "1,2,3,77")), "level07.tmx",
+         ":5: layer 'ground': gid 77 at cell (1, 1) is beyond every tile set"},
+        {testsupport::readFile(tmxtest::mapsDir() / "overlap-gap.tmx"), "overlap-gap.tmx",
+         ":6: layer 'ground': gid 4 at cell (1, 0) falls to tile set 'collection' (first gid 3), which has "
+         "no tile 1"},
+    };
     TmxReaderSettings settings;
     settings.mapsPath = tmxtest::mapsDir().string();
-    std::string error = TmxMapBuilder::load(tmxtest::mapText(tmxtest::csvLayer("ground", "1,2,3,77")),
-                                            "level07.tmx", root, {0, 7}, settings, onLoaded);
-    std::string expected = (tmxtest::mapsDir() / "level07.tmx").string() +
-                           ":5: layer 'ground': gid 77 at cell (1, 1) is beyond every tile set";
-    EXPECT_EQ(error, expected);
-    EXPECT_EQ(log.lines(), std::vector<std::string>{expected});
-    EXPECT_EQ(calls, 0);
-    EXPECT_EQ(root.transform().childCount(), 0);
+    for (const Case& c : cases) {
+        testsupport::CapturedLog log;
+        std::string error = TmxMapBuilder::load(c.text, c.name, root, {0, 7}, settings, onLoaded);
+        std::string expected = (tmxtest::mapsDir() / c.name).string() + c.problem;
+        EXPECT_EQ(error, expected);
+        EXPECT_EQ(log.lines(), std::vector<std::string>{expected});
+        EXPECT_EQ(calls, 0);
+        EXPECT_EQ(root.transform().childCount(), 0);
+    }
 }
 
 TEST_F(TmxBuild, LoadReadsTheTextAndFindsTileSetsUnderTheMapsPath) {
@@ -228,6 +255,21 @@ TEST_F(TmxBuild, TileCollisionShapesBecomeOneStaticPhysicsColliderUnderTheParent
     EXPECT_TRUE(collider->polylines().empty());
     EXPECT_EQ(collider->bounds(), (Rect{0, 4, 5, 3}));
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TmxBuild, OverlappingTileSetsBuildTheLooksAndShapesOfTheTileEachGidShows) {
+    auto map = tmxtest::fixture("overlapping.tmx");
+    ASSERT_TRUE(map);
+    TmxMapBuilder::build(map, root, {0, 7}, {}, onLoaded);
+    ASSERT_EQ(root.transform().childCount(), 2);
+    auto* renderer = root.transform().child(0)->gameObject().getComponent<TileLayerRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->localBounds, (Rect{0, -2, 2, 2})) << "the flip-only column holds nothing";
+    // Gid 4 is tiles.tsx's solid tile 1 (not the plain tile set's tile 3), gid 6 its triangle.
+    auto* collider = root.transform().find("Collision")->gameObject().getComponent<PolygonCollider2D>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_EQ(collider->loops().size(), 1u);
+    EXPECT_EQ(collider->bounds(), (Rect{1, 5, 1, 2}));
 }
 
 TEST_F(TmxBuild, AMapWithoutCollisionShapesGetsNoColliderObject) {

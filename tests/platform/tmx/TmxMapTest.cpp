@@ -1,6 +1,7 @@
 #include "TmxTestMaps.hpp"
 
 #include "platform/tmx/TmxMap.hpp"
+#include "platform/tmx/TmxPropertyReader.hpp"
 #include "platform/tmx/TmxTileset.hpp"
 
 #include <gtest/gtest.h>
@@ -233,6 +234,139 @@ TEST_F(TmxFeatures, ObjectLayersAreFoundByExactNameOrNotAtAll) {
 TEST_F(TmxFeatures, TheDescriptionIsOneLine) {
     EXPECT_EQ(map->description(), (tmxtest::mapsDir() / "features.tmx").string() +
                                       ": 4 x 3 tiles of 2 x 2 px, 3 tile sets, 8 layers, 14 objects");
+}
+
+TEST(TmxGids, OverlappingTileSetsGiveEachGidToTheLastTileSetStartingAtOrBelowIt) {
+    auto map = tmxtest::fixture("overlapping.tmx");
+    ASSERT_TRUE(map);
+    const TmxTileset& plain = *map->tilesets()[0].tileset;
+    const TmxTileset& tiles = *map->tilesets()[2].tileset;
+    ASSERT_EQ(tiles.name, "tiles");
+    struct Case {
+        std::uint32_t gid;
+        const TmxTileset* tileset;
+        int id;
+    };
+    for (const Case& c : {Case{1, &plain, 0}, Case{2, &plain, 1}, Case{3, &tiles, 0}, Case{4, &tiles, 1},
+                          Case{6, &tiles, 3}, Case{6 | TmxFlips::HORIZONTAL, &tiles, 3}}) {
+        TmxTileRef ref = map->tile(c.gid);
+        EXPECT_EQ(ref.tileset.get(), c.tileset) << c.gid;
+        EXPECT_EQ(ref.id, c.id) << c.gid;
+    }
+    EXPECT_FALSE(map->tile(7));
+}
+
+TEST(TmxGids, CellsOfTileZeroWithFlipBitsOnlyAreEmpty) {
+    auto map = tmxtest::fixture("overlapping.tmx");
+    ASSERT_TRUE(map);
+    const auto& layer = static_cast<const TmxTileLayer&>(*map->layers().front());
+    EXPECT_EQ(layer.gids, (std::vector<std::uint32_t>{2, 4, 0, 3, 6, 0}));
+    EXPECT_EQ(layer.lowestId, 2u);
+    EXPECT_EQ(layer.highestId, 6u);
+}
+
+TEST(TmxTilesets, OldTileSetsWithoutCountColumnsOrImageSizeTakeThemFromThePicture) {
+    auto map = tmxtest::fixture("old-tileset.tmx");
+    ASSERT_TRUE(map);
+    const TmxTileset& old = *map->tilesets()[0].tileset;
+    EXPECT_EQ(old.image->width, 7);
+    EXPECT_EQ(old.image->height, 7);
+    EXPECT_EQ(old.columns, 2);
+    EXPECT_EQ(old.tileCount, 4);
+    EXPECT_EQ(old.sourceRect(3), (Rect{4, 4, 2, 2}));
+    EXPECT_EQ(old.tile(3)->properties.string("door"), "true");
+}
+
+TEST(TmxTilesets, TheGridOfAnOldTileSetIsCutFromTheMarginOnAsManyTilesAsFit) {
+    struct Case {
+        const char* image;
+        int tileWidth, tileHeight, margin, spacing;
+        int columns, tileCount;
+    };
+    // spaced.png is 7 x 7 pixels, tiles.png 4 x 4.
+    const Case cases[] = {
+        {"spaced.png", 2, 2, 1, 1, 2, 4}, {"spaced.png", 2, 2, 2, 1, 2, 4}, {"spaced.png", 2, 2, 0, 0, 3, 9},
+        {"spaced.png", 3, 3, 0, 0, 2, 4}, {"tiles.png", 2, 3, 0, 0, 2, 2},  {"tiles.png", 1, 4, 1, 1, 2, 0},
+    };
+    for (const Case& c : cases) {
+        std::string tileset = " <tileset firstgid=\"1\" name=\"old\" tilewidth=\"" +
+                              std::to_string(c.tileWidth) + "\" tileheight=\"" +
+                              std::to_string(c.tileHeight) + "\" margin=\"" + std::to_string(c.margin) +
+                              "\" spacing=\"" + std::to_string(c.spacing) + "\">\n  <image source=\"" +
+                              c.image + "\"/>\n </tileset>\n";
+        std::string text = "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" "
+                           "tileheight=\"2\">\n" +
+                           tileset + "</map>\n";
+        TmxLoadResult result = tmxtest::parse(text);
+        ASSERT_TRUE(result) << result.error;
+        const TmxTileset& old = *result.map->tilesets()[0].tileset;
+        std::string what = std::string(c.image) + " cut in " + std::to_string(c.tileWidth) + " x " +
+                           std::to_string(c.tileHeight) + ", margin " + std::to_string(c.margin) +
+                           ", spacing " + std::to_string(c.spacing);
+        EXPECT_EQ(old.columns, c.columns) << what;
+        EXPECT_EQ(old.tileCount, c.tileCount) << what;
+    }
+}
+
+TEST(TmxTilesets, ACollectionTileWithoutAnImageSizeTakesItFromThePicture) {
+    TmxLoadResult result = tmxtest::parse(
+        "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"2\">\n"
+        " <tileset firstgid=\"1\" name=\"old\" tilewidth=\"2\" tileheight=\"2\">\n"
+        "  <tile id=\"0\"><image source=\"images/tall.png\"/></tile>\n </tileset>\n</map>\n");
+    ASSERT_TRUE(result) << result.error;
+    const TmxTileset& old = *result.map->tilesets()[0].tileset;
+    EXPECT_EQ(old.sourceRect(0), (Rect{0, 0, 2, 4}));
+    EXPECT_EQ(old.imageOf(0)->width, 2);
+    EXPECT_EQ(old.imageOf(0)->height, 4);
+}
+
+TEST(TmxGroups, GroupsNestUpToTheLimitAndNoDeeper) {
+    auto nested = [](int depth) {
+        std::string text = "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" "
+                           "tileheight=\"2\">\n";
+        for (int i = 0; i < depth; ++i)
+            text += "<group id=\"" + std::to_string(i + 1) + "\">\n";
+        for (int i = 0; i < depth; ++i)
+            text += "</group>\n";
+        return text + "</map>\n";
+    };
+    TmxLoadResult deepest = tmxtest::parse(nested(TmxGroupLayer::MAX_DEPTH));
+    ASSERT_TRUE(deepest) << deepest.error;
+    EXPECT_EQ(deepest.map->allLayers().size(), static_cast<std::size_t>(TmxGroupLayer::MAX_DEPTH));
+    // Line 1 holds the map, so group N starts on line N + 1.
+    for (int depth : {TmxGroupLayer::MAX_DEPTH + 1, 100000}) {
+        TmxLoadResult result = tmxtest::parse(nested(depth));
+        EXPECT_FALSE(result.map) << depth;
+        EXPECT_EQ(result.error,
+                  (tmxtest::mapsDir() / "inline.tmx").string() + ":66: groups nested deeper than 64")
+            << depth;
+    }
+}
+
+TEST(TmxProperties, ClassPropertiesNestUpToTheLimitAndNoDeeper) {
+    auto nested = [](int depth) {
+        std::string text = "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"2\" "
+                           "tileheight=\"2\">\n<properties>\n";
+        for (int i = 0; i < depth; ++i)
+            text += "<property name=\"inner\" type=\"class\"><properties>\n";
+        for (int i = 0; i < depth; ++i)
+            text += "</properties></property>\n";
+        return text + "</properties>\n</map>\n";
+    };
+    TmxLoadResult deepest = tmxtest::parse(nested(TmxPropertyReader::MAX_CLASS_DEPTH));
+    ASSERT_TRUE(deepest) << deepest.error;
+    const TmxProperty* property = deepest.map->properties().find("inner");
+    for (int depth = 1; depth < TmxPropertyReader::MAX_CLASS_DEPTH && property; ++depth)
+        property = property->members.find("inner");
+    EXPECT_NE(property, nullptr);
+    // Property N starts on line N + 2.
+    for (int depth : {TmxPropertyReader::MAX_CLASS_DEPTH + 1, 100000}) {
+        TmxLoadResult result = tmxtest::parse(nested(depth));
+        EXPECT_FALSE(result.map) << depth;
+        EXPECT_EQ(result.error, (tmxtest::mapsDir() / "inline.tmx").string() +
+                                    ":67: class properties nested deeper than 64")
+            << depth;
+    }
 }
 
 } // namespace

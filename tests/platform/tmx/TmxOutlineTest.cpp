@@ -181,6 +181,16 @@ TEST(TmxOutlines, PolylinesStayOpenChainsUnlessOffsetWithOpenEnds) {
     EXPECT_EQ(box(band[0].points), (Rect{0, -1.25f, 1, 0.5f}));
 }
 
+TEST(TmxOutlines, OverlappingTileSetsGiveTheShapesOfTheTileEachGidShows) {
+    // Gid 4 is tiles.tsx's solid tile 1 over cell (1, 0), gid 6 its triangle under it; gid 2, the plain
+    // tile set's tile 1, has no shapes, and neither have the flip-only cells.
+    auto map = tmxtest::fixture("overlapping.tmx");
+    ASSERT_TRUE(map);
+    std::vector<TmxOutline> result = buildTmxOutlines(*map, {0, 2}, {});
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_EQ(sorted(result[0].points), (std::vector<Vec2>{{1, 1}, {1, 2}, {2, 0}, {2, 2}}));
+}
+
 TEST(TmxOutlines, TilesWithoutShapesGiveNoOutlines) {
     EXPECT_TRUE(outlines(mapWithShapes(FULL_TILE, tmxtest::csvLayer("ground", "2,0,2,0"), 2, 2)).empty());
 }
