@@ -114,10 +114,9 @@ TEST(GamePlay, ALevelThatCannotBeBuiltEndsTheRunWithTheReason) {
     const Case cases[] = {
         {{"--map", (run.dir / "missing.tmx").string()}, "missing.tmx"},
         {{"--level", "79"}, "level79.tmx: map file not found"},
-        {{"--map", "/dev/zero"}, "hopland: /dev/zero: map file is a device\n"},
-        {{"--map", run.dir.path().string()},
-         "hopland: " + run.dir.path().string() + ": map file is a folder\n"},
-        {{"--map", gap}, "hopland: " + gap + ":6: layer 'ground': gid 4 at cell (1, 0) falls to tile set"},
+        {{"--map", "/dev/zero"}, "/dev/zero: map file is a device\n"},
+        {{"--map", run.dir.path().string()}, run.dir.path().string() + ": map file is a folder\n"},
+        {{"--map", gap}, gap + ":6: layer 'ground': gid 4 at cell (1, 0) falls to tile set"},
         {{"--input", run.dir.path().string()},
          "hopland: " + run.dir.path().string() + ": input track is a folder\n"},
     };

@@ -77,8 +77,8 @@ TEST(ProgramFailure, ARunThatFailsNamesTheFileOnceExitsOneAndKeepsItsResultLine)
         {{"--screenshot", runs.path("plain.txt/last.png")},
          runs.path("plain.txt/last.png") + ": " + runs.path("plain.txt") + " is not a folder",
          true},
-        {{"--map", missing + ".tmx"}, missing + ".tmx: the map file cannot be read", false},
-        {{"--input", missing + ".txt"}, missing + ".txt: cannot open the input track", false},
+        {{"--map", missing + ".tmx"}, missing + ".tmx: map file not found", false},
+        {{"--input", missing + ".txt"}, missing + ".txt: input track not found", false},
         {{"--check-maps", missing}, "error " + missing + ": no maps", false},
         {{"--dump-prefs", "--prefs", folder}, folder + " is not a usable store", false},
     };
