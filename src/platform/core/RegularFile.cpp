@@ -70,3 +70,17 @@ RegularFile RegularFile::read(const fs::path& path, std::uintmax_t sizeLimit) {
     if (std::ferror(file.get())) return refused(std::string("cannot be read (") + std::strerror(errno) + ")");
     return result;
 }
+
+std::string RegularFile::write(const fs::path& path, std::string_view bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return std::string("cannot be written (") + std::strerror(errno) + ")";
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    written = std::fflush(file) == 0 && written;
+    int writeError = written ? 0 : errno;
+    if (std::fclose(file) != 0 && written) {
+        written = false;
+        writeError = errno;
+    }
+    if (!written) return std::string("cannot be written (") + std::strerror(writeError) + ")";
+    return "";
+}

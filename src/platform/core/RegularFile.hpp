@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 
 /// The whole content of a file the game reads at once (a map, a tile set, an input track), or why it
@@ -17,6 +18,11 @@ public:
     /// Reads `path` if it names a regular file (or a link to one) of at most `sizeLimit` bytes.
     /// Never throws.
     static RegularFile read(const std::filesystem::path& path, std::uintmax_t sizeLimit = DEFAULT_SIZE_LIMIT);
+
+    /// Writes `bytes` to `path`, replacing what was there, and makes sure they reached the file: a
+    /// full disk often shows only when the data is flushed at closing. Returns why it failed
+    /// ("cannot be written (No space left on device)" and the like), "" on success. Never throws.
+    static std::string write(const std::filesystem::path& path, std::string_view bytes);
 
     /// True when the file was read.
     explicit operator bool() const { return m_reason.empty(); }

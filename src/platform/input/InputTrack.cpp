@@ -4,7 +4,6 @@
 #include "platform/core/RegularFile.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -134,10 +133,8 @@ std::string InputTrack::toText() const {
 }
 
 bool InputTrack::save(const std::string& path) const {
-    std::ofstream out(path, std::ios::binary);
-    out << toText();
-    if (!out) {
-        Log::debug(path + ": cannot write the input track");
+    if (std::string reason = RegularFile::write(path, toText()); !reason.empty()) {
+        Log::debug(path + ": the input track " + reason);
         return false;
     }
     return true;

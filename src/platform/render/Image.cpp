@@ -1,5 +1,7 @@
 #include "platform/render/Image.hpp"
 
+#include "platform/core/RegularFile.hpp"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -12,6 +14,24 @@ struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+/// A stream that collects what SDL_image writes, so that the file itself is written and checked by
+/// us: SDL_image reports no failure that shows only when the file is closed (a full disk).
+SDL_RWops* memoryWriter(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
 } // namespace
 
 Image::Image(int width, int height, Rgba fill)
@@ -61,8 +81,14 @@ bool Image::savePng(const std::string& path, std::string& error) const {
         error = path + ": " + SDL_GetError();
         return false;
     }
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    std::string bytes;
+    SDL_RWops* stream = memoryWriter(bytes);
+    if (!stream || IMG_SavePNG_RW(surface.get(), stream, 1) != 0) {
         error = path + ": " + IMG_GetError();
+        return false;
+    }
+    if (std::string reason = RegularFile::write(path, bytes); !reason.empty()) {
+        error = path + ": " + reason;
         return false;
     }
     return true;

@@ -64,3 +64,10 @@ TEST(RegularFile, AFileThatGivesNoSizeIsStillReadOnlyUpToTheLimit) {
 }
 
 } // namespace
+
+TEST(RegularFile, AWriteThatCannotReachTheDiskIsReportedWithItsReason) {
+    EXPECT_EQ(RegularFile::write("/dev/full", std::string(100000, 'x')),
+              "cannot be written (No space left on device)");
+    EXPECT_EQ(RegularFile::write("/no/such/folder/file", "x"),
+              "cannot be written (No such file or directory)");
+}
