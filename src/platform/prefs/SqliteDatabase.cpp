@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -161,7 +162,13 @@ bool SqliteDatabase::exec(const char* sql, StoreFailure& failure) {
 }
 
 StoreFailure SqliteDatabase::failureFor(int code) const {
-    return {kindOf(code), m_handle ? sqlite3_errmsg(m_handle) : sqlite3_errstr(code)};
+    StoreFailure failure{kindOf(code), m_handle ? sqlite3_errmsg(m_handle) : sqlite3_errstr(code)};
+    // "disk I/O error" alone does not tell a full disk from a broken one.
+    int primary = code & 0xff;
+    int systemError = m_handle ? sqlite3_system_errno(m_handle) : 0;
+    if ((primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) && systemError != 0)
+        failure.message += std::string(" (") + std::strerror(systemError) + ")";
+    return failure;
 }
 
 bool SqliteDatabase::writable() const {

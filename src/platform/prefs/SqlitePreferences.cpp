@@ -18,6 +18,11 @@ constexpr std::chrono::milliseconds CLOSE_RETRY_PAUSE{5};
 const char* const IN_MEMORY = "; keeping preferences in memory for this run only";
 const char* const READ_ONLY = "; playing with its values, progress will not be saved";
 
+/// "1 value", "2 values".
+std::string values(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " value" : " values");
+}
+
 std::string asText(const PreferenceValue& value) {
     if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
     return std::get<std::string>(value);
@@ -62,8 +67,8 @@ SqlitePreferences::~SqlitePreferences() {
            std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(CLOSE_RETRY_PAUSE);
     if (m_willSave && !m_waiting.empty())
-        Log::debug("preferences: " + m_file.string() + ": closing with " + std::to_string(m_waiting.size()) +
-                   " values not saved: " + m_lastFailure.message);
+        Log::debug("preferences: " + m_file.string() + ": closing with " + values(m_waiting.size()) +
+                   " not saved: " + m_lastFailure.message);
 }
 
 std::unique_ptr<SqliteDatabase> SqlitePreferences::openForWriting(StoreFailure& failure) const {
@@ -186,8 +191,8 @@ bool SqlitePreferences::flush() {
     if (m_waiting.empty()) return true;
     if (!m_willSave || !connectForWriting(m_lastFailure) || !m_db->writeAll(m_waiting, m_lastFailure))
         return false;
-    Log::debug("preferences: " + m_file.string() + ": saved the " + std::to_string(m_waiting.size()) +
-               " values kept in memory");
+    Log::debug("preferences: " + m_file.string() + ": saved the " + values(m_waiting.size()) +
+               " kept in memory");
     m_waiting.clear();
     return true;
 }

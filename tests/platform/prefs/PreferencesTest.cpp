@@ -1,5 +1,7 @@
 #include "platform/prefs/SqlitePreferences.hpp"
 
+#include "ScopedEnv.hpp"
+#include "StoreFolder.hpp"
 #include "support/CapturedLog.hpp"
 #include "support/TestPaths.hpp"
 
@@ -16,34 +18,6 @@
 using ::testing::HasSubstr;
 using testsupport::CapturedLog;
 using testsupport::TempDir;
-
-namespace {
-
-std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-/// Sets an environment variable for one test and puts the old value back afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        m_hadOld = std::getenv(name) != nullptr;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { m_hadOld ? setenv(m_name, m_old.c_str(), 1) : unsetenv(m_name); }
-
-private:
-    const char* m_name;
-    std::string m_old;
-    bool m_hadOld = false;
-};
-
-} // namespace
 
 TEST(Preferences, FreshStoreReadsZeroAndEmptyOrTheGivenFallback) {
     TempDir dir;
@@ -140,9 +114,7 @@ TEST(Preferences, GarbageFileIsMovedAsideAndAFreshStoreIsUsed) {
     EXPECT_THAT(line, HasSubstr("file is not a database"));
     EXPECT_THAT(line, HasSubstr("started a fresh store"));
 
-    std::vector<std::filesystem::path> aside;
-    for (const auto& file : filesIn(dir.path()))
-        if (file.filename().string().starts_with("prefs.db.corrupt-")) aside.push_back(file);
+    std::vector<std::filesystem::path> aside = movedAsideIn(dir.path());
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_THAT(aside[0].filename().string(),
                 ::testing::MatchesRegex("prefs\\.db\\.corrupt-[0-9]{8}-[0-9]{6}"));
