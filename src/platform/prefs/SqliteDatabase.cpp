@@ -119,8 +119,14 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::connect(const std::filesystem::p
     }
     sqlite3_busy_timeout(handle, static_cast<int>(lockWait.count()));
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    if (!db->setUp(failure)) return nullptr;
-    return db;
+    if (db->setUp(failure)) return db;
+    // SQLite falls back to reading a file it may not write; what fails then is the file refusing
+    // writes (a read-only file system cannot even take the WAL's companion files).
+    bool refused = access == Access::Write && sqlite3_db_readonly(handle, "main") == 1;
+    if (refused &&
+        (failure.kind == StoreFailure::Kind::Unusable || failure.kind == StoreFailure::Kind::Passing))
+        failure.kind = StoreFailure::Kind::ReadOnly;
+    return nullptr;
 }
 
 SqliteDatabase::SqliteDatabase(sqlite3* handle, const std::filesystem::path& file, Access access)
@@ -164,9 +170,8 @@ bool SqliteDatabase::exec(const char* sql, StoreFailure& failure) {
 StoreFailure SqliteDatabase::failureFor(int code) const {
     StoreFailure failure{kindOf(code), m_handle ? sqlite3_errmsg(m_handle) : sqlite3_errstr(code)};
     // "disk I/O error" alone does not tell a full disk from a broken one.
-    int primary = code & 0xff;
     int systemError = m_handle ? sqlite3_system_errno(m_handle) : 0;
-    if ((primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) && systemError != 0)
+    if ((code & 0xff) == SQLITE_IOERR && systemError != 0)
         failure.message += std::string(" (") + std::strerror(systemError) + ")";
     return failure;
 }
