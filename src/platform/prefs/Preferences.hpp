@@ -23,7 +23,8 @@ public:
     virtual bool hasKey(std::string_view key) = 0;
     /// Every stored key with its value as text, sorted by key (for `--dump-prefs`).
     virtual std::vector<std::pair<std::string, std::string>> entries() = 0;
-    /// One line for the player when progress is not being saved, for example "Progress will not be
-    /// saved: prefs.db is read-only"; "" while every write reaches the device.
+    /// One short line for the player when progress is not being saved, for example "Progress will
+    /// not be saved: prefs.db is read-only"; "" while every write reaches the device. The reason in
+    /// the system's words goes to the log.
     virtual std::string problem() const { return {}; }
 };

@@ -51,7 +51,7 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& file, std::chr
 void SqlitePreferences::open() {
     std::string why = StoreFile::examine(m_file);
     if (!why.empty())
-        return neverSave("cannot be used (" + why + ")",
+        return neverSave("cannot be used",
                          "preferences: " + m_file.string() + " cannot be examined (" + why + ")");
     StoreFailure failure;
     m_db = openForWriting(failure);
@@ -104,7 +104,7 @@ void SqlitePreferences::settleWithoutWriter(const StoreFailure& failure, std::st
     // Writing later over values that could not be read now would lose them.
     if (!failure.passing() || (!m_db && StoreFile::present(m_file))) {
         bool readOnly = failure.kind == StoreFailure::Kind::ReadOnly && m_db;
-        return neverSave(readOnly ? "is read-only" : "cannot be used (" + failure.message + ")", story);
+        return neverSave(readOnly ? "is read-only" : "cannot be used", story);
     }
     m_lastFailure = failure;
     Log::debug(story + (m_db ? "; playing with its values" : "") +
@@ -136,7 +136,7 @@ std::filesystem::path SqlitePreferences::defaultPath() {
 std::string SqlitePreferences::problem() const {
     if (!m_willSave) return m_neverSaved;
     if (m_waiting.empty() && m_db && m_db->writable()) return {};
-    return "Progress is not saved yet: " + name() + ": " + m_lastFailure.message;
+    return "Progress is not saved yet: " + name() + " cannot be written";
 }
 
 int SqlitePreferences::getInt(std::string_view key, int fallback) {

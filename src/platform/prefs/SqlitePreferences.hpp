@@ -63,7 +63,8 @@ private:
     std::string replaceDamaged(StoreFailure& failure);
     /// Reads what it can when the file cannot be written, and decides whether writes may follow later.
     void settleWithoutWriter(const StoreFailure& failure, std::string story);
-    /// Nothing written in this run will reach the file: `what` completes the player's line.
+    /// Nothing written in this run will reach the file: `what` completes the player's line, `story`
+    /// begins the log's.
     void neverSave(const std::string& what, const std::string& story);
     bool connectForWriting(StoreFailure& failure);
     void store(std::string_view key, PreferenceValue value);

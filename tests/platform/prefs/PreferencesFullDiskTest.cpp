@@ -94,7 +94,7 @@ TEST_P(PreferencesOnAFullDisk, AValidStoreIsReadNeverMovedAsideAndSavedOnceThere
         EXPECT_EQ(prefs.getInt("COINS"), 120);
         EXPECT_EQ(prefs.getString("PLAYER_STATE"), "3;12");
         EXPECT_TRUE(prefs.persistent());
-        EXPECT_THAT(prefs.problem(), StartsWith("Progress is not saved yet: prefs.db: "));
+        EXPECT_EQ(prefs.problem(), "Progress is not saved yet: prefs.db cannot be written");
         prefs.setInt("COINS", 125);
         EXPECT_EQ(prefs.getInt("COINS"), 125);
         ASSERT_EQ(log.lines().size(), 2u) << log.text();
@@ -121,7 +121,7 @@ TEST_P(PreferencesOnAFullDisk, WritesRefusedDuringPlayWaitInMemoryForAFlushOrThe
         prefs.setString("PLAYER_STATE", "2;5");
         EXPECT_EQ(prefs.getInt("COINS"), 2);
         EXPECT_EQ(prefs.entries(), (Entries{{"COINS", "2"}, {"PLAYER_STATE", "2;5"}}));
-        EXPECT_THAT(prefs.problem(), StartsWith("Progress is not saved yet: prefs.db: "));
+        EXPECT_EQ(prefs.problem(), "Progress is not saved yet: prefs.db cannot be written");
         EXPECT_FALSE(prefs.flush());
         ASSERT_EQ(log.lines().size(), 2u) << log.text();
         EXPECT_THAT(log.lines()[0], StartsWith("preferences: " + file.string() + ": cannot save COINS: "));

@@ -76,8 +76,7 @@ TEST(PreferencesAtAPathThatCannotBeExamined, PlaysOnWithTheValuesInMemoryAndSays
         CapturedLog log;
         SqlitePreferences prefs(file);
         EXPECT_FALSE(prefs.persistent());
-        EXPECT_EQ(prefs.problem(),
-                  std::string("Progress will not be saved: prefs.db cannot be used (") + c.why + ")");
+        EXPECT_EQ(prefs.problem(), "Progress will not be saved: prefs.db cannot be used");
         prefs.setInt("COINS", 7);
         prefs.setString("PLAYER_STATE", "2;1");
         EXPECT_EQ(prefs.getInt("COINS"), 7);

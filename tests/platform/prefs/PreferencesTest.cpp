@@ -157,8 +157,7 @@ TEST(Preferences, AnUnusableLocationKeepsValuesInMemoryForTheRun) {
     ASSERT_EQ(log.lines().size(), 1u) << log.text();
     EXPECT_THAT(log.lines()[0], HasSubstr((dir / "prefs.db").string()));
     EXPECT_THAT(log.lines()[0], HasSubstr("in memory for this run only"));
-    EXPECT_THAT(prefs.problem(),
-                ::testing::StartsWith("Progress will not be saved: prefs.db cannot be used ("));
+    EXPECT_EQ(prefs.problem(), "Progress will not be saved: prefs.db cannot be used");
 }
 
 namespace {
@@ -205,7 +204,7 @@ TEST(Preferences, AWriteThatCannotGetTheLockIsKeptAndSavedWithTheNextWrite) {
         prefs.setString("PLAYER_STATE", "2;5");
         EXPECT_EQ(prefs.getInt("COINS"), 2);
         EXPECT_EQ(prefs.getString("PLAYER_STATE"), "2;5");
-        EXPECT_EQ(prefs.problem(), "Progress is not saved yet: prefs.db: database is locked");
+        EXPECT_EQ(prefs.problem(), "Progress is not saved yet: prefs.db cannot be written");
         ASSERT_EQ(log.lines().size(), 2u) << log.text();
         EXPECT_EQ(log.lines()[0],
                   "preferences: " + file.string() + ": cannot save COINS: database is locked");
