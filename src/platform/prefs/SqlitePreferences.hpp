@@ -19,8 +19,9 @@ class SqliteDatabase;
 /// place. Nothing else moves a file: on a full disk, an I/O error or a lock held too long the store
 /// reads what it can, keeps failed writes in memory and writes them with the next write, flush() or
 /// on close. A read-only file is read and never written. A path that cannot be used at all leaves
-/// the values in memory for this run. The debug log tells each of these once, and problem() tells
-/// the player. Nothing is thrown. Use from one thread.
+/// the values in memory for this run. The debug log says which of these the store met when it
+/// opened, and names every write that failed; problem() tells the player. Nothing is thrown. Use
+/// from one thread.
 class SqlitePreferences final : public Preferences {
 public:
     /// How long a write waits for another running copy of the game to finish its commit.

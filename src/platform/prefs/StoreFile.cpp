@@ -17,6 +17,10 @@ std::string dateStamp() {
            "-" + twoDigits(local.tm_hour) + twoDigits(local.tm_min) + twoDigits(local.tm_sec);
 }
 
+std::filesystem::path withSuffix(const std::filesystem::path& file, const std::string& suffix) {
+    return std::filesystem::path(file.string() + suffix);
+}
+
 } // namespace
 
 namespace StoreFile {
@@ -53,9 +57,4 @@ bool hasNoPendingLog(const std::filesystem::path& file) {
     std::uintmax_t size = std::filesystem::file_size(withSuffix(file, "-wal"), error);
     return error == std::errc::no_such_file_or_directory || (!error && size == 0);
 }
-
-std::filesystem::path withSuffix(const std::filesystem::path& file, const std::string& suffix) {
-    return std::filesystem::path(file.string() + suffix);
-}
-
 } // namespace StoreFile

@@ -21,7 +21,4 @@ std::filesystem::path moveAside(const std::filesystem::path& file);
 /// True when `file` has no write-ahead log with content: its main file alone holds every commit.
 bool hasNoPendingLog(const std::filesystem::path& file);
 
-/// `file` with `suffix` appended to its name.
-std::filesystem::path withSuffix(const std::filesystem::path& file, const std::string& suffix);
-
 } // namespace StoreFile
