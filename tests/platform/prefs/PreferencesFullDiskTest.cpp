@@ -65,6 +65,10 @@ struct DiskKind {
     std::unique_ptr<Disk> (*make)(const std::filesystem::path& folder);
 };
 
+void PrintTo(const DiskKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
 class PreferencesOnAFullDisk : public ::testing::TestWithParam<DiskKind> {
 protected:
     void SetUp() override {

@@ -78,6 +78,10 @@ struct RefusalKind {
     std::unique_ptr<Refusal> (*make)(const fs::path& folder);
 };
 
+void PrintTo(const RefusalKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
 class PreferencesReadOnly : public ::testing::TestWithParam<RefusalKind> {
 protected:
     void SetUp() override {
