@@ -5,6 +5,7 @@
 #include "config/StaticStrings.hpp"
 #include "player/PlayerController.hpp"
 #include "screens/GameMenusController.hpp"
+#include "screens/PreferencesNotice.hpp"
 
 #include "platform/render/Animator.hpp"
 #include "platform/core/GameObject.hpp"
@@ -29,6 +30,8 @@ void AnimateStartGame::Begin() {
     Time::setTimeScale(0);
     if (loadingCanvas) loadingCanvas->setActive(false);
     if (Animator* animator = gameObject().getComponent<Animator>()) animator->setBool("start", true);
+    if (GameMenusController* menus = GameManager::Instance().gameMenusController)
+        PreferencesNotice::showOnce(menus->gameObject());
 }
 
 void AnimateStartGame::hide() {

@@ -6,7 +6,8 @@ class GameObject;
 
 /// The level-start banner: names the level, freezes the game 0.4 s after the scene starts and plays
 /// its animation on real time (an `Animator` on the same object with the parameter "start"); the
-/// animation calls `hide` at its end, which starts play.
+/// animation calls `hide` at its end, which starts play. As it begins, the player is told once per
+/// run when progress is not being saved (PreferencesNotice).
 class AnimateStartGame : public Behaviour {
 public:
     /// Game seconds from the scene start to the banner's animation.

@@ -6,8 +6,9 @@
 #include <vector>
 
 /// The key-value preference store: integers and strings by key. Every write is committed to the
-/// device before the call returns. A missing integer reads 0 and a missing string "". There is no
-/// deletion and no flush call.
+/// device before the call returns, unless the device refuses it (a full disk, a read-only file,
+/// another copy holding the lock): then the value is kept in memory, reads see it, and problem()
+/// says what is wrong. A missing integer reads 0 and a missing string "". There is no deletion.
 class Preferences {
 public:
     virtual ~Preferences() = default;
@@ -22,4 +23,8 @@ public:
     virtual bool hasKey(std::string_view key) = 0;
     /// Every stored key with its value as text, sorted by key (for `--dump-prefs`).
     virtual std::vector<std::pair<std::string, std::string>> entries() = 0;
+    /// One short line for the player when progress is not being saved, for example "Progress will
+    /// not be saved: prefs.db is read-only"; "" while every write reaches the device. The reason in
+    /// the system's words goes to the log.
+    virtual std::string problem() const { return {}; }
 };

@@ -1,10 +1,13 @@
 #include "platform/prefs/SqlitePreferences.hpp"
 
+#include "ScopedEnv.hpp"
+#include "StoreFolder.hpp"
 #include "support/CapturedLog.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -16,34 +19,6 @@
 using ::testing::HasSubstr;
 using testsupport::CapturedLog;
 using testsupport::TempDir;
-
-namespace {
-
-std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-/// Sets an environment variable for one test and puts the old value back afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        m_hadOld = std::getenv(name) != nullptr;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { m_hadOld ? setenv(m_name, m_old.c_str(), 1) : unsetenv(m_name); }
-
-private:
-    const char* m_name;
-    std::string m_old;
-    bool m_hadOld = false;
-};
-
-} // namespace
 
 TEST(Preferences, FreshStoreReadsZeroAndEmptyOrTheGivenFallback) {
     TempDir dir;
@@ -140,9 +115,7 @@ TEST(Preferences, GarbageFileIsMovedAsideAndAFreshStoreIsUsed) {
     EXPECT_THAT(line, HasSubstr("file is not a database"));
     EXPECT_THAT(line, HasSubstr("started a fresh store"));
 
-    std::vector<std::filesystem::path> aside;
-    for (const auto& file : filesIn(dir.path()))
-        if (file.filename().string().starts_with("prefs.db.corrupt-")) aside.push_back(file);
+    std::vector<std::filesystem::path> aside = movedAsideIn(dir.path());
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_THAT(aside[0].filename().string(),
                 ::testing::MatchesRegex("prefs\\.db\\.corrupt-[0-9]{8}-[0-9]{6}"));
@@ -184,6 +157,84 @@ TEST(Preferences, AnUnusableLocationKeepsValuesInMemoryForTheRun) {
     ASSERT_EQ(log.lines().size(), 1u) << log.text();
     EXPECT_THAT(log.lines()[0], HasSubstr((dir / "prefs.db").string()));
     EXPECT_THAT(log.lines()[0], HasSubstr("in memory for this run only"));
+    EXPECT_EQ(prefs.problem(), "Progress will not be saved: prefs.db cannot be used");
+}
+
+namespace {
+
+/// Another running copy of the game in the middle of a commit: holds the store's write lock until
+/// released.
+class LockHolder {
+public:
+    explicit LockHolder(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &m_db);
+        sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    }
+    ~LockHolder() {
+        release();
+        sqlite3_close(m_db);
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    void release() {
+        if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+/// Short enough that a test is not slowed by waiting for a lock it holds on purpose.
+constexpr std::chrono::milliseconds SHORT_LOCK_WAIT{20};
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+} // namespace
+
+TEST(Preferences, AWriteThatCannotGetTheLockIsKeptAndSavedWithTheNextWrite) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    SqlitePreferences prefs(file, SHORT_LOCK_WAIT);
+    prefs.setInt("COINS", 1);
+    CapturedLog log;
+    {
+        LockHolder otherCopy(file);
+        prefs.setInt("COINS", 2);
+        prefs.setString("PLAYER_STATE", "2;5");
+        EXPECT_EQ(prefs.getInt("COINS"), 2);
+        EXPECT_EQ(prefs.getString("PLAYER_STATE"), "2;5");
+        EXPECT_EQ(prefs.problem(), "Progress is not saved yet: prefs.db cannot be written");
+        ASSERT_EQ(log.lines().size(), 2u) << log.text();
+        EXPECT_EQ(log.lines()[0],
+                  "preferences: " + file.string() + ": cannot save COINS: database is locked");
+        EXPECT_EQ(log.lines()[1],
+                  "preferences: " + file.string() + ": cannot save PLAYER_STATE: database is locked");
+    }
+    prefs.setInt("STARS1", 3);
+    EXPECT_EQ(prefs.problem(), "");
+    EXPECT_THAT(log.lines().back(), HasSubstr("saved the 3 values kept in memory"));
+    SqlitePreferences reader(file);
+    EXPECT_EQ(reader.entries(), (Entries{{"COINS", "2"}, {"PLAYER_STATE", "2;5"}, {"STARS1", "3"}}));
+}
+
+TEST(Preferences, ClosingWaitsForTheLockToSaveWhatWasKept) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    auto prefs = std::make_unique<SqlitePreferences>(file, SHORT_LOCK_WAIT);
+    prefs->setInt("COINS", 1);
+    LockHolder otherCopy(file);
+    CapturedLog log;
+    prefs->setInt("COINS", 2);
+    std::thread otherCopyCommits([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        otherCopy.release();
+    });
+    prefs.reset();
+    otherCopyCommits.join();
+    EXPECT_THAT(log.lines().back(), HasSubstr("saved the 1 value kept in memory"));
+    SqlitePreferences reader(file);
+    EXPECT_EQ(reader.getInt("COINS"), 2);
 }
 
 namespace {
@@ -231,7 +282,7 @@ TEST(Preferences, EveryCommittedValueSurvivesTheWriterBeingKilled) {
     TempDir dir;
     const auto file = dir / "prefs.db";
     std::mt19937 random(20261223);
-    const int rounds = 25;
+    const int rounds = 100;
     std::vector<int> lastReported(rounds, -1);
     bool sawFailure = false;
     for (int round = 0; round < rounds; ++round) {
@@ -291,4 +342,54 @@ TEST(Preferences, TwoRunningCopiesWritingAtOnceLoseNothing) {
         for (int i = 0; i < writes; ++i)
             EXPECT_EQ(prefs.getInt("C" + std::to_string(copy) + "-" + std::to_string(i), -1), i);
     EXPECT_THAT(prefs.getInt("SHARED"), ::testing::AnyOf(writes - 1, 1000 + writes - 1));
+}
+
+TEST(Preferences, FourRunningCopiesWritingAtOnceLoseNothingThoughTheLockIsOftenTaken) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    const int copies = 4;
+    const int writes = 200;
+    // So short that a copy often gives up waiting for another's commit and keeps its write for later.
+    const std::chrono::milliseconds lockWait{1};
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    std::vector<pid_t> children;
+    for (int copy = 0; copy < copies; ++copy) {
+        children.push_back(runChild([&] {
+            int kept = 0;
+            Log::setSink([&](std::string_view line) { kept += line.find("cannot save") != line.npos; });
+            {
+                SqlitePreferences prefs(file, lockWait);
+                for (int i = 0; i < writes; ++i) {
+                    std::string key = "C" + std::to_string(copy) + "-" + std::to_string(i);
+                    prefs.setInt(key, i);
+                    prefs.setString("LAST" + std::to_string(copy), std::to_string(i));
+                    if (prefs.getInt(key, -1) != i) _exit(2);
+                }
+            }
+            if (write(fds[1], &kept, sizeof kept) != sizeof kept) _exit(3);
+        }));
+    }
+    close(fds[1]);
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+    int keptInAll = 0;
+    for (int kept = 0; read(fds[0], &kept, sizeof kept) == sizeof kept;)
+        keptInAll += kept;
+    close(fds[0]);
+    RecordProperty("writesKeptForLater", keptInAll);
+
+    CapturedLog log;
+    SqlitePreferences prefs(file);
+    EXPECT_EQ(log.text(), "");
+    EXPECT_EQ(prefs.entries().size(), static_cast<size_t>(copies * writes + copies));
+    for (int copy = 0; copy < copies; ++copy) {
+        EXPECT_EQ(prefs.getString("LAST" + std::to_string(copy)), std::to_string(writes - 1));
+        for (int i = 0; i < writes; ++i)
+            ASSERT_EQ(prefs.getInt("C" + std::to_string(copy) + "-" + std::to_string(i), -1), i)
+                << "copy " << copy << " write " << i;
+    }
 }
