@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -19,10 +20,13 @@ namespace {
 constexpr std::size_t BAND_BYTES = 1 << 20;
 /// Enough to keep up with the disk; each worker holds about two bands' worth of memory.
 constexpr unsigned MAX_WORKERS = 8;
-/// zlib's fastest level: map pictures repeat their tiles, which even this finds.
-constexpr int LEVEL = 1;
-/// The stream's header for a 32 KiB window and the fastest level (a multiple of 31, as zlib wants).
-constexpr unsigned char ZLIB_HEADER[] = {0x78, 0x01};
+/// The best of zlib's fast levels (1 to 3 skip lazy matching) with a hash table of 2K entries
+/// instead of 32K: map pictures repeat their tiles, which this still finds, and the smaller table is
+/// cleared less dearly every time the window slides.
+constexpr int LEVEL = 3;
+constexpr int MEMORY_LEVEL = 4;
+/// The stream's header for a 32 KiB window and a fast level (a multiple of 31, as zlib wants).
+constexpr unsigned char ZLIB_HEADER[] = {0x78, 0x5e};
 constexpr unsigned char SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr unsigned char FILTER_NONE = 0, FILTER_UP = 2;
 
@@ -46,7 +50,7 @@ struct Piece {
 class Deflater {
 public:
     explicit Deflater(int width) : m_rowBytes(static_cast<std::size_t>(width) * 4), m_row(m_rowBytes + 1) {
-        deflateInit2(&m_stream, LEVEL, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+        deflateInit2(&m_stream, LEVEL, Z_DEFLATED, -MAX_WBITS, MEMORY_LEVEL, Z_DEFAULT_STRATEGY);
     }
     ~Deflater() { deflateEnd(&m_stream); }
     Deflater(const Deflater&) = delete;
@@ -85,8 +89,28 @@ private:
             std::memcpy(out, row, m_rowBytes);
             return;
         }
-        for (std::size_t i = 0; i < m_rowBytes; ++i)
-            out[i] = static_cast<unsigned char>(row[i] - above[i]);
+        // Eight bytes at a time; a row of an odd number of pixels ends with one pixel on its own.
+        std::size_t i = 0;
+        for (; i + 8 <= m_rowBytes; i += 8)
+            store(out + i, subtractBytes(load<std::uint64_t>(row + i), load<std::uint64_t>(above + i)));
+        if (i < m_rowBytes)
+            store(out + i, static_cast<std::uint32_t>(
+                               subtractBytes(load<std::uint32_t>(row + i), load<std::uint32_t>(above + i))));
+    }
+
+    template <class Word> static Word load(const unsigned char* bytes) {
+        Word word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word;
+    }
+    template <class Word> static void store(unsigned char* bytes, Word word) {
+        std::memcpy(bytes, &word, sizeof word);
+    }
+
+    /// Each byte of `a` minus the same byte of `b`, modulo 256, all bytes at once.
+    static std::uint64_t subtractBytes(std::uint64_t a, std::uint64_t b) {
+        constexpr std::uint64_t HIGH = 0x8080808080808080ull;
+        return ((a | HIGH) - (b & ~HIGH)) ^ ((a ^ ~b) & HIGH);
     }
 
     void feed(int flush) {
@@ -155,13 +179,17 @@ public:
         bytes(tail);
     }
 
-    /// Closes the file; a failed one is removed. False with `error` set when anything failed.
+    /// Closes the file; a plain file that was opened and then failed is removed, anything else (a
+    /// device, a folder) is left alone. False with `error` set when anything failed.
     bool finish(std::string& error) {
-        if (m_file && std::fclose(m_file) != 0 && ok()) m_error = errno ? errno : EIO;
+        bool opened = m_file != nullptr;
+        if (opened && std::fclose(m_file) != 0 && ok()) m_error = errno ? errno : EIO;
         m_file = nullptr;
         if (ok()) return true;
         error = m_path + ": " + std::strerror(m_error);
-        std::remove(m_path.c_str());
+        std::error_code ignored;
+        if (opened && std::filesystem::is_regular_file(m_path, ignored))
+            std::filesystem::remove(m_path, ignored);
         return false;
     }
 
@@ -219,11 +247,15 @@ bool BandedPngWriter::write(const std::string& path, int width, int height, int 
     std::atomic<int> next{0};
     std::atomic<bool> stop{false};
     auto work = [&] {
+        // Each worker paints into the same rows every time: fresh memory for every band costs more
+        // in page faults than the painting.
         Deflater deflater(width);
+        Image rows(width, bandRows);
         for (int band; !stop && (band = next++) < bands;) {
             int first = band * bandRows;
-            pieces.put(
-                band, deflater.compress(paint(first, std::min(bandRows, height - first)), band == bands - 1));
+            if (height - first < bandRows) rows = Image(width, height - first);
+            paint(rows, first);
+            pieces.put(band, deflater.compress(rows, band == bands - 1));
         }
     };
     unsigned workers =

@@ -10,9 +10,9 @@
 /// workers, not with the picture.
 class BandedPngWriter {
 public:
-    /// Paints `rows` rows of the picture from row `firstRow` into a picture of that many rows; called
-    /// from several threads at once.
-    using PaintRows = std::function<Image(int firstRow, int rows)>;
+    /// Paints the rows from row `firstRow` of the picture over all of `band`; called from several
+    /// threads at once.
+    using PaintRows = std::function<void(Image& band, int firstRow)>;
 
     /// Writes a `width` × `height` picture (each at least 1) to `path`, painted in bands of `bandRows`
     /// rows (0: about a megabyte of pixels each). False, with `error` naming the file, when it cannot

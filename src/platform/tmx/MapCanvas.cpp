@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -42,15 +43,16 @@ class Blend {
 public:
     explicit Blend(const CanvasPlacement& placement)
         : m_opacity(placement.opacity), m_tint(placement.tint),
-          m_copies(placement.opacity == 1 && placement.tint == TmxColor{}) {}
+          m_copies(placement.opacity == 1 && placement.tint == TmxColor{}), m_skipsClear(alphaOf(0) <= 0) {}
 
-    void operator()(Rgba& under, Rgba color) const {
+    void operator()(Rgba& under, const Rgba& color) const {
         // What the sums below give for an opaque pixel drawn plainly: the pixel itself.
         if (m_copies && color.a == 255) {
             under = color;
             return;
         }
-        float alpha = color.a / 255.0f * m_opacity * (m_tint.a / 255.0f);
+        if (color.a == 0 && m_skipsClear) return;
+        float alpha = alphaOf(color.a);
         if (alpha <= 0) return;
         float below = under.a / 255.0f * (1 - alpha);
         float out = alpha + below;
@@ -62,10 +64,23 @@ public:
                  channel(color.b, m_tint.b, under.b), toByte(out * 255)};
     }
 
+    /// Blends `count` pixels of a picture row onto as many of a canvas row.
+    void row(Rgba* under, const Rgba* colors, int count) const {
+        if (m_copies && std::all_of(colors, colors + count, [](const Rgba& c) { return c.a == 255; })) {
+            std::memcpy(under, colors, sizeof(Rgba) * static_cast<std::size_t>(count));
+            return;
+        }
+        for (int i = 0; i < count; ++i)
+            (*this)(under[i], colors[i]);
+    }
+
 private:
+    float alphaOf(std::uint8_t a) const { return a / 255.0f * m_opacity * (m_tint.a / 255.0f); }
+
     float m_opacity;
     TmxColor m_tint;
     bool m_copies;
+    bool m_skipsClear;
 };
 
 } // namespace
@@ -111,12 +126,18 @@ public:
                                           : inside(m_source.y + v, m_picture.height());
     }
 
+    bool diagonal() const { return m_placement.flips.diagonal; }
+    /// The first pixel of a picture row.
+    const Rgba* pictureRow(int y) const {
+        return reinterpret_cast<const Rgba*>(m_picture.data()) +
+               static_cast<std::size_t>(y) * m_picture.width();
+    }
+
     /// The picture pixel at coordinates from `across` and `down`; transparent outside the picture.
     Rgba texel(int across, int down) const {
         int x = m_placement.flips.diagonal ? down : across, y = m_placement.flips.diagonal ? across : down;
         if (x < 0 || y < 0) return {};
-        return reinterpret_cast<const Rgba*>(
-            m_picture.data())[static_cast<std::size_t>(y) * m_picture.width() + x];
+        return pictureRow(y)[x];
     }
 
 private:
@@ -152,8 +173,8 @@ PixelBox MapCanvas::reach(const CanvasPlacement& placement, Vec2 origin) {
 void MapCanvas::draw(const Image& picture, const Rect& source, const CanvasPlacement& placement) {
     if (source.width <= 0 || source.height <= 0) return;
     PixelBox box = reach(placement, m_origin);
-    box = {std::max(0, box.x0), std::max(m_firstRow, box.y0), std::min(m_image.width(), box.x1),
-           std::min(m_firstRow + m_image.height(), box.y1)};
+    box = {std::max(0, box.x0), std::max(m_firstRow, box.y0), std::min(m_band.width(), box.x1),
+           std::min(m_firstRow + m_band.height(), box.y1)};
     if (box.empty()) return;
     Sampler sampler(picture, source, placement, m_origin);
     if (sampler.straight())
@@ -175,10 +196,19 @@ void MapCanvas::drawStraight(const Sampler& sampler, const CanvasPlacement& plac
         m_rows[y - box.y0] = sampler.downInside(v) ? sampler.down(v) : MISSED;
     }
     Blend blend(placement);
+    // Most tiles land unscaled and unflipped: each canvas row then shows a stretch of a picture row.
+    int width = box.x1 - box.x0;
+    bool stretch = !sampler.diagonal() && m_columns[0] >= 0;
+    for (int i = 1; stretch && i < width; ++i)
+        stretch = m_columns[i] == m_columns[0] + i;
     for (int y = box.y0; y < box.y1; ++y) {
         int down = m_rows[y - box.y0];
         if (down == MISSED) continue;
         Rgba* out = row(y);
+        if (stretch && down >= 0) {
+            blend.row(out + box.x0, sampler.pictureRow(down) + m_columns[0], width);
+            continue;
+        }
         for (int x = box.x0; x < box.x1; ++x) {
             int across = m_columns[x - box.x0];
             if (across != MISSED) blend(out[x], sampler.texel(across, down));

@@ -46,13 +46,16 @@ MapPainter::MapPainter(const TmxMap& map)
     }
 }
 
-Image MapPainter::paint(int firstRow, int rows) const {
-    MapCanvas canvas(m_width, rows, m_origin, firstRow);
-    if (auto background = m_map.backgroundColor())
-        canvas.fill({background->r, background->g, background->b, background->a});
+void MapPainter::paint(Image& band, int firstRow) const {
+    MapCanvas canvas(band, m_origin, firstRow);
+    TmxColor background = m_map.backgroundColor().value_or(TmxColor{0, 0, 0, 0});
+    canvas.fill({background.r, background.g, background.b, background.a});
     for (const Plan& plan : m_plans)
-        std::visit([&](const auto& layer) { paintLayer(canvas, layer, {firstRow, firstRow + rows}); }, plan);
-    return std::move(canvas.image());
+        std::visit(
+            [&](const auto& layer) {
+                paintLayer(canvas, layer, {firstRow, firstRow + band.height()});
+            },
+            plan);
 }
 
 // Every cell's picture is read here, in drawing order, so that the first unreadable one is named.

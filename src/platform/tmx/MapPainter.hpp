@@ -25,8 +25,9 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
 
-    /// Rows `firstRow` to `firstRow + rows` of the picture. Only once `error()` is "".
-    Image paint(int firstRow, int rows) const;
+    /// Paints the rows from row `firstRow` of the picture over all of `band`, a picture as wide as the
+    /// map's. Only once `error()` is "".
+    void paint(Image& band, int firstRow) const;
 
 private:
     /// The picture and rectangle a tile is drawn with; no picture when the tile has none.

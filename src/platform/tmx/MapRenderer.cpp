@@ -25,7 +25,9 @@ std::optional<Image> MapRenderer::render(const TmxMap& map, std::string& error) 
         error = painter.error();
         return std::nullopt;
     }
-    return painter.paint(0, painter.height());
+    Image picture(painter.width(), painter.height());
+    painter.paint(picture, 0);
+    return picture;
 }
 
 bool MapRenderer::writePng(const TmxMap& map, const std::string& path, std::string& error, int bandRows) {
@@ -37,5 +39,5 @@ bool MapRenderer::writePng(const TmxMap& map, const std::string& path, std::stri
     }
     return BandedPngWriter::write(
         path, painter.width(), painter.height(), bandRows,
-        [&](int firstRow, int rows) { return painter.paint(firstRow, rows); }, error);
+        [&](Image& band, int firstRow) { painter.paint(band, firstRow); }, error);
 }
