@@ -200,6 +200,25 @@ TEST(MapRender, PngsDrawnInBandsOfAnyHeightHoldThePictureDrawnWhole) {
     }
 }
 
+TEST(MapRender, PngsOfTheWidestPicturesHoldThePictureDrawnWhole) {
+    // A row of the widest picture is longer than the blocks its checksum is summed in.
+    int cells = static_cast<int>(MapRenderer::MAX_SIDE / 2);
+    std::string gids;
+    for (int i = 0; i < cells; ++i)
+        gids += (i ? "," : "") + std::to_string(1 + i % 4);
+    TmxLoadResult result =
+        tmxtest::parse(tmxtest::mapText(tmxtest::csvLayer("long", gids, cells, 1), cells, 1));
+    ASSERT_TRUE(result) << result.error;
+    std::string error;
+    std::optional<Image> whole = MapRenderer::render(*result.map, error);
+    ASSERT_TRUE(whole) << error;
+    testsupport::TempDir dir;
+    ASSERT_TRUE(MapRenderer::writePng(*result.map, (dir / "long.png").string(), error)) << error;
+    std::optional<Image> written = Image::loadPng((dir / "long.png").string(), error);
+    ASSERT_TRUE(written) << error;
+    EXPECT_EQ(rowsOf(*written), rowsOf(*whole));
+}
+
 TEST(MapRender, APngThatCannotBeWrittenIsNamed) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
     auto map = tmxtest::fixture("features.tmx");
