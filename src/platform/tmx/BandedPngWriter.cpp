@@ -17,8 +17,10 @@
 
 namespace {
 
+/// Pixels painted and compressed at a time when the caller does not choose.
 constexpr std::size_t BAND_BYTES = 1 << 20;
-/// Enough to keep up with the disk; each worker holds about two bands' worth of memory.
+/// Most of a desktop's cores; each worker holds about two bands' worth of memory, so this also bounds
+/// what the writer holds.
 constexpr unsigned MAX_WORKERS = 8;
 /// The best of zlib's fast levels (1 to 3 skip lazy matching) with a hash table of 2K entries
 /// instead of 32K: map pictures repeat their tiles, which this still finds, and the smaller table is
@@ -71,7 +73,7 @@ uLong adler32Of(uLong adler, const unsigned char* data, std::size_t length) {
 }
 
 /// One band as a piece of the picture's zlib stream: raw deflate blocks that end on a byte (the last
-/// band's end the stream), and the Adler-32 of the filtered rows they hold.
+/// band's blocks end the stream), and the Adler-32 of the filtered rows they hold.
 struct Piece {
     std::vector<unsigned char> bytes;
     uLong adler = 0;

@@ -14,6 +14,12 @@ long long ceilDiv(long long a, long long b) {
     return -floorDiv(-a, b);
 }
 
+/// The map pixel at the picture's top-left.
+Vec2 originOf(const TmxMap& map) {
+    return {static_cast<float>(map.originX() * map.tileWidth()),
+            static_cast<float>(map.originY() * map.tileHeight())};
+}
+
 /// The tile a cell or object shows now: an animated tile shows its first frame.
 TmxTileRef shown(const TmxTileRef& tile) {
     const TmxTile* own = tile.tileset->tile(tile.id);
@@ -33,10 +39,8 @@ void clearColour(Image& image, TmxColor key) {
 } // namespace
 
 MapPainter::MapPainter(const TmxMap& map)
-    : m_map(map), m_width(map.width() * map.tileWidth()),
-      m_height(map.height() * map.tileHeight()), m_origin{
-                                                     static_cast<float>(map.originX() * map.tileWidth()),
-                                                     static_cast<float>(map.originY() * map.tileHeight())} {
+    : m_map(map), m_width(map.width() * map.tileWidth()), m_height(map.height() * map.tileHeight()),
+      m_origin(originOf(map)) {
     for (const TmxLayer* layer : map.allLayers()) {
         if (!layer->look.visible) continue;
         if (layer->kind == TmxLayer::Kind::Tiles) planTiles(static_cast<const TmxTileLayer&>(*layer));
@@ -50,12 +54,9 @@ void MapPainter::paint(Image& band, int firstRow) const {
     MapCanvas canvas(band, m_origin, firstRow);
     TmxColor background = m_map.backgroundColor().value_or(TmxColor{0, 0, 0, 0});
     canvas.fill({background.r, background.g, background.b, background.a});
+    Band rows{firstRow, firstRow + band.height()};
     for (const Plan& plan : m_plans)
-        std::visit(
-            [&](const auto& layer) {
-                paintLayer(canvas, layer, {firstRow, firstRow + band.height()});
-            },
-            plan);
+        std::visit([&](const auto& layer) { paintLayer(canvas, layer, rows); }, plan);
 }
 
 // Every cell's picture is read here, in drawing order, so that the first unreadable one is named.
