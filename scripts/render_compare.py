@@ -14,6 +14,7 @@ import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 from pathlib import Path
 
@@ -77,15 +78,16 @@ def write_map(folder):
 
 def measure(command, env):
     """Wall seconds and peak resident MiB of one run."""
-    start = time.perf_counter()
-    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    _, status, usage = os.wait4(process.pid, 0)
-    seconds = time.perf_counter() - start
-    process.returncode = os.waitstatus_to_exitcode(status)
-    errors = process.stderr.read().decode(errors="replace")
-    process.stderr.close()
-    if process.returncode != 0:
-        sys.exit(f"render_compare: {' '.join(command)} failed ({process.returncode}): {errors}")
+    with tempfile.TemporaryFile() as errors:
+        start = time.perf_counter()
+        process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=errors)
+        _, status, usage = os.wait4(process.pid, 0)
+        seconds = time.perf_counter() - start
+        code = os.waitstatus_to_exitcode(status)
+        if code != 0:
+            errors.seek(0)
+            message = errors.read().decode(errors="replace")
+            sys.exit(f"render_compare: {' '.join(command)} failed ({code}): {message}")
     return seconds, usage.ru_maxrss / 1024
 
 
@@ -119,8 +121,11 @@ def main():
         sys.exit("render_compare: tmxrasterizer is not installed")
     folder = build / "bench-maps"
     tmx = write_map(folder)
+    # Qt wants a private runtime folder and, without a display, the offscreen platform.
+    runtime = folder / "runtime"
+    runtime.mkdir(mode=0o700, exist_ok=True)
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    env.setdefault("XDG_RUNTIME_DIR", str(folder))
+    env.setdefault("XDG_RUNTIME_DIR", str(runtime))
     ours, theirs = compare([[str(build / "hopland-map"), "render", str(tmx), str(folder / "hopland.png")],
                             [rasterizer, str(tmx), str(folder / "tmxrasterizer.png")]], env, runs)
     result = {"map": str(tmx), "hopland_map": ours, "tmxrasterizer": theirs}
