@@ -49,12 +49,13 @@ int render(const std::string& file, const std::string& output) {
         return 1;
     }
     std::string error;
-    std::optional<Image> image = MapRenderer::render(*result.map, error);
-    if (!image || !image->savePng(output, error)) {
+    if (!MapRenderer::writePng(*result.map, output, error)) {
         std::cerr << "hopland-map: " << error << "\n";
         return 1;
     }
-    std::cout << "wrote " << output << " (" << image->width() << " x " << image->height() << " px)\n";
+    const TmxMap& map = *result.map;
+    std::cout << "wrote " << output << " (" << map.width() * map.tileWidth() << " x "
+              << map.height() * map.tileHeight() << " px)\n";
     return 0;
 }
 

@@ -20,4 +20,8 @@ public:
     /// The picture, or nothing with `error` naming a tile set or image file that cannot be read, or
     /// the map when its picture would be empty or larger than `MAX_SIDE` on a side.
     static std::optional<Image> render(const TmxMap& map, std::string& error);
+    /// The same picture written to a PNG file, drawn and compressed a band of `bandRows` rows at a
+    /// time on several threads (0: bands of about a megabyte), so that the whole picture is never held.
+    /// False with `error` as for `render`, or naming the file when it cannot be written.
+    static bool writePng(const TmxMap& map, const std::string& path, std::string& error, int bandRows = 0);
 };

@@ -197,6 +197,75 @@ TEST(MapRender, AnUnreadablePictureIsNamed) {
     EXPECT_EQ(error.rfind((dir / "broken.png").string() + ": ", 0), 0u) << error;
 }
 
+/// Every pixel of two pictures of the same size, row by row, for a readable failure message.
+std::vector<std::vector<Rgba>> rowsOf(const Image& image) {
+    std::vector<std::vector<Rgba>> rows(static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            rows[y].push_back(image.pixel(x, y));
+    return rows;
+}
+
+TEST(MapRender, PngsDrawnInBandsOfAnyHeightHoldThePictureDrawnWhole) {
+    // Tall tiles reach above their row, turned objects across several rows, and the sky repeats
+    // downward from a fractional offset: each band must draw whatever reaches into it.
+    std::string body =
+        " <tileset firstgid=\"5\" source=\"collection.tsx\"/>\n" +
+        tmxtest::csvLayer("ground", "1,10,3,5,2,4,1,10,3,2,10,2,1,4,10,3,4,5,2,1", 5, 4, " offsety=\"0.5\"") +
+        tmxtest::csvLayer("faded", "0,2,0,4,0,0,1,0,3,0,2,0,0,0,1,4,0,0,2,0", 5, 4,
+                          " opacity=\"0.6\" tintcolor=\"#c080ff40\"") +
+        " <objectgroup id=\"3\" name=\"things\">\n"
+        "  <object id=\"1\" gid=\"1\" x=\"3\" y=\"7\" width=\"4\" height=\"4\" rotation=\"45\"/>\n"
+        "  <object id=\"2\" gid=\"" +
+        std::to_string(10 | H) +
+        "\" x=\"6.5\" y=\"5\" width=\"2\" height=\"4\" rotation=\"-30\"/>\n"
+        " </objectgroup>\n"
+        " <imagelayer id=\"4\" name=\"sky\" offsety=\"1.5\" repeatx=\"1\" repeaty=\"1\" opacity=\"0.3\">\n"
+        "  <image source=\"images/wide.png\" width=\"3\" height=\"2\"/>\n </imagelayer>\n";
+    TmxLoadResult result = tmxtest::parse(tmxtest::mapText(body, 5, 4, " renderorder=\"left-up\""));
+    ASSERT_TRUE(result) << result.error;
+    std::string error;
+    std::optional<Image> whole = MapRenderer::render(*result.map, error);
+    ASSERT_TRUE(whole) << error;
+    testsupport::TempDir dir;
+    for (int bandRows : {0, 1, 2, 3, 5, 8}) {
+        std::string path = (dir / "bands.png").string();
+        ASSERT_TRUE(MapRenderer::writePng(*result.map, path, error, bandRows)) << error;
+        std::optional<Image> written = Image::loadPng(path, error);
+        ASSERT_TRUE(written) << error;
+        EXPECT_EQ(rowsOf(*written), rowsOf(*whole)) << "bands of " << bandRows << " rows";
+    }
+}
+
+TEST(MapRender, PngsOfTheWidestPicturesHoldThePictureDrawnWhole) {
+    // A row of the widest picture is longer than the blocks its checksum is summed in.
+    int cells = static_cast<int>(MapRenderer::MAX_SIDE / 2);
+    std::string gids;
+    for (int i = 0; i < cells; ++i)
+        gids += (i ? "," : "") + std::to_string(1 + i % 4);
+    TmxLoadResult result =
+        tmxtest::parse(tmxtest::mapText(tmxtest::csvLayer("long", gids, cells, 1), cells, 1));
+    ASSERT_TRUE(result) << result.error;
+    std::string error;
+    std::optional<Image> whole = MapRenderer::render(*result.map, error);
+    ASSERT_TRUE(whole) << error;
+    testsupport::TempDir dir;
+    ASSERT_TRUE(MapRenderer::writePng(*result.map, (dir / "long.png").string(), error)) << error;
+    std::optional<Image> written = Image::loadPng((dir / "long.png").string(), error);
+    ASSERT_TRUE(written) << error;
+    EXPECT_EQ(rowsOf(*written), rowsOf(*whole));
+}
+
+TEST(MapRender, APngThatCannotBeWrittenIsNamed) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
+    auto map = tmxtest::fixture("features.tmx");
+    ASSERT_TRUE(map);
+    std::string error;
+    EXPECT_FALSE(MapRenderer::writePng(*map, "/dev/full", error));
+    EXPECT_EQ(error.rfind("/dev/full: ", 0), 0u) << error;
+    EXPECT_TRUE(std::filesystem::exists("/dev/full")) << "only a failed file of our own is removed";
+}
+
 TEST(MapRender, PicturesTooLargeOrEmptyAreRefused) {
     for (const char* size : {"width=\"100000\" height=\"10\"", "width=\"0\" height=\"10\""}) {
         TmxLoadResult result = tmxtest::parse("<map orientation=\"orthogonal\" " + std::string(size) +
@@ -205,6 +274,11 @@ TEST(MapRender, PicturesTooLargeOrEmptyAreRefused) {
         std::string error;
         EXPECT_FALSE(MapRenderer::render(*result.map, error));
         EXPECT_NE(error.find("cannot be drawn"), std::string::npos) << error;
+        error.clear();
+        testsupport::TempDir dir;
+        EXPECT_FALSE(MapRenderer::writePng(*result.map, (dir / "refused.png").string(), error));
+        EXPECT_NE(error.find("cannot be drawn"), std::string::npos) << error;
+        EXPECT_FALSE(std::filesystem::exists(dir / "refused.png"));
     }
 }
 
