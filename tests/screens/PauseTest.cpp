@@ -68,11 +68,14 @@ TEST_F(PauseAndTimeScale, TimeoutAndGameOverShareOneScreenWithTheirTitles) {
         void (GameMenusController::*show)();
         const char* title;
     };
+    // Called through a local: GCC 12's vptr check reads a member used as `(member->*fn)()` through a
+    // temporary that it sets only when `fn` is virtual.
+    GameMenusController& screens = *menus;
     for (Case c : {Case{&GameMenusController::TimeoutShow, "TIMEOUT"},
                    Case{&GameMenusController::GameOverShow, "YOU DIED !"}}) {
         menus->ShowControlsGUI();
         Time::setTimeScale(1);
-        (menus->*c.show)();
+        (screens.*c.show)();
         EXPECT_EQ(textOf(menus->TimeoutText), c.title);
         EXPECT_TRUE(shown(menus->TimeoutGUI));
         EXPECT_FALSE(shown(menus->MainGUI));
