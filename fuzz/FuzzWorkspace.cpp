@@ -57,7 +57,10 @@ FuzzWorkspace::~FuzzWorkspace() {
 
 fs::path FuzzWorkspace::write(std::string_view name, const std::uint8_t* data, std::size_t size) const {
     fs::path path = m_maps / name;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    // A new file each time: ext4 flushes a file that is truncated and rewritten when it is closed.
+    std::error_code error;
+    fs::remove(path, error);
+    std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     if (!out) {
         std::perror(("fuzz: cannot write " + path.string()).c_str());

@@ -30,11 +30,14 @@ long long tileCells(const TmxMap& map) {
     return cells;
 }
 
+/// The level loader's settings for half the inputs, other values it may be given for the rest.
 TmxReaderSettings settingsFor(const TmxMap& map, std::uint64_t variant) {
     TmxReaderSettings settings;
+    if (variant & 1) return settings;
+    variant >>= 1;
     settings.makeUniqueTiles = (variant & 1) && tileCells(map) <= MapExercise::MAX_UNIQUE_TILES;
     settings.simpleTileObjectCalculation = variant & 2;
-    constexpr float OFFSETS[] = {0, 0, 0.1f, -0.2f};
+    constexpr float OFFSETS[] = {0, 0.1f, -0.2f, 0.45f};
     settings.clipperDeltaOffset = OFFSETS[(variant >> 2) & 3];
     settings.clipperJoinType = static_cast<TmxJoinType>((variant >> 4) % 3);
     settings.clipperEndType = static_cast<TmxEndType>((variant >> 6) % 5);

@@ -16,7 +16,7 @@ public:
     /// accepts them by design, and building them only spends the fuzzer's time.
     static constexpr long long MAX_BUILT_CELLS = 1LL << 18;
     /// Likewise, larger map pictures are not drawn.
-    static constexpr long long MAX_PICTURE_PIXELS = 1LL << 22;
+    static constexpr long long MAX_PICTURE_PIXELS = 1LL << 20;
     /// Maps with more cells than this are not built with one object per tile.
     static constexpr long long MAX_UNIQUE_TILES = 1LL << 12;
 
