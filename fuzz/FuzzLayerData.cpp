@@ -174,7 +174,7 @@ void compareAdler32(std::span<const std::uint8_t> bytes, std::uint32_t start) {
     if (TmxDecode::adler32(start, bytes) != expected) fail("Adler-32 differs from zlib's");
 }
 
-/// Inflates the stream with zlib checking it, into room for one byte more than the layer holds.
+/// What zlib itself makes of a stream, checking it, in room for one byte more than the layer holds.
 struct Reference {
     bool ended = false;
     std::vector<std::uint8_t> bytes;
