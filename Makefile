@@ -2,8 +2,10 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 600
 
-.PHONY: all setup configure build run test sanitize bench format clean
+.PHONY: all setup configure build run test sanitize bench fuzz format clean
 
 all: build
 
@@ -30,8 +32,14 @@ bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	@bash scripts/bench $(BUILD_DIR)
 
+# Every fuzz target for FUZZ_SECONDS at once, in a clang build of their own (see scripts/fuzz).
+fuzz: setup
+	@cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DHOPLAND_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
+	@python3 scripts/fuzz --build $(FUZZ_DIR) --seconds $(FUZZ_SECONDS)
+
 format:
-	@find src tests bench tools -name '*.[ch]pp' | xargs clang-format -i
+	@find src tests bench tools fuzz -name '*.[ch]pp' | xargs clang-format -i
 
 clean:
 	@rm -rf $(BUILD_DIR)

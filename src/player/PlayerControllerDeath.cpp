@@ -42,19 +42,17 @@ Routine PlayerController::Die(bool addForce) {
         rigid->setBodyType(BodyType::Kinematic);
         rigid->setVelocity({0, 0});
     }
-    if (!addForce) {
-        co_await WaitSeconds{FALL_OUT_PAUSE};
-        showScreenAfterDeath();
-        co_return;
+    // One wait on both ways of dying: clang 14 crashes splitting this routine when each way has its own.
+    co_await WaitSeconds{addForce ? KNOCK_BACK_PAUSE : FALL_OUT_PAUSE};
+    if (addForce) {
+        // He falls through the ground and out of the view.
+        if (coll) coll->setIsTrigger(true);
+        if (rigid) {
+            rigid->setBodyType(BodyType::Dynamic);
+            rigid->addForce({isFlipped() ? KNOCK_BACK.x : -KNOCK_BACK.x, KNOCK_BACK.y}, ForceMode2D::Impulse);
+        }
+        co_await WaitSeconds{KNOCK_BACK_FALL};
     }
-    co_await WaitSeconds{KNOCK_BACK_PAUSE};
-    // He falls through the ground and out of the view.
-    if (coll) coll->setIsTrigger(true);
-    if (rigid) {
-        rigid->setBodyType(BodyType::Dynamic);
-        rigid->addForce({isFlipped() ? KNOCK_BACK.x : -KNOCK_BACK.x, KNOCK_BACK.y}, ForceMode2D::Impulse);
-    }
-    co_await WaitSeconds{KNOCK_BACK_FALL};
     showScreenAfterDeath();
 }
 

@@ -21,10 +21,10 @@ public:
     /// Adds every property of `other` that this set lacks (exact names); used for inherited values.
     void inherit(const TmxProperties& other);
     /// Makes room for `count` properties.
-    void reserve(std::size_t count) { m_items.reserve(count); }
+    void reserve(std::size_t count);
 
-    bool empty() const { return m_items.empty(); }
-    std::size_t size() const { return m_items.size(); }
+    bool empty() const;
+    std::size_t size() const;
     std::vector<TmxProperty>::const_iterator begin() const;
     std::vector<TmxProperty>::const_iterator end() const;
 
@@ -44,6 +44,18 @@ struct TmxProperty {
     /// The members of a class property (nested classes nest further).
     TmxProperties members;
 };
+
+// Defined here, not in the class: std::vector's members are constexpr in C++20 and clang instantiates
+// them where they are used, which needs TmxProperty complete.
+inline void TmxProperties::reserve(std::size_t count) {
+    m_items.reserve(count);
+}
+inline bool TmxProperties::empty() const {
+    return m_items.empty();
+}
+inline std::size_t TmxProperties::size() const {
+    return m_items.size();
+}
 
 /// The type named by Tiled's `type` attribute ("" is a string); false when the name is unknown.
 bool parseTmxPropertyType(std::string_view name, TmxPropertyType& type);
