@@ -4,6 +4,8 @@
 #include "platform/core/RegularFile.hpp"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <sstream>
 
 namespace {
@@ -32,6 +34,12 @@ const char* pointerTypeName(PointerEvent::Type type) {
         return "release";
     }
     return "press";
+}
+
+/// The shortest text that reads back as the same float, so that a recorded track replays exactly.
+std::string exactText(float value) {
+    std::array<char, 32> text;
+    return std::string(text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr);
 }
 } // namespace
 
@@ -125,8 +133,8 @@ std::string InputTrack::toText() const {
         if (e.isKey)
             out << (e.down ? "down " : "up ") << keyName(e.key);
         else
-            out << pointerTypeName(e.pointer.type) << ' ' << e.pointer.x << ' ' << e.pointer.y << ' '
-                << e.pointer.finger;
+            out << pointerTypeName(e.pointer.type) << ' ' << exactText(e.pointer.x) << ' '
+                << exactText(e.pointer.y) << ' ' << e.pointer.finger;
         out << '\n';
     }
     return out.str();

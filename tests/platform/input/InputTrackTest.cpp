@@ -55,8 +55,10 @@ TEST(InputTrack, MistakesNameTheSourceAndLine) {
 
 TEST(InputTrack, TextRoundTrips) {
     std::string error;
-    auto track = InputTrack::parse("0 down space\n4 drag 12.5 30 0\n9 up space\n", "t", error);
+    auto track = InputTrack::parse("0 down space\n4 drag 1215.3717 333.33334 0\n9 up space\n", "t", error);
     ASSERT_TRUE(track);
+    // Every digit a float holds is kept, or a replayed drag lands a little off.
+    EXPECT_NE(track->toText().find("4 drag 1215.3717 333.33334 0\n"), std::string::npos) << track->toText();
     auto again = InputTrack::parse(track->toText(), "again", error);
     ASSERT_TRUE(again) << error;
     EXPECT_EQ(again->toText(), track->toText());
