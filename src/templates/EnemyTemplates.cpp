@@ -275,6 +275,8 @@ const std::array<BossKind, 8> BOSS_KINDS{{
 }};
 
 constexpr int BOSS_DIE_FRAMES = 3;
+/// Kilograms; the hero's shot weighs 1.
+constexpr float ENEMY_MASS = 50;
 constexpr int BOSS_SHOT_FRAMES = 2;
 
 std::vector<const Sprite*> dieSprites(const std::string& prefix, int frames) {
@@ -290,6 +292,8 @@ EnemyControllerBase& enemyBody(GameObject& root, const std::string& look, Vec2 b
     addSprite(root, look, "Enemies");
     auto& body = root.addComponent<Rigidbody2D>(kinematic ? BodyType::Kinematic : BodyType::Dynamic);
     body.setFixedRotation(true);
+    // Heavy, so that a shot or the hero hardly shoves a walker that keeps whatever speed it is given.
+    body.setMass(ENEMY_MASS);
     // Walkers keep the speed they are given: no friction drags them to a halt.
     addBox(root, box).setFriction(0);
     auto& enemy = root.addComponent<EnemyControllerBase>();

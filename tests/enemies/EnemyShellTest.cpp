@@ -107,7 +107,11 @@ TEST(EnemyShell, ASlidingShellKnocksOffWhatItMeetsOrIsKnockedOffItself) {
         EXPECT_EQ(shell.isDead(), c.shellDies) << c.what;
         int kills = int(c.otherDies) + int(c.shellDies);
         EXPECT_EQ(s.world.score() - before, 100 * kills) << c.what;
-        if (c.otherDies) EXPECT_TRUE(other.render->flipY()) << c.what << " is thrown off upside down";
-        if (!c.shellDies) EXPECT_TRUE(shell.GetSliding()) << c.what;
+        if (c.otherDies) {
+            EXPECT_TRUE(other.render->flipY()) << c.what << " is thrown off upside down";
+        }
+        if (!c.shellDies) {
+            EXPECT_TRUE(shell.GetSliding()) << c.what;
+        }
     }
 }

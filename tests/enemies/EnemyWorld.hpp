@@ -17,6 +17,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/SpriteAtlas.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/core/Templates.hpp"
 #include "platform/core/Time.hpp"
@@ -35,6 +36,13 @@ constexpr float FRAME = 1.0f / 60.0f;
 constexpr float GROUND_TOP = -5;
 /// The view's width for a half height of 7 at the game's aspect.
 constexpr float VIEW_WIDTH = 14 * Camera::DEFAULT_ASPECT;
+/// Points for an enemy that is not a boss.
+constexpr int KILL_SCORE = 100;
+
+/// True once no object of template `prefab` is left.
+inline bool removed(const std::string& prefab) {
+    return GameObject::find(prefab) == nullptr;
+}
 
 /// A headless world with the enemy, level and hero templates, a still camera at x 0, the score display
 /// and a music manager whose enemy effects are named "dead" and "bounce".
