@@ -43,7 +43,8 @@ void EnemyControllerBase::ShotAnimation() {
     ++shotCountDone;
     cancelInvoke("ShotAnimation");
     currentFrame = 0;
-    if (shotCountDone == shotCount) {
+    // A shot count below one still ends the turn after one loop instead of shooting for good.
+    if (shotCountDone >= shotCount) {
         shotCountDone = 0;
         invoke("WalkAnimation", animationSpeed);
     } else {

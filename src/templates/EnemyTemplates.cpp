@@ -34,10 +34,54 @@ struct EnemyKind {
     std::function<void(EnemyControllerBase&)> tune;
 };
 
+/// A stomp leaves one life: the walker rests as a shell, a kick sends it sliding, and after its rest
+/// it walks again with both lives.
 void shell(EnemyControllerBase& e) {
     e.canSlide = true;
     e.lifes = 2;
     e.pauseEnemyWhenLifesCount = 1;
+}
+
+// The five plain walkers: each asks the player for something different.
+
+/// The first enemy of the game: slow and soft, one stomp ends it.
+void worm(EnemyControllerBase& e) {
+    e.movementVelocity = 1.8f;
+    e.animationSpeed = 0.12f; // four frames: a slow crawl
+}
+
+/// The patient shell: creeps, and lies in its shell long enough to be kicked at leisure.
+void snail(EnemyControllerBase& e) {
+    shell(e);
+    e.movementVelocity = 1.2f;
+    e.animationSpeed = 0.25f;
+    e.increaseLifeTime = 6;
+    e.slideVelocity = 16; // a heavy house slides a little slower
+}
+
+/// The lively shell: walks briskly, comes out again soon, and its kicked shell is the fastest thing
+/// in the level.
+void turtle(EnemyControllerBase& e) {
+    shell(e);
+    e.movementVelocity = 2.5f;
+    e.animationSpeed = 0.15f;
+    e.increaseLifeTime = 3.5f;
+    e.slideVelocity = 20;
+}
+
+/// Spines: a stomp hurts the hero, so it is jumped over, shot or hit by a shell.
+void hedgehog(EnemyControllerBase& e) {
+    e.isKillableByStomp = false;
+    e.movementVelocity = 2.2f;
+    e.animationSpeed = 0.1f;
+}
+
+/// Hard-shelled and quick sideways: two stomps, with a blink between them while it cannot be hurt.
+void crab(EnemyControllerBase& e) {
+    e.lifes = 2;
+    e.animateWhenDecreaseLife = true;
+    e.movementVelocity = 3;
+    e.animationSpeed = 0.1f;
 }
 
 void harmless(EnemyControllerBase& e) {
@@ -59,61 +103,12 @@ void shooter(EnemyControllerBase& e, const char* bullet, int everyLoops, Vec2 fr
 }
 
 const std::array<EnemyKind, 21> ENEMY_KINDS{{
-    {"mushroomPrefab",
-     "enemy_worm",
-     "enemy_worm_walk_0",
-     4,
-     0,
-     0,
-     {0.9f, 0.8f},
-     false,
-     [](EnemyControllerBase& e) { e.movementVelocity = 2; }},
-    {"snailPrefab",
-     "enemy_snail",
-     "enemy_snail_walk_0",
-     2,
-     0,
-     0,
-     {0.9f, 0.9f},
-     false,
-     [](EnemyControllerBase& e) {
-         shell(e);
-         e.movementVelocity = 1.5f;
-     }},
-    {"turtlePrefab",
-     "enemy_turtle",
-     "enemy_turtle_walk_0",
-     2,
-     0,
-     0,
-     {0.9f, 1.1f},
-     false,
-     [](EnemyControllerBase& e) {
-         shell(e);
-         e.movementVelocity = 2;
-     }},
+    {"mushroomPrefab", "enemy_worm", "enemy_worm_walk_0", 4, 0, 0, {0.9f, 0.8f}, false, worm},
+    {"snailPrefab", "enemy_snail", "enemy_snail_walk_0", 2, 0, 0, {0.9f, 0.9f}, false, snail},
+    {"turtlePrefab", "enemy_turtle", "enemy_turtle_walk_0", 2, 0, 0, {0.9f, 1.1f}, false, turtle},
     {"frogPrefab", "enemy_frog", "enemy_frog_walk_0", 2, 0, 0, {0.9f, 0.9f}, false, standing},
-    {"hedgehogPrefab",
-     "enemy_hedgehog",
-     "enemy_hedgehog_walk_0",
-     2,
-     0,
-     0,
-     {0.9f, 0.9f},
-     false,
-     [](EnemyControllerBase& e) {
-         e.isKillableByStomp = false;
-         e.movementVelocity = 2;
-     }},
-    {"crabPrefab",
-     "enemy_crab",
-     "enemy_crab_walk_0",
-     2,
-     0,
-     0,
-     {1.2f, 0.9f},
-     false,
-     [](EnemyControllerBase& e) { e.movementVelocity = 2.5f; }},
+    {"hedgehogPrefab", "enemy_hedgehog", "enemy_hedgehog_walk_0", 2, 0, 0, {0.9f, 0.9f}, false, hedgehog},
+    {"crabPrefab", "enemy_crab", "enemy_crab_walk_0", 2, 0, 0, {1.2f, 0.9f}, false, crab},
     {"cactusPrefab",
      "enemy_cactus",
      "enemy_cactus_walk_0",

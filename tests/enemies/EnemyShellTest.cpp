@@ -68,8 +68,7 @@ TEST(EnemyShell, AShellSlidesThroughMarkersAndAStompOnItRestsItAgain) {
     EnemyControllerBase& shell = *s.shell;
     s.world.marker(-2);
     shell.Slide(true);
-    s.world.seconds(0.3f);
-    EXPECT_LT(EnemyWorld::x(shell), -3) << "passed the marker";
+    EXPECT_TRUE(s.world.runUntil([&] { return EnemyWorld::x(shell) < -4; }, 1)) << "passes the marker";
     EXPECT_FALSE(shell.isFlipped());
     shell.StopMovement();
     shell.ResumeMovementInvoke();

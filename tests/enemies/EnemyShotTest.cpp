@@ -89,3 +89,33 @@ TEST(EnemyShooting, AShooterWithTwoWalkFramesShootsAfterThreeWalkLoopsFirstAndTw
     // The projectile leaves one frame time after the last shot frame, as the walk has resumed.
     EXPECT_EQ(rhythm.substr(0, 14), "WWWSW*WSW*WSW*");
 }
+
+TEST(EnemyShooting, AShooterWithoutShotFramesOrWithAShotCountBelowOneKeepsWalking) {
+    struct Case {
+        const char* what;
+        int shotFrames;
+        int shotCount;
+    };
+    for (Case c : {Case{"no shot frames", 0, 1}, Case{"shot count 0", 2, 0}}) {
+        EnemyWorld world;
+        world.flatGround();
+        EnemyControllerBase& shooter = world.enemy("mushroomPrefab", 2);
+        shooter.walkSprites.resize(2);
+        shooter.ShotSprites.assign(static_cast<std::size_t>(c.shotFrames),
+                                   SpriteAtlas::find("enemy_bird_shot_0"));
+        shooter.canShot = true;
+        shooter.shotEveryLoopCount = 1;
+        shooter.shotCount = c.shotCount;
+        shooter.animationSpeed = 0.1f;
+        world.seconds(3);
+        const SpriteRenderer& render = *shooter.gameObject().getComponent<SpriteRenderer>();
+        int walkLoops = 0;
+        const Sprite* last = render.sprite();
+        for (int i = 0; i < 60; ++i) {
+            world.frames(1);
+            if (render.sprite() != last && render.sprite() == shooter.walkSprites.back()) ++walkLoops;
+            last = render.sprite();
+        }
+        EXPECT_GE(walkLoops, 3) << c.what;
+    }
+}
