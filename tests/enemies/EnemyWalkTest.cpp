@@ -90,3 +90,32 @@ TEST(EnemyWalking, AnEnemyThatFallsToMinusFourteenIsRemovedAliveOrNot) {
         EXPECT_TRUE(GameObject::findGameObjectsWithTag("Enemy").empty());
     }
 }
+
+TEST(EnemyWalking, MarkersTurnOnlyWalkersOnTheGroundWithADynamicBodyOrABoss) {
+    struct Case {
+        const char* what;
+        bool kinematic;
+        bool boss;
+        bool inTheAir;
+        bool turns;
+    };
+    const Case cases[] = {
+        {"a walker on the ground", false, false, false, true},
+        {"a walker falling through it", false, false, true, false},
+        {"a kinematic walker", true, false, false, false},
+        {"a kinematic boss", true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        EnemyWorld world;
+        world.flatGround();
+        // A tall marker area, so that a walker dropped beside it falls through it.
+        GameObject& marker = world.area("EnemyObstacle", -2);
+        marker.getComponent<BoxCollider2D>()->setSize({1, 8});
+        EnemyControllerBase& walker = world.enemy("mushroomPrefab", 0.5f);
+        walker.isKinematic = c.kinematic;
+        walker.isBoss = c.boss;
+        if (c.inTheAir) walker.transform().setPosition({0.5f, GROUND_TOP + 4, 0});
+        world.runUntil([&] { return EnemyWorld::x(walker) < -3 || walker.isFlipped(); }, 3);
+        EXPECT_EQ(walker.isFlipped(), c.turns) << c.what;
+    }
+}
