@@ -6,9 +6,19 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 
+#include <cmath>
+
 namespace {
 EnemyControllerBase* enemyOf(Collider2D& other) {
     return other.gameObject().getComponent<EnemyControllerBase>();
+}
+
+/// Vertical speed (units per second) below which a body counts as on the ground: one resting on
+/// ground still reads a few billionths as the contact settles.
+constexpr float RESTING_SPEED = 0.001f;
+
+bool onTheGround(const Rigidbody2D& body) {
+    return std::abs(body.velocity().y) < RESTING_SPEED;
 }
 
 /// An enemy that takes part in enemy-to-enemy contacts.
@@ -36,7 +46,7 @@ void EnemyControllerBase::enterWalking(Collider2D& other) {
         if (meetsEnemies(enemy) && !enemy->isSliding && !kinematic) Flip();
     } else if (other.compareTag("EnemyObstacle")) {
         bool dynamic = rigid && rigid->bodyType() == BodyType::Dynamic;
-        if (rigid && rigid->velocity().y == 0 && (dynamic || isBoss)) Flip();
+        if (rigid && onTheGround(*rigid) && (dynamic || isBoss)) Flip();
     } else if (other.compareTag("BlockTrigger")) {
         if (!kinematic) DieFlipVertical();
     }

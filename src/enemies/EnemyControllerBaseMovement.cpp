@@ -66,6 +66,9 @@ void EnemyControllerBase::ResumeMovement() {
     paused = false;
     ++lifes;
     makeDynamic();
+    // The restart heads left; a shell stopped while sliding right would walk backwards and run through
+    // the next marker, so it faces the way it goes.
+    Flip(GetVelocity(false).x < 0);
     StartWalk();
 }
 

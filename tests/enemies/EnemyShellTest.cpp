@@ -114,3 +114,19 @@ TEST(EnemyShell, ASlidingShellKnocksOffWhatItMeetsOrIsKnockedOffItself) {
         }
     }
 }
+
+TEST(EnemyShell, AShellStoppedWhileSlidingRightWalksOutFacingLeftAndTurnsAtTheNextMarker) {
+    RestingShell s;
+    EnemyControllerBase& shell = *s.shell;
+    shell.Slide(false);
+    s.world.seconds(0.2f);
+    shell.StopMovement();
+    shell.ResumeMovementInvoke();
+    float restX = EnemyWorld::x(shell);
+    s.world.marker(restX - 3);
+    s.world.seconds(shell.increaseLifeTime + 0.1f);
+    EXPECT_FALSE(shell.isFlipped()) << "faces the way it walks";
+    EXPECT_LT(EnemyWorld::vx(shell), 0);
+    ASSERT_TRUE(s.world.runUntil([&] { return shell.isFlipped(); }, 3)) << "turns at the marker";
+    EXPECT_GT(EnemyWorld::x(shell), restX - 3.5f);
+}
