@@ -46,41 +46,41 @@ void shell(EnemyControllerBase& e) {
 
 /// The first enemy of the game: slow and soft, one stomp ends it.
 void worm(EnemyControllerBase& e) {
-    e.movementVelocity = 1.8f;
-    e.animationSpeed = 0.12f; // four frames: a slow crawl
+    e.movementVelocity = 1.8f; // easy to time a jump against
+    e.animationSpeed = 0.12f;  // four frames: a slow crawl
 }
 
 /// The patient shell: creeps, and lies in its shell long enough to be kicked at leisure.
 void snail(EnemyControllerBase& e) {
     shell(e);
-    e.movementVelocity = 1.2f;
-    e.animationSpeed = 0.25f;
-    e.increaseLifeTime = 6;
-    e.slideVelocity = 16; // a heavy house slides a little slower
+    e.movementVelocity = 1.2f; // the slowest walker
+    e.animationSpeed = 0.25f;  // two lazy frames
+    e.increaseLifeTime = 6;    // rests longest
+    e.slideVelocity = 16;      // a heavy house slides a little slower
 }
 
-/// The lively shell: walks briskly, comes out again soon, and its kicked shell is the fastest thing
-/// in the level.
+/// The lively shell: walks briskly, comes out again soon, and slides faster than the snail when
+/// kicked.
 void turtle(EnemyControllerBase& e) {
     shell(e);
-    e.movementVelocity = 2.5f;
+    e.movementVelocity = 2.5f; // brisk
     e.animationSpeed = 0.15f;
-    e.increaseLifeTime = 3.5f;
-    e.slideVelocity = 20;
+    e.increaseLifeTime = 3.5f; // a kick must come quickly
+    e.slideVelocity = 20;      // fastest shell
 }
 
 /// Spines: a stomp hurts the hero, so it is jumped over, shot or hit by a shell.
 void hedgehog(EnemyControllerBase& e) {
-    e.isKillableByStomp = false;
+    e.isKillableByStomp = false; // stomping it hurts the hero
     e.movementVelocity = 2.2f;
     e.animationSpeed = 0.1f;
 }
 
 /// Hard-shelled and quick sideways: two stomps, with a blink between them while it cannot be hurt.
 void crab(EnemyControllerBase& e) {
-    e.lifes = 2;
-    e.animateWhenDecreaseLife = true;
-    e.movementVelocity = 3;
+    e.lifes = 2;                      // two stomps
+    e.animateWhenDecreaseLife = true; // blinks, untouchable, between them
+    e.movementVelocity = 3;           // the quickest walker
     e.animationSpeed = 0.1f;
 }
 

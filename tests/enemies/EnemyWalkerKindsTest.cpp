@@ -1,5 +1,7 @@
 #include "EnemyWorld.hpp"
 
+#include "enemies/EnemyTriggerController.hpp"
+
 #include <set>
 #include <tuple>
 
@@ -57,4 +59,20 @@ TEST(EnemyWalkerKinds, ACrabSurvivesItsFirstStompBlinkingForEightTenthsOfASecond
     crab.DecreaseLife();
     EXPECT_TRUE(crab.isDead());
     EXPECT_EQ(world.score(), KILL_SCORE);
+}
+
+TEST(EnemyWalkerKinds, EachEnemyHearsItsContactsThroughATriggerTheSizeOfItsBox) {
+    for (const char* prefab : WALKERS) {
+        EnemyWorld world;
+        EnemyControllerBase& e = world.enemy(prefab, 0);
+        world.frames(1);
+        auto* relay = e.gameObject().getComponentInChildren<EnemyTriggerController>();
+        ASSERT_NE(relay, nullptr) << prefab;
+        EXPECT_EQ(relay->enemy, &e.gameObject()) << prefab;
+        EXPECT_TRUE(relay->collider->isTrigger()) << prefab;
+        EXPECT_EQ(relay->collider->size().x, e.coll->size().x) << prefab;
+        EXPECT_EQ(relay->collider->size().y, e.coll->size().y) << prefab;
+        EXPECT_FALSE(relay->gameObject().compareTag("Enemy"))
+            << prefab << ": the hero meets the body, not the area";
+    }
 }
