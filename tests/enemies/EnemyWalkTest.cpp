@@ -119,3 +119,23 @@ TEST(EnemyWalking, MarkersTurnOnlyWalkersOnTheGroundWithADynamicBodyOrABoss) {
         EXPECT_EQ(walker.isFlipped(), c.turns) << c.what;
     }
 }
+
+TEST(EnemyWalking, TwoWalkersThatMeetBothTurnUnlessOneOfThemIgnoresOthers) {
+    for (bool ignores : {false, true}) {
+        EnemyWorld world;
+        world.flatGround();
+        EnemyControllerBase& crab = world.walking("crabPrefab", -2);
+        EnemyControllerBase& worm = world.walking("mushroomPrefab", 2);
+        crab.Flip();
+        worm.collidesWithOtherEnemies = !ignores;
+        world.runUntil([&] { return EnemyWorld::x(worm) - EnemyWorld::x(crab) < 1.2f; }, 2);
+        world.frames(3);
+        // An enemy that ignores others is ignored by them too.
+        EXPECT_EQ(crab.isFlipped(), ignores) << ignores;
+        EXPECT_NE(worm.isFlipped(), ignores) << ignores;
+        if (!ignores) {
+            EXPECT_LT(EnemyWorld::vx(crab), 0);
+            EXPECT_GT(EnemyWorld::vx(worm), 0);
+        }
+    }
+}
