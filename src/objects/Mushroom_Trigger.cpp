@@ -1,0 +1,27 @@
+#include "objects/Mushroom_Trigger.hpp"
+
+#include "objects/MushroomBonus.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+
+namespace {
+/// Share of the mushroom's height that the side trigger covers.
+constexpr float HEIGHT_SHARE = 0.8f;
+} // namespace
+
+void Mushroom_Trigger::start() {
+    coll = gameObject().getComponent<BoxCollider2D>();
+    const BoxCollider2D* body = parent ? parent->getComponent<BoxCollider2D>() : nullptr;
+    if (!coll || !body) return;
+    coll->setSize({body->size().x, body->size().y * HEIGHT_SHARE});
+    coll->setOffset(body->offset());
+}
+
+void Mushroom_Trigger::onTriggerEnter(Collider2D& other) {
+    if (auto* mushroom = parent ? parent->getComponent<MushroomBonus>() : nullptr)
+        mushroom->TriggerEnter2D(other);
+}
+
+void Mushroom_Trigger::onDestroy() {
+    if (parent && !parent->isDestroyed()) destroy(parent);
+}
