@@ -1,6 +1,7 @@
 #include "templates/ObjectTemplates.hpp"
 
 #include "objects/Baloon_Bonus_Block.hpp"
+#include "objects/BlockNearDetector.hpp"
 #include "objects/BlockTriggerRelay.hpp"
 #include "objects/Block_Bonus.hpp"
 #include "objects/Block_Bonus_Hidden.hpp"
@@ -30,8 +31,13 @@ namespace {
 
 /// Breakable blocks come in this many looks (the map's `spriteType`).
 constexpr int BREAKABLE_LOOKS = 5;
-/// The strike trigger sits just under a block; the crumble trigger just on top.
+/// The crumble trigger sits just on top of a block.
 constexpr Vec2 EDGE_TRIGGER_SIZE{0.8f, 0.2f};
+/// The strike trigger reaches 0.5 under a block: an overlap is reported a physics step late, so a
+/// head that met the block only at its underside would already be falling by then. Half a unit is
+/// more than the fastest jump climbs in one step (0.4).
+constexpr Vec2 STRIKE_TRIGGER_SIZE{0.8f, 0.6f};
+constexpr float STRIKE_TRIGGER_Y = -0.7f;
 /// The struck block's sprite child, which bounces, knocks off what stands on the block: its trigger
 /// stays inside the block at rest and reaches above it only while the block bounces.
 constexpr Vec2 BOUNCE_TRIGGER_SIZE{0.9f, 0.8f};
@@ -39,6 +45,7 @@ constexpr int CRUMBLE_FRAMES = 4;
 constexpr int TRAMPOLINE_FRAMES = 4;
 /// Pieces of a shattered block fall faster than the hero, so the shower is brief.
 constexpr float PIECE_GRAVITY = 4;
+constexpr Vec2 NEAR_DETECTOR_SIZE{0.5f, 0.5f};
 constexpr Vec2 ITEM_SIZE{0.9f, 0.9f};
 constexpr Vec2 BALOON_SIZE{1.4f, 2.8f};
 constexpr float PLATFORM_HEIGHT = 0.75f;
@@ -57,13 +64,33 @@ void blockBody(GameObject& root, std::string_view look, std::string triggerName)
     sprite.addComponent<Rigidbody2D>(BodyType::Kinematic);
     addBox(sprite, BOUNCE_TRIGGER_SIZE, {}, true);
     addSolidChild(root, "Edges", {}, {1, 1});
-    GameObject& trigger = addTriggerChild(root, std::move(triggerName), {0, -0.5f, 0}, EDGE_TRIGGER_SIZE);
+    GameObject& trigger =
+        addTriggerChild(root, std::move(triggerName), {0, STRIKE_TRIGGER_Y, 0}, STRIKE_TRIGGER_SIZE);
     trigger.addComponent<BlockTriggerRelay>().parent = &root;
 }
 
 void bonusBlockPrefab(GameObject& root) {
     blockBody(root, "block_bonus", "BonusBlockTrigger");
     root.addComponent<Block_Bonus>().emptySprite = SpriteAtlas::find("block_empty");
+}
+
+/// A detector beside the block at `side` (-1 left, 1 right), feeling for a neighbour at the block's
+/// height, with the turn marker on the block's top edge above it.
+BlockNearDetector& nearDetector(GameObject& detectors, std::string name, float side) {
+    GameObject& detector = GameObject::create(std::move(name), &detectors);
+    detector.transform().setLocalPosition({side, 0, 0});
+    detector.setLayer(GameLayer::Ground);
+    detector.addComponent<Rigidbody2D>(BodyType::Kinematic);
+    addBox(detector, NEAR_DETECTOR_SIZE, {}, true);
+    GameObject& marker = GameObject::create("EnemyObstacle", &detector);
+    marker.transform().setLocalPosition({0, 1, 0});
+    marker.setTag("EnemyObstacle");
+    marker.setLayer(GameLayer::Enemy);
+    marker.addComponent<Rigidbody2D>(BodyType::Kinematic);
+    addBox(marker, {1, 1}, {}, true);
+    auto& near = detector.addComponent<BlockNearDetector>();
+    near.enemyObstacle = &marker;
+    return near;
 }
 
 void hiddenBlockPrefab(GameObject& root) {
@@ -75,7 +102,12 @@ void hiddenBlockPrefab(GameObject& root) {
         .getComponent<SpriteRenderer>()
         ->setEnabled(false);
     root.transform().find("Edges")->gameObject().setActive(false);
-    GameObject::create("NearDetectors", &root).setActive(false);
+    GameObject& detectors = GameObject::create("NearDetectors", &root);
+    auto& left = nearDetector(detectors, "LeftDetector", -1);
+    auto& right = nearDetector(detectors, "RightDetector", 1);
+    left.otherTrigger = &right.gameObject();
+    right.otherTrigger = &left.gameObject();
+    detectors.setActive(false);
     root.addComponent<Block_Bonus_Hidden>().emptySprite = SpriteAtlas::find("block_empty");
 }
 

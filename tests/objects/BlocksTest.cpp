@@ -181,3 +181,31 @@ TEST(CrumblingBlocks, StepsItsLookUnderTheHeroKeepsTheFrameReachedAndVanishesAft
                 0.05f);
     EXPECT_EQ(world.player->feetContact, 0) << "the hero loses the ground under him";
 }
+
+TEST(BonusBlocks, RevealedHiddenBlockOpensTheTurnMarkerOnlyOnTheSideWithoutANeighbour) {
+    ObjectsWorld world;
+    world.heroWith(1, 3);
+    auto& block = world.place<Block_Bonus_Hidden>("hiddenBlockPrefab", {0, 0, 0});
+    GameObject& neighbour = world.solid(-1.5f, 0.5f, 1, 1);
+    Transform& detectors = *block.nearDetectors->transform().find("LeftDetector")->parent();
+    GameObject& left = detectors.find("LeftDetector")->find("EnemyObstacle")->gameObject();
+    GameObject& right = detectors.find("RightDetector")->find("EnemyObstacle")->gameObject();
+    block.TriggerEnter2D(world.head());
+    world.frames(3);
+    EXPECT_FALSE(left.activeSelf());
+    EXPECT_TRUE(right.activeSelf());
+    destroy(&neighbour);
+    world.frames(2);
+    EXPECT_FALSE(left.activeSelf());
+    EXPECT_FALSE(right.activeSelf());
+}
+
+TEST(BonusBlocks, HeroJumpingUnderABonusBlockStrikesItWithHisHead) {
+    ObjectsWorld world;
+    world.player = &world.standingHero(5);
+    auto& block = world.place<Block_Bonus>("bonusBlockPrefab", {5, -2, 0});
+    world.press(Key::Space);
+    EXPECT_TRUE(world.runUntil([&] { return !block.active; }, 2));
+    EXPECT_EQ(GameManager::Instance().coins, 1);
+    EXPECT_EQ(GameManager::Instance().score, 50);
+}
