@@ -209,3 +209,12 @@ TEST(BonusBlocks, HeroJumpingUnderABonusBlockStrikesItWithHisHead) {
     EXPECT_EQ(GameManager::Instance().coins, 1);
     EXPECT_EQ(GameManager::Instance().score, 50);
 }
+
+TEST(CrumblingBlocks, BlockVanishingUnderTheStandingHeroLetsHimFall) {
+    ObjectsWorld world;
+    world.flatGround();
+    world.place<Stand_Destroy_Block>("standBlockPrefab", {5, 0, 0});
+    PlayerController& hero = world.hero({5, 1, 0});
+    EXPECT_TRUE(world.runUntil([] { return GameObject::find("standBlockPrefab") == nullptr; }, 3));
+    EXPECT_TRUE(world.runUntil([&] { return world.at(hero).y < -4; }, 2)) << "he falls to the ground";
+}

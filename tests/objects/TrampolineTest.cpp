@@ -35,3 +35,13 @@ TEST(Trampoline, HeroWhoLeftIsNotThrownAndADeadHeroStartsNoCycle) {
     spring.onTriggerEnter(feet);
     EXPECT_FALSE(spring.started);
 }
+
+TEST(Trampoline, HeroDroppedOnItIsCarriedDownAndThrownUp) {
+    ObjectsWorld world;
+    world.flatGround();
+    auto& spring = world.place<Trampoline>("trampolinePrefab", {5, playertest::GROUND_TOP, 0});
+    PlayerController& hero = world.hero({5, 0, 0});
+    EXPECT_TRUE(world.runUntil([&] { return spring.started; }, 3));
+    EXPECT_TRUE(world.runUntil([&] { return hero.rigid->velocity().y > 40; }, 1));
+    EXPECT_FALSE(spring.started);
+}
