@@ -9,10 +9,15 @@
 #include "objects/MushroomBonus.hpp"
 #include "objects/Stand_Destroy_Block.hpp"
 
+#include "audio/GameMusicManager.hpp"
+
 #include "platform/render/SpriteAtlas.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 
+#include <algorithm>
+
 using objectstest::ObjectsWorld;
+using testsupport::madeUpClip;
 
 namespace {
 const Sprite* look(const StrikeBlock& block) {
@@ -162,6 +167,7 @@ TEST(BreakableBlocks, CoinBlockPaysFiveCoinsWithinThreeSecondsAndASixthThatEmpti
 
 TEST(CrumblingBlocks, StepsItsLookUnderTheHeroKeepsTheFrameReachedAndVanishesAfterTheLast) {
     ObjectsWorld world;
+    testsupport::makeMusicManager().iceBlockClip = madeUpClip("ice");
     world.heroWith(1);
     auto& block = world.place<Stand_Destroy_Block>("standBlockPrefab", {0, 0, 0});
     Collider2D& feet = ObjectsWorld::heroPart("PlayerFeet");
@@ -180,6 +186,8 @@ TEST(CrumblingBlocks, StepsItsLookUnderTheHeroKeepsTheFrameReachedAndVanishesAft
     EXPECT_NEAR(world.secondsUntil([&] { return GameObject::find("standBlockPrefab") != object; }), 0.3f,
                 0.05f);
     EXPECT_EQ(world.player->feetContact, 0) << "the hero loses the ground under him";
+    const auto effects = world.effects();
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "ice"), 3) << "one sound per step";
 }
 
 TEST(BonusBlocks, RevealedHiddenBlockOpensTheTurnMarkerOnlyOnTheSideWithoutANeighbour) {

@@ -2,7 +2,10 @@
 
 #include "../player/PlayerWorld.hpp"
 
+#include "support/MusicTestKit.hpp"
 #include "templates/ObjectTemplates.hpp"
+
+#include "platform/audio/HeadlessAudio.hpp"
 
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -19,7 +22,12 @@ struct ObjectsWorld : playertest::PlayerWorld {
     PlayerController* player = nullptr;
     float headSpeed = 0;
 
-    ObjectsWorld() { defineObjectTemplates(); }
+    ObjectsWorld() {
+        engine.services().audio = std::make_unique<HeadlessAudio>();
+        defineObjectTemplates();
+    }
+    /// The one-shot effects playing, oldest first.
+    std::vector<std::string> effects() { return testsupport::playingEffects(*engine.services().audio); }
 
     /// The hero floating still at `at`, with `lifes`; `head` gives him the upward speed `up`.
     PlayerController& heroWith(int lifes, float up = 1, Vec3 at = {-20, 3, 0}) {

@@ -1,11 +1,15 @@
 #include "ObjectsWorld.hpp"
 
+#include "audio/GameMusicManager.hpp"
 #include "objects/Trampoline.hpp"
 
 using objectstest::ObjectsWorld;
 
 TEST(Trampoline, HeroStillOnItAtTheEndOfTheCycleIsThrownStraightUpAtSixty) {
     ObjectsWorld world;
+    GameMusicManager& music = testsupport::makeMusicManager();
+    music.trampoline1Clip = testsupport::madeUpClip("press");
+    music.trampoline2Clip = testsupport::madeUpClip("throw");
     world.heroWith(1, 0, {0, 3, 0});
     auto& spring = world.place<Trampoline>("trampolinePrefab", {0, 0, 0});
     Collider2D& feet = ObjectsWorld::heroPart("PlayerFeet");
@@ -19,6 +23,7 @@ TEST(Trampoline, HeroStillOnItAtTheEndOfTheCycleIsThrownStraightUpAtSixty) {
     EXPECT_EQ(world.player->rigid->velocity(), (Vec2{0, 60}));
     EXPECT_NEAR(startY - world.player->transform().position().y, 0.9f, 0.05f);
     EXPECT_EQ(spring.coll->offset(), spring.initOffset);
+    EXPECT_EQ(world.effects(), (std::vector<std::string>{"press", "throw"}));
 }
 
 TEST(Trampoline, HeroWhoLeftIsNotThrownAndADeadHeroStartsNoCycle) {
