@@ -6,8 +6,9 @@ class BoxCollider2D;
 class Collider2D;
 class GameObject;
 
-/// The mushroom's side trigger: as wide as the mushroom and a little lower, so that it meets walls but
-/// not the ground; passes what it meets to the mushroom and takes the mushroom along when removed.
+/// The mushroom's side trigger: a little wider and lower than the mushroom, so that it meets walls
+/// before the mushroom does but never the ground; passes what it meets to the mushroom and takes the
+/// mushroom along when removed.
 class Mushroom_Trigger : public Behaviour {
 public:
     /// The mushroom object.

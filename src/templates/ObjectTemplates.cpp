@@ -198,7 +198,10 @@ void mushroomPrefab(GameObject& root) {
     root.setLayer(GameLayer::Items);
     addSprite(root, "item_mushroom", "Default");
     root.addComponent<Rigidbody2D>(BodyType::Kinematic).setFixedRotation(true);
-    addBox(root, ITEM_SIZE).setEnabled(false);
+    // Without friction it keeps its walking speed; friction would slow it until it counts as stuck.
+    BoxCollider2D& box = addBox(root, ITEM_SIZE);
+    box.setFriction(0);
+    box.setEnabled(false);
     GameObject& side = GameObject::create("SideTrigger", &root);
     side.setLayer(GameLayer::Items);
     addBox(side, ITEM_SIZE, {}, true).setEnabled(false);

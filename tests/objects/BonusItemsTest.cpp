@@ -4,6 +4,9 @@
 #include "objects/Coin_Bonus_Block.hpp"
 #include "objects/MushroomBonus.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 using objectstest::ObjectsWorld;
 
 TEST(BonusItems, CoinPaysOneCoinAndFiftyPointsAtOnceAndVanishesAfterItsFlight) {
@@ -82,4 +85,29 @@ TEST(BonusItems, MushroomHeldStillIsRemovedInTheSameFrame) {
     mushroom->rigid->setVelocity({0, 0});
     world.frames(1);
     EXPECT_EQ(ObjectsWorld::count("Mushroom"), 0);
+}
+
+TEST(BonusItems, MushroomOnTheGroundWalksBackAndForthBetweenTwoWalls) {
+    ObjectsWorld world;
+    world.flatGround();
+    world.solid(-3, 0, 1, 5);
+    world.solid(4, 0, 1, 5);
+    GameObject* object = Templates::instantiate("mushroom", {0, playertest::GROUND_TOP - 1, 0});
+    auto* mushroom = object->getComponent<MushroomBonus>();
+    world.seconds(1.2f);
+    float least = 100, most = -100;
+    bool wentLeft = false;
+    for (int frame = 0; frame < 240; ++frame) {
+        world.frames(1);
+        ASSERT_EQ(ObjectsWorld::count("Mushroom"), 1) << "frame " << frame;
+        const float x = object->transform().position().x;
+        least = std::min(least, x);
+        most = std::max(most, x);
+        wentLeft = wentLeft || mushroom->rigid->velocity().x < 0;
+        EXPECT_NEAR(std::abs(mushroom->rigid->velocity().x), 5, 0.01f) << "the ground does not turn it";
+    }
+    EXPECT_TRUE(wentLeft);
+    EXPECT_GT(least, -2.1f);
+    EXPECT_LT(most, 3.6f);
+    EXPECT_GT(most - least, 4);
 }
