@@ -93,6 +93,17 @@ TEST(BonusBlocks, HiddenBlockStruckAppearsSolidWithItsNearDetectorsAndItsItem) {
     EXPECT_NEAR(block.child->transform().position().y, 0, 1e-5f) << "one not shown appears without a bounce";
 }
 
+TEST(BonusBlocks, HiddenBlockAlreadyShownByTheStoreBouncesWhenStruck) {
+    ObjectsWorld world;
+    world.heroWith(1, 3);
+    auto& block = world.place<Block_Bonus_Hidden>("hiddenBlockPrefab", {0, 0, 0});
+    block.render->setEnabled(true);
+    block.TriggerEnter2D(world.head());
+    world.seconds(0.15f);
+    EXPECT_GT(block.child->transform().position().y, 0.1f);
+    EXPECT_FALSE(block.active);
+}
+
 TEST(BonusBlocks, BonusBlockStruckBouncesItsSpriteAndPaysItsCoin) {
     ObjectsWorld world;
     world.heroWith(1, 3);
@@ -112,10 +123,14 @@ TEST(BreakableBlocks, SmallHeroBouncesTheBlockAndTheGrownHeroShattersItIntoFourP
         int lifes;
         int pieces;
         bool remains;
+        const char* sound;
     };
-    for (Case c : {Case{1, 0, true}, Case{2, 4, false}, Case{3, 4, false}}) {
+    for (Case c : {Case{1, 0, true, "hit"}, Case{2, 4, false, "break"}, Case{3, 4, false, "break"}}) {
         SCOPED_TRACE(c.lifes);
         ObjectsWorld world;
+        GameMusicManager& music = testsupport::makeMusicManager();
+        music.hitBlockClip = madeUpClip("hit");
+        music.destroyBlockClip = madeUpClip("break");
         world.heroWith(c.lifes);
         auto& block = world.place<DestroyBlock>("destroyBlockPrefab", {0, 0, 0});
         GameObject* object = &block.gameObject();
@@ -127,6 +142,10 @@ TEST(BreakableBlocks, SmallHeroBouncesTheBlockAndTheGrownHeroShattersItIntoFourP
             EXPECT_TRUE(block.active);
             block.TriggerEnter2D(world.head());
             EXPECT_EQ(ObjectsWorld::countOf<DestroyBlockTile>(), 0) << "struck again, it only bounces";
+            world.frames(1);
+            EXPECT_EQ(world.effects(), (std::vector<std::string>{"hit", "hit"})) << "each bounce sounds";
+        } else {
+            EXPECT_EQ(world.effects(), std::vector<std::string>{c.sound});
         }
     }
 }
