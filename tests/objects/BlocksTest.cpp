@@ -156,9 +156,11 @@ TEST(BreakableBlocks, PiecesFlyUpAndAreRemovedOnceFallenOutOfTheLevel) {
     auto& block = world.place<DestroyBlock>("destroyBlockPrefab", {0, 0, 0});
     block.TriggerEnter2D(world.head());
     world.frames(2);
-    for (GameObject* object : GameObject::findGameObjectsWithTag("Untagged"))
-        if (object->getComponent<DestroyBlockTile>())
+    for (GameObject* object : GameObject::findGameObjectsWithTag("Untagged")) {
+        if (object->getComponent<DestroyBlockTile>()) {
             EXPECT_GT(object->getComponent<Rigidbody2D>()->velocity().y, 10);
+        }
+    }
     EXPECT_TRUE(world.runUntil([] { return ObjectsWorld::countOf<DestroyBlockTile>() == 0; }));
 }
 
