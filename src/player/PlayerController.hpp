@@ -24,6 +24,11 @@ public:
     static constexpr const char* ProtectionTween = "Protection";
     /// Name carried by the tweens of the pipe moves (down into a pipe, up out of one).
     static constexpr const char* PipeMoveTween = "PipeMove";
+    /// Name carried by the tweens of the finish (the slide down the pole, the walk, the fade-out).
+    static constexpr const char* FinishTween = "Finish";
+    /// Star protection lasts as long as the star track; without the track's clip it lasts this long
+    /// (seconds), the length of our star track.
+    static constexpr float StarTrackFallbackLength = 10;
 
     PlayerController();
 
@@ -128,6 +133,17 @@ public:
     void TriggerEnter2D(Collider2D& other);
     void TriggerExit2D(Collider2D& other);
 
+    // Level finish (PlayerControllerFinish.cpp)
+    /// Points for touching the pole at `height` (the hero's y − the flag's y + 7).
+    static int flagBonusForHeight(float height);
+    void LevelFinish(float x);
+    void MoveToCastle(float x);
+    void FinishCastle();
+    void LevelFinished(bool gameComplete);
+    Routine CountDownCoins(bool newHighScore, int highScore);
+    WaitRealSeconds WaitForRealSeconds(float seconds) const;
+    void UpdateScoreTextAlpha(float val);
+
     // Queries
     float GetXVelocity() const;
     float GetYVelocity() const;
@@ -184,11 +200,17 @@ private:
     void finishGrowAnimation(bool growUp, Vec2 savedVelocity);
     void showScreenAfterDeath();
     void setHeroColor(Color color);
+    void startStarTrack();
     void releaseBubble();
     void goDownPipe();
     void startPipeMove();
     void endPipeMove();
     void drawInPipe(bool inPipe);
     void setMapBounds(float min, float max);
+    void collectCoin(GameObject& coin);
+    void reachCheckpoint(GameObject& checkpoint);
+    void touchFinishFlag(GameObject& flag);
+    void showFlagBonus(int bonus);
+    void showHighScoreLine(bool newHighScore, int highScore);
     bool isOnGround() const { return feetContact >= 1; }
 };
