@@ -179,3 +179,20 @@ TEST(GamePlay, ThePipeOfLevelTwoTakesTheHeroIntoTheWaterAreaWhereHeSwims) {
     EXPECT_GT(std::stof(fields["x"]), 110.0f) << "level 2's water area begins at x 110";
     EXPECT_GT(std::stof(fields["y"]), 0.0f) << "the strokes hold him well above the floor at -5";
 }
+
+TEST(GamePlay, RunningThroughTheCoinsToTheFlagFinishesTheLevelAndSavesTheResult) {
+    GameRunner run;
+    const std::string map = (testsupport::fixturesDir() / "maps" / "app_finish.tmx").string();
+    auto result = run.play({"--level", "5", "--map", map, "--frames", "900"}, at(AFTER_BANNER, "down right"));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    auto fields = resultLine(result.out);
+    EXPECT_EQ(fields["outcome"], "finished");
+    // Five coins and the flag touched from the ground (500); the hero ends at the castle door.
+    EXPECT_EQ(fields["score"], "750");
+    EXPECT_EQ(fields["coins"], "5");
+    EXPECT_EQ(fields["x"], "35.10");
+    EXPECT_EQ(fields["y"], "-6.92");
+    auto dump = runProgram("hopland", {"--dump-prefs", "--prefs", run.prefs});
+    EXPECT_EQ(dump.out,
+              "COINS=5\nMAX_UNLOCKED_LVL=6\nPLAYER_STATE=1;5\nPOINTS5=750\nSTARS5=1\nUNLOCKED_LEVELS6=1\n");
+}
