@@ -10,6 +10,7 @@
 class AudioClip;
 class BoxCollider2D;
 class Collider2D;
+class EnemyControllerBase;
 class GameObject;
 class Rigidbody2D;
 class SpriteRenderer;
@@ -207,6 +208,12 @@ private:
     void endPipeMove();
     void drawInPipe(bool inPipe);
     void setMapBounds(float min, float max);
+    void touchEnemy(EnemyControllerBase& e);
+    void touchEnemyWithStar(EnemyControllerBase& e);
+    void stompEnemy(EnemyControllerBase& e);
+    void touchEnemySide(EnemyControllerBase& e);
+    void kickShell(EnemyControllerBase& e);
+    void loseEnemyLifeOnContact(EnemyControllerBase& e);
     void collectCoin(GameObject& coin);
     void reachCheckpoint(GameObject& checkpoint);
     void touchFinishFlag(GameObject& flag);

@@ -3,6 +3,7 @@
 #include "audio/GameMusicManager.hpp"
 #include "config/GameManager.hpp"
 #include "config/SavedProgress.hpp"
+#include "enemies/EnemyControllerBase.hpp"
 #include "level/GameBackground.hpp"
 #include "screens/GameMenusController.hpp"
 
@@ -37,7 +38,9 @@ void playOnce(const std::shared_ptr<const AudioClip>& clip) {
 void PlayerController::TriggerEnter2D(Collider2D& other) {
     if (isDead) return;
     GameObject& item = other.gameObject();
-    if (other.compareTag("Diamond")) {
+    if (other.compareTag("Enemy")) {
+        if (auto* enemy = item.getComponent<EnemyControllerBase>()) touchEnemy(*enemy);
+    } else if (other.compareTag("Diamond")) {
         addScore(DIAMOND_POINTS);
         playOnce(DiamondClip);
         destroy(&item);
