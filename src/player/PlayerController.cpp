@@ -136,6 +136,7 @@ void PlayerController::fixedUpdate() {
     applyFallRules();
     if (!isDead && walkActivated && rigid->bodyType() == BodyType::Dynamic)
         setVelocityX(walkRight ? moveVelocity : -moveVelocity);
+    fallingIntoStep = isFalling();
 }
 
 void PlayerController::ratchetLeftEdge() {

@@ -220,4 +220,8 @@ private:
     void showFlagBonus(int bonus);
     void showHighScoreLine(bool newHighScore, int highScore);
     bool isOnGround() const { return feetContact >= 1; }
+
+    /// Whether he was falling as the physics step began: landing on an enemy's solid box stops him
+    /// in the very step whose contact reports then tell of the stomp.
+    bool fallingIntoStep = false;
 };

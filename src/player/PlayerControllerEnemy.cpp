@@ -13,7 +13,7 @@ void PlayerController::touchEnemy(EnemyControllerBase& e) {
         return;
     }
     if (e.isDead() || e.GetProtected()) return;
-    if (isFalling() && isOverOtherObject(&e.gameObject()))
+    if ((isFalling() || fallingIntoStep) && isOverOtherObject(&e.gameObject()))
         stompEnemy(e);
     else
         touchEnemySide(e);

@@ -163,9 +163,10 @@ TEST(GamePlay, TheBotRunsThroughTheLongestLevel) {
 }
 
 TEST(GamePlay, ThePipeOfLevelTwoTakesTheHeroIntoTheWaterAreaWhereHeSwims) {
-    // Walk to the pipe, jump onto it, stop on its top, squat twice in case the first is still in the
-    // air; then swim strokes in the water area.
-    std::string track = at(AFTER_BANNER, "down right") + at(AFTER_BANNER + 155, "down space") +
+    // Walk to the pipe, hopping over the worm that comes towards him, jump onto the pipe, stop on its
+    // top, squat twice in case the first is still in the air; then swim strokes in the water area.
+    std::string track = at(AFTER_BANNER, "down right") + at(AFTER_BANNER + 95, "down space") +
+                        at(AFTER_BANNER + 105, "up space") + at(AFTER_BANNER + 155, "down space") +
                         at(AFTER_BANNER + 165, "up space") + at(AFTER_BANNER + 186, "up right");
     for (int squat : {AFTER_BANNER + 220, AFTER_BANNER + 240})
         track += at(squat, "down down") + at(squat + 5, "up down");
