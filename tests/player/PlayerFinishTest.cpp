@@ -89,6 +89,8 @@ TEST(PlayerFinish, TheHeroSlidesWalksToTheCastleFadesAndTheScreenCountsUp) {
     EXPECT_FLOAT_EQ(PlayerWorld::at(player).x, FLAG_X - 0.75f) << "the small hero grips the pole close";
     EXPECT_TRUE(player.isProtected);
 
+    player.TriggerEnter2D(*player.flagObject->getComponent<BoxCollider2D>());
+    EXPECT_EQ(game.score, 1500) << "a second touch of the flag gives nothing";
     world.seconds(SLIDE_SECONDS + SLACK);
     EXPECT_FLOAT_EQ(PlayerWorld::at(player).y, -6.92f);
     EXPECT_FLOAT_EQ(label->transform().position().y, touchedAt + 7);
@@ -114,7 +116,7 @@ TEST(PlayerFinish, TheHeroSlidesWalksToTheCastleFadesAndTheScreenCountsUp) {
     EXPECT_TRUE(world.buttonsEnabled());
     EXPECT_EQ(world.label(world.menus->ScoreLevelFinishText), "Score:\n1500");
     EXPECT_EQ(world.label(world.menus->HighscoreText), "NEW HIGHSCORE!!!");
-    EXPECT_EQ(game.score, 1500) << "the pole touched again on the way down gives nothing";
+    EXPECT_EQ(game.score, 1500);
 }
 
 TEST(PlayerFinish, TheEndOfTheStarLeavesTheFinishRunning) {
