@@ -197,3 +197,31 @@ TEST(GamePlay, RunningThroughTheCoinsToTheFlagFinishesTheLevelAndSavesTheResult)
     EXPECT_EQ(dump.out,
               "COINS=5\nMAX_UNLOCKED_LVL=6\nPLAYER_STATE=1;5\nPOINTS5=750\nSTARS5=1\nUNLOCKED_LEVELS6=1\n");
 }
+
+TEST(GamePlay, TheLevelCompleteButtonsRestartGoOnOrPlayTheFirstLevelAsTheMenu) {
+    const std::string map = (testsupport::fixturesDir() / "maps" / "app_finish.tmx").string();
+    // The buttons under the level-complete screen, pressed once the count-up has ended.
+    const std::pair<int, const char*> buttons[] = {{484, "5"}, {608, "1"}, {732, "6"}};
+    for (auto [x, level] : buttons) {
+        SCOPED_TRACE(x);
+        GameRunner run;
+        const std::string click = " " + std::to_string(x) + " 548 0";
+        auto fields = resultLine(
+            run.play({"--level", "5", "--map", map, "--frames", "1100"},
+                     at(AFTER_BANNER, "down right") + at(1000, "press" + click) + at(1002, "release" + click))
+                .out);
+        EXPECT_EQ(fields["level"], level);
+        EXPECT_EQ(fields["outcome"], "quit");
+        EXPECT_EQ(fields["x"], "3.00") << "a fresh hero at the map's start";
+    }
+}
+
+TEST(GamePlay, TheNextLevelAfterTheLastMapSaysItHasNoMapAndPlaysTheFirstLevel) {
+    GameRunner run;
+    auto result = run.play({"--level", "3", "--bot", "--frames", "1300"},
+                           at(1250, "press 732 548 0") + at(1252, "release 732 548 0"));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.err.find("level 4 has no map yet; going to the menu instead"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(resultLine(result.out)["level"], "1");
+}
