@@ -1,6 +1,7 @@
 #include "templates/EnemyTemplates.hpp"
 
 #include "enemies/EnemyControllerBase.hpp"
+#include "enemies/EnemyTriggerController.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -293,6 +294,11 @@ EnemyControllerBase& enemyBody(GameObject& root, const std::string& look, Vec2 b
     addBox(root, box).setFriction(0);
     auto& enemy = root.addComponent<EnemyControllerBase>();
     enemy.isKinematic = kinematic;
+    // The contacts the enemy reacts to arrive through this area; it takes the box's size when it starts.
+    GameObject& trigger = addTriggerChild(root, "EnemyTrigger", {0, 0, 0}, box);
+    auto& relay = trigger.addComponent<EnemyTriggerController>();
+    relay.enemy = &root;
+    relay.collider = trigger.getComponent<BoxCollider2D>();
     enemy.adjustYPos = box.y / 2;
     return enemy;
 }
