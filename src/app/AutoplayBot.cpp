@@ -9,6 +9,8 @@
 #include "platform/physics/Physics2D.hpp"
 #include "platform/core/Time.hpp"
 
+#include <cmath>
+
 namespace {
 constexpr int JUMP_HOLD = 20;       ///< frames the jump key stays down
 constexpr int WALL_FRAMES = 3;      ///< frames without progress on the ground: jump
@@ -18,10 +20,21 @@ constexpr float PROGRESS = 0.05f;   ///< tiles that count as getting further
 constexpr float HALF_WIDTH = 0.5f;  ///< tiles from his feet to his front, a little more
 // Tiles ahead of his feet: jumping sooner or later at the long pit of level 3 hits the platform over it.
 constexpr float LOOK_AHEAD = 3;
+/// An enemy this close ahead (tiles) and about his height is jumped over, or stomped on the way down.
+constexpr float ENEMY_AHEAD = 3;
+constexpr float ENEMY_HEIGHT = 1.5f;
 
 /// Everything a running hero meets as ground or wall: not himself, his shots, enemies or pick-ups.
 constexpr unsigned GROUND_MASK = Physics2D::ALL_LAYERS & ~(1u << GameLayer::Player | 1u << GameLayer::Enemy |
                                                            1u << GameLayer::Bullet | 1u << GameLayer::Items);
+bool enemyAhead(Vec3 feet) {
+    for (const GameObject* enemy : GameObject::findGameObjectsWithTag("Enemy")) {
+        const Vec3 at = enemy->transform().position();
+        const float ahead = at.x - feet.x;
+        if (ahead > 0 && ahead < ENEMY_AHEAD && std::fabs(at.y - feet.y) < ENEMY_HEIGHT) return true;
+    }
+    return false;
+}
 } // namespace
 
 void AutoplayBot::pollEvents(Engine& engine) {
@@ -76,7 +89,7 @@ void AutoplayBot::jumpIfBlocked(Input& input, const GameObject& hero, bool stand
     const bool pitAhead = !Physics2D::raycast({feet.x + LOOK_AHEAD, feet.y + 0.1f}, {0, -1}, 1, GROUND_MASK);
     const bool wallAhead = static_cast<bool>(
         Physics2D::raycast({feet.x + HALF_WIDTH, feet.y + 0.3f}, {1, 0}, LOOK_AHEAD, GROUND_MASK));
-    if (standing && (pitAhead || wallAhead || stuck >= WALL_FRAMES)) {
+    if (standing && (pitAhead || wallAhead || stuck >= WALL_FRAMES || enemyAhead(feet))) {
         input.setKey(Key::Space, true);
         m_jumpHeld = true;
         m_jumpFrame = m_frame;

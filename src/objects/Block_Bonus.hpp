@@ -1,14 +1,19 @@
 #pragma once
 
-#include "config/Enums.hpp"
-#include "platform/core/Behaviour.hpp"
+#include "objects/StrikeBlock.hpp"
 
 struct Sprite;
 
-/// A bonus block: yields one item when struck from below, then shows its empty look.
-/// For now it carries the values that the level and its template set; the strike comes later.
-class Block_Bonus : public Behaviour {
+/// A bonus block: yields one item when struck from below, then shows its empty look for good.
+class Block_Bonus : public StrikeBlock {
 public:
+    /// The look after the strike.
     const Sprite* emptySprite = nullptr;
+    /// The item it holds; set by the level from the map.
     Enums::BonusType type = Enums::BonusType::Coin;
+
+    void TriggerEnter2D(Collider2D& other) override;
+
+private:
+    void Collision();
 };

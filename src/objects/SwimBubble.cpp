@@ -16,6 +16,11 @@ SwimBubble::SwimBubble() {
 
 void SwimBubble::awake() {
     const float y = transform().position().y;
+    // Already at the surface: a rise of no positive length has nothing to show.
+    if (y >= SURFACE_Y) {
+        Destroy();
+        return;
+    }
     Tween::moveY(gameObject(), SURFACE_Y, (SURFACE_Y - y) * SECONDS_PER_UNIT)
         .ease(Ease::linear)
         .onComplete("Destroy");

@@ -42,6 +42,12 @@ void PlayerController::registerCallables() {
     callable("ExitBonus", [this] { ExitBonus(); });
     callable("ExitBonusFinish", [this] { ExitBonusFinish(); });
     callable("MoveToClouds", [this] { MoveToClouds(); });
+    callable("MoveToCastle", [this](const MessageArg& x) { MoveToCastle(messageFloat(x)); });
+    callable("FinishCastle", [this] { FinishCastle(); });
+    callable("LevelFinished", [this](const MessageArg& complete) { LevelFinished(messageBool(complete)); });
+    callable("UpdateScoreTextAlpha",
+             [this](const MessageArg& val) { UpdateScoreTextAlpha(messageFloat(val)); });
+    callable("DisableProtectedByStar", [this] { DisableProtectedByStar(); });
 }
 
 void PlayerController::start() {
@@ -130,6 +136,7 @@ void PlayerController::fixedUpdate() {
     applyFallRules();
     if (!isDead && walkActivated && rigid->bodyType() == BodyType::Dynamic)
         setVelocityX(walkRight ? moveVelocity : -moveVelocity);
+    fallingIntoStep = isFalling();
 }
 
 void PlayerController::ratchetLeftEdge() {

@@ -10,6 +10,7 @@
 class AudioClip;
 class BoxCollider2D;
 class Collider2D;
+class EnemyControllerBase;
 class GameObject;
 class Rigidbody2D;
 class SpriteRenderer;
@@ -24,6 +25,11 @@ public:
     static constexpr const char* ProtectionTween = "Protection";
     /// Name carried by the tweens of the pipe moves (down into a pipe, up out of one).
     static constexpr const char* PipeMoveTween = "PipeMove";
+    /// Name carried by the tweens of the finish (the slide down the pole, the walk, the fade-out).
+    static constexpr const char* FinishTween = "Finish";
+    /// Star protection lasts as long as the star track; without the track's clip it lasts this long
+    /// (seconds), the length of our star track.
+    static constexpr float StarTrackFallbackLength = 10;
 
     PlayerController();
 
@@ -128,6 +134,17 @@ public:
     void TriggerEnter2D(Collider2D& other);
     void TriggerExit2D(Collider2D& other);
 
+    // Level finish (PlayerControllerFinish.cpp)
+    /// Points for touching the pole at `height` (the hero's y − the flag's y + 7).
+    static int flagBonusForHeight(float height);
+    void LevelFinish(float x);
+    void MoveToCastle(float x);
+    void FinishCastle();
+    void LevelFinished(bool gameComplete);
+    Routine CountDownCoins(bool newHighScore, int highScore);
+    WaitRealSeconds WaitForRealSeconds(float seconds) const;
+    void UpdateScoreTextAlpha(float val);
+
     // Queries
     float GetXVelocity() const;
     float GetYVelocity() const;
@@ -184,11 +201,27 @@ private:
     void finishGrowAnimation(bool growUp, Vec2 savedVelocity);
     void showScreenAfterDeath();
     void setHeroColor(Color color);
+    void startStarTrack();
     void releaseBubble();
     void goDownPipe();
     void startPipeMove();
     void endPipeMove();
     void drawInPipe(bool inPipe);
     void setMapBounds(float min, float max);
+    void touchEnemy(EnemyControllerBase& e);
+    void touchEnemyWithStar(EnemyControllerBase& e);
+    void stompEnemy(EnemyControllerBase& e);
+    void touchEnemySide(EnemyControllerBase& e);
+    void kickShell(EnemyControllerBase& e);
+    void loseEnemyLifeOnContact(EnemyControllerBase& e);
+    void collectCoin(GameObject& coin);
+    void reachCheckpoint(GameObject& checkpoint);
+    void touchFinishFlag(GameObject& flag);
+    void showFlagBonus(int bonus);
+    void showHighScoreLine(bool newHighScore, int highScore);
     bool isOnGround() const { return feetContact >= 1; }
+
+    /// Whether he was falling as the physics step began: landing on an enemy's solid box stops him
+    /// in the very step whose contact reports then tell of the stomp.
+    bool fallingIntoStep = false;
 };

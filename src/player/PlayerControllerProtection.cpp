@@ -5,9 +5,12 @@
 #include "config/StaticStrings.hpp"
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/core/Tintable.hpp"
 #include "platform/tween/Tween.hpp"
+
+#include <string>
 
 namespace {
 /// One fade of the blink after a hit, seconds, and its two alphas.
@@ -34,7 +37,7 @@ void PlayerController::StartProtectedByStar(int i) {
     if (i == 0) {
         isProtected = true;
         isProtectedByStar = true;
-        if (GameMusicManager* music = GameManager::Instance().MusicManager) music->PlayStarMusic();
+        startStarTrack();
     } else if (!isProtectedByStar) {
         DisableProtectedByStar();
         return;
@@ -53,6 +56,19 @@ void PlayerController::DisableProtectedByStar() {
     isProtectedByStar = false;
     setHeroColor(Color::white());
     if (render) render->setTint(Color::white());
+}
+
+// The star track's end ends the protection; without its clip nothing would, so the hero keeps time.
+void PlayerController::startStarTrack() {
+    cancelInvoke("DisableProtectedByStar");
+    GameMusicManager* music = GameManager::Instance().MusicManager;
+    if (music && music->StarMusic) {
+        music->PlayStarMusic();
+        return;
+    }
+    Log::debug("PlayerController: no star track clip, star protection lasts " +
+               std::to_string(static_cast<int>(StarTrackFallbackLength)) + " s");
+    invoke("DisableProtectedByStar", StarTrackFallbackLength);
 }
 
 void PlayerController::setHeroColor(Color color) {

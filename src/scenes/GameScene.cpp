@@ -7,7 +7,9 @@
 #include "level/GameBackground.hpp"
 #include "level/MapLoader.hpp"
 #include "scenes/GameSceneUI.hpp"
+#include "screens/GameMenusController.hpp"
 
+#include "platform/core/Assets.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -15,6 +17,8 @@
 #include "platform/render/SpriteRenderer.hpp"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -105,12 +109,21 @@ std::vector<std::string> GameScene::levelMaps() {
     return maps;
 }
 
+// A map given on the command line stands for every level.
+bool GameScene::levelHasMap(int level) {
+    if (!MapLoader::overriddenMapFile().empty()) return true;
+    const std::vector<std::string> maps = levelMaps();
+    if (level < 1 || level > static_cast<int>(maps.size())) return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(Assets::path(maps[static_cast<std::size_t>(level - 1)]), error);
+}
+
 void GameScene::registerWith(SceneManager& scenes) {
     scenes.registerScene(NAME, build);
 }
 
 void GameScene::build(Scene&) {
-    GameSceneUI::build();
+    GameSceneUI::build().levelHasMap = levelHasMap;
     musicManager();
     mainCamera();
     levelLoader();

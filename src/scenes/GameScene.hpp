@@ -16,4 +16,6 @@ public:
     static void build(Scene& scene);
     /// The map file of every level, entry i for level i + 1, under the assets folder.
     static std::vector<std::string> levelMaps();
+    /// True when level `level` has a map to play: its file exists, or a map was given to play instead.
+    static bool levelHasMap(int level);
 };

@@ -232,14 +232,28 @@ void GameMenusController::RestartLevel() {
 }
 
 void GameMenusController::LoadNextLevel() {
-    GameManager::Instance().CurrentLevel += 1;
-    GameManager::Instance().Reset();
+    GameManager& game = GameManager::Instance();
+    const int next = game.CurrentLevel + 1;
+    if (levelHasMap && !levelHasMap(next)) {
+        Log::debug("GameMenusController: level " + std::to_string(next) +
+                   " has no map yet; going to the menu instead");
+        GoToMenu();
+        return;
+    }
+    game.CurrentLevel = next;
+    game.Reset();
     leaveLevel(GAME_SCENE);
 }
 
 void GameMenusController::GoToMenu() {
-    GameManager::Instance().Reset();
-    leaveLevel(MENU_SCENE);
+    GameManager& game = GameManager::Instance();
+    game.Reset();
+    if (Engine::instance().scenes().hasScene(MENU_SCENE)) {
+        leaveLevel(MENU_SCENE);
+        return;
+    }
+    game.CurrentLevel = 1;
+    leaveLevel(GAME_SCENE);
 }
 
 void GameMenusController::freezeWithScreen(GameObject* screen) {

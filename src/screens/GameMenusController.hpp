@@ -4,6 +4,7 @@
 
 #include "platform/core/Behaviour.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ public:
     UIText* TimeTextText = nullptr;
     UIText* ScoreTextText = nullptr;
     bool GUIActive = false;
+    /// Says whether level n has a map to play; set by the scene. When unset every level has one.
+    std::function<bool(int level)> levelHasMap;
 
     void awake() override;
     /// The back key (Escape on desktop) pauses the level, and resumes it from the pause screen.
@@ -77,7 +80,9 @@ public:
     void EnableLevelFinishButtons(bool rateDialogEnabled = StaticStrings::EnableRateDialog);
     void StartGame();
     void RestartLevel();
+    /// A next level without a map is not loaded: the log says so and the game goes to the menu.
     void LoadNextLevel();
+    /// Until the game has a menu scene, the menu is the first level.
     void GoToMenu();
 
 private:

@@ -19,13 +19,15 @@ namespace {
 /// side by side overlap and switch each other off.
 constexpr Vec2 TURN_MARKER_SIZE{1.2f, 1.0f};
 
-/// The ground at the finish: the pole and the castle stand on it.
-constexpr float FINISH_GROUND = -5.0f;
+/// The floor at the finish, at the bottom of the view: the pole and the castle stand on it, and the
+/// hero's slide down the pole ends just above it (at -6.92).
+constexpr float FINISH_GROUND = -7.0f;
 /// The finish object itself stands at this height (see the level loader).
 constexpr float FINISH_Y = 0.8f;
 constexpr float POLE_HEIGHT = 11.0f;
-/// Where the flag hangs on the pole, above the finish object.
-constexpr float FLAG_Y = 4.4f;
+/// Where the flag hangs on the pole, above the finish object: dropped by 8.75 at the finish, it comes
+/// to rest just above the pole's foot.
+constexpr float FLAG_Y = 1.5f;
 /// The castle door, to the right of the pole, is where the hero walks at the end.
 constexpr float CASTLE_X = 14.6f;
 

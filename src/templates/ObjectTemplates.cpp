@@ -1,9 +1,21 @@
 #include "templates/ObjectTemplates.hpp"
 
+#include "objects/Baloon_Bonus_Block.hpp"
+#include "objects/BlockNearDetector.hpp"
+#include "objects/BlockTriggerRelay.hpp"
 #include "objects/Block_Bonus.hpp"
 #include "objects/Block_Bonus_Hidden.hpp"
+#include "objects/Coin_Bonus_Block.hpp"
 #include "objects/DestroyBlock.hpp"
+#include "objects/DestroyBlockTile.hpp"
+#include "objects/Diamond_Bonus_Block.hpp"
+#include "objects/Flower_Bonus_Block.hpp"
 #include "objects/MovingPlatformHorizontal.hpp"
+#include "objects/MushroomBonus.hpp"
+#include "objects/Mushroom_Trigger.hpp"
+#include "objects/Stand_Destroy_Block.hpp"
+#include "objects/Stand_Destroy_Block_Top.hpp"
+#include "objects/Trampoline.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -19,11 +31,23 @@ namespace {
 
 /// Breakable blocks come in this many looks (the map's `spriteType`).
 constexpr int BREAKABLE_LOOKS = 5;
-/// The strike trigger sits just under a block; the crumble trigger just on top.
+/// The crumble trigger sits just on top of a block.
 constexpr Vec2 EDGE_TRIGGER_SIZE{0.8f, 0.2f};
+/// The strike trigger reaches 0.5 under a block: an overlap is reported a physics step late, so a
+/// head that met the block only at its underside would already be falling by then. Half a unit is
+/// more than the fastest jump climbs in one step (0.4).
+constexpr Vec2 STRIKE_TRIGGER_SIZE{0.8f, 0.6f};
+constexpr float STRIKE_TRIGGER_Y = -0.7f;
 /// The struck block's sprite child, which bounces, knocks off what stands on the block: its trigger
 /// stays inside the block at rest and reaches above it only while the block bounces.
 constexpr Vec2 BOUNCE_TRIGGER_SIZE{0.9f, 0.8f};
+constexpr int CRUMBLE_FRAMES = 4;
+constexpr int TRAMPOLINE_FRAMES = 4;
+/// Pieces of a shattered block fall faster than the hero, so the shower is brief.
+constexpr float PIECE_GRAVITY = 4;
+constexpr Vec2 NEAR_DETECTOR_SIZE{0.5f, 0.5f};
+constexpr Vec2 ITEM_SIZE{0.9f, 0.9f};
+constexpr Vec2 BALOON_SIZE{1.4f, 2.8f};
 constexpr float PLATFORM_HEIGHT = 0.75f;
 constexpr float PLATFORM_WIDTH = 3.0f;
 /// Distance of the ring's platforms from its hub.
@@ -40,12 +64,33 @@ void blockBody(GameObject& root, std::string_view look, std::string triggerName)
     sprite.addComponent<Rigidbody2D>(BodyType::Kinematic);
     addBox(sprite, BOUNCE_TRIGGER_SIZE, {}, true);
     addSolidChild(root, "Edges", {}, {1, 1});
-    addTriggerChild(root, std::move(triggerName), {0, -0.5f, 0}, EDGE_TRIGGER_SIZE);
+    GameObject& trigger =
+        addTriggerChild(root, std::move(triggerName), {0, STRIKE_TRIGGER_Y, 0}, STRIKE_TRIGGER_SIZE);
+    trigger.addComponent<BlockTriggerRelay>().parent = &root;
 }
 
 void bonusBlockPrefab(GameObject& root) {
     blockBody(root, "block_bonus", "BonusBlockTrigger");
     root.addComponent<Block_Bonus>().emptySprite = SpriteAtlas::find("block_empty");
+}
+
+/// A detector beside the block at `side` (-1 left, 1 right), feeling for a neighbour at the block's
+/// height, with the turn marker on the block's top edge above it.
+BlockNearDetector& nearDetector(GameObject& detectors, std::string name, float side) {
+    GameObject& detector = GameObject::create(std::move(name), &detectors);
+    detector.transform().setLocalPosition({side, 0, 0});
+    detector.setLayer(GameLayer::Ground);
+    detector.addComponent<Rigidbody2D>(BodyType::Kinematic);
+    addBox(detector, NEAR_DETECTOR_SIZE, {}, true);
+    GameObject& marker = GameObject::create("EnemyObstacle", &detector);
+    marker.transform().setLocalPosition({0, 1, 0});
+    marker.setTag("EnemyObstacle");
+    marker.setLayer(GameLayer::Enemy);
+    marker.addComponent<Rigidbody2D>(BodyType::Kinematic);
+    addBox(marker, {1, 1}, {}, true);
+    auto& near = detector.addComponent<BlockNearDetector>();
+    near.enemyObstacle = &marker;
+    return near;
 }
 
 void hiddenBlockPrefab(GameObject& root) {
@@ -57,7 +102,12 @@ void hiddenBlockPrefab(GameObject& root) {
         .getComponent<SpriteRenderer>()
         ->setEnabled(false);
     root.transform().find("Edges")->gameObject().setActive(false);
-    GameObject::create("NearDetectors", &root).setActive(false);
+    GameObject& detectors = GameObject::create("NearDetectors", &root);
+    auto& left = nearDetector(detectors, "LeftDetector", -1);
+    auto& right = nearDetector(detectors, "RightDetector", 1);
+    left.otherTrigger = &right.gameObject();
+    right.otherTrigger = &left.gameObject();
+    detectors.setActive(false);
     root.addComponent<Block_Bonus_Hidden>().emptySprite = SpriteAtlas::find("block_empty");
 }
 
@@ -72,11 +122,22 @@ void destroyBlockPrefab(GameObject& root) {
     }
 }
 
+void destroyTilePrefab(GameObject& root) {
+    root.setLayer(GameLayer::Items);
+    addSprite(root, "block_break_piece_0", "Foreground");
+    root.addComponent<Rigidbody2D>(BodyType::Dynamic).setGravityScale(PIECE_GRAVITY);
+    root.addComponent<DestroyBlockTile>();
+}
+
 void standBlockPrefab(GameObject& root) {
     root.setLayer(GameLayer::Ground);
-    addSpriteChild(root, "Sprite", {}, "block_crumble_0", "Default", 2);
+    GameObject& sprite = addSpriteChild(root, "Sprite", {}, "block_crumble_0", "Default", 2);
     addSolidChild(root, "Edges", {}, {1, 1});
-    addTriggerChild(root, "Top", {0, 0.5f, 0}, EDGE_TRIGGER_SIZE);
+    GameObject& top = addTriggerChild(root, "Top", {0, 0.5f, 0}, EDGE_TRIGGER_SIZE);
+    top.addComponent<Stand_Destroy_Block_Top>().parent = &root;
+    auto& block = root.addComponent<Stand_Destroy_Block>();
+    block.spriteObject = &sprite;
+    block.sprites = spriteFrames("block_crumble", CRUMBLE_FRAMES);
 }
 
 void trampolinePrefab(GameObject& root) {
@@ -84,6 +145,68 @@ void trampolinePrefab(GameObject& root) {
     root.setLayer(GameLayer::Ground);
     addSprite(root, "trampoline_0", "Default", 2);
     addBox(root, {1.8f, 1.2f}, {0, 0.6f});
+    root.addComponent<Trampoline>().sprites = spriteFrames("trampoline", TRAMPOLINE_FRAMES);
+}
+
+/// A collectable item: its tag, its look and a trigger box on a kinematic body that tweens carry.
+BoxCollider2D& itemBody(GameObject& root, std::string tag, std::string_view look, Vec2 size) {
+    root.setTag(std::move(tag));
+    root.setLayer(GameLayer::Items);
+    addSprite(root, look, "Items");
+    root.addComponent<Rigidbody2D>(BodyType::Kinematic);
+    return addBox(root, size, {}, true);
+}
+
+/// The coin out of a block pays at once; with no collider the hero cannot collect it a second time.
+void coinItemPrefab(GameObject& root) {
+    root.setLayer(GameLayer::Items);
+    addSprite(root, "item_coin_0", "Items");
+    addSpriteLoop(root, spriteFrames("item_coin", 4), 0.12f);
+    root.addComponent<Coin_Bonus_Block>();
+}
+
+void diamondPrefab(GameObject& root) {
+    itemBody(root, "Diamond", "item_diamond_0", ITEM_SIZE);
+    addSpriteLoop(root, spriteFrames("item_diamond", 2), 0.2f);
+    root.addComponent<Diamond_Bonus_Block>();
+}
+
+/// The star has no behaviour: it waits on top of its block, twinkling, until collected.
+void starPrefab(GameObject& root) {
+    root.setTag("Shield");
+    root.setLayer(GameLayer::Items);
+    GameObject& look = addSpriteChild(root, "Star", {0, 1, 0}, "item_star_0", "Items");
+    addSpriteLoop(look, spriteFrames("item_star", 2), 0.2f);
+    root.addComponent<Rigidbody2D>(BodyType::Kinematic);
+    addBox(root, ITEM_SIZE, {0, 1}, true);
+}
+
+void flowerPrefab(GameObject& root) {
+    itemBody(root, "Mushroom", "item_flower_0", ITEM_SIZE);
+    addSpriteLoop(root, spriteFrames("item_flower", 2), 0.2f);
+    root.addComponent<Flower_Bonus_Block>();
+}
+
+void baloonPrefab(GameObject& root) {
+    itemBody(root, "BonusBaloon", "item_balloon", BALOON_SIZE).setEnabled(false);
+    root.addComponent<Baloon_Bonus_Block>();
+}
+
+/// Drawn behind its block while it rises out of it; a kinematic body while the tween carries it.
+void mushroomPrefab(GameObject& root) {
+    root.setTag("Mushroom");
+    root.setLayer(GameLayer::Items);
+    addSprite(root, "item_mushroom", "Default");
+    root.addComponent<Rigidbody2D>(BodyType::Kinematic).setFixedRotation(true);
+    // Without friction it keeps its walking speed; friction would slow it until it counts as stuck.
+    BoxCollider2D& box = addBox(root, ITEM_SIZE);
+    box.setFriction(0);
+    box.setEnabled(false);
+    GameObject& side = GameObject::create("SideTrigger", &root);
+    side.setLayer(GameLayer::Items);
+    addBox(side, ITEM_SIZE, {}, true).setEnabled(false);
+    side.addComponent<Mushroom_Trigger>().parent = &root;
+    root.addComponent<MushroomBonus>().child = &side;
 }
 
 /// A platform to stand on: its look, a solid box, a body of `type` and a trigger on top for the feet.
@@ -133,7 +256,14 @@ void defineObjectTemplates() {
     Templates::define("bonusBlockPrefab", bonusBlockPrefab);
     Templates::define("hiddenBlockPrefab", hiddenBlockPrefab);
     Templates::define("destroyBlockPrefab", destroyBlockPrefab);
+    Templates::define("destroyTile", destroyTilePrefab);
     Templates::define("standBlockPrefab", standBlockPrefab);
+    Templates::define("coin", coinItemPrefab);
+    Templates::define("diamond", diamondPrefab);
+    Templates::define("star", starPrefab);
+    Templates::define("flower", flowerPrefab);
+    Templates::define("baloon", baloonPrefab);
+    Templates::define("mushroom", mushroomPrefab);
     Templates::define("trampolinePrefab", trampolinePrefab);
     Templates::define("horizontalPlatofrmPrefab", horizontalPlatofrmPrefab);
     Templates::define("verticalPlatofrmPrefab",

@@ -163,10 +163,10 @@ TEST(GamePlay, TheBotRunsThroughTheLongestLevel) {
 }
 
 TEST(GamePlay, ThePipeOfLevelTwoTakesTheHeroIntoTheWaterAreaWhereHeSwims) {
-    // Walk to the pipe, jumping high over the worm that comes the other way, jump onto the pipe, stop
-    // on its top, squat twice in case the first is still in the air; then swim strokes in the water area.
-    std::string track = at(AFTER_BANNER, "down right") + at(AFTER_BANNER + 86, "down space") +
-                        at(AFTER_BANNER + 98, "up space") + at(AFTER_BANNER + 155, "down space") +
+    // Walk to the pipe, hopping over the worm that comes towards him, jump onto the pipe, stop on its
+    // top, squat twice in case the first is still in the air; then swim strokes in the water area.
+    std::string track = at(AFTER_BANNER, "down right") + at(AFTER_BANNER + 95, "down space") +
+                        at(AFTER_BANNER + 105, "up space") + at(AFTER_BANNER + 155, "down space") +
                         at(AFTER_BANNER + 165, "up space") + at(AFTER_BANNER + 186, "up right");
     for (int squat : {AFTER_BANNER + 220, AFTER_BANNER + 240})
         track += at(squat, "down down") + at(squat + 5, "up down");
@@ -179,4 +179,49 @@ TEST(GamePlay, ThePipeOfLevelTwoTakesTheHeroIntoTheWaterAreaWhereHeSwims) {
     EXPECT_EQ(fields["outcome"], "quit");
     EXPECT_GT(std::stof(fields["x"]), 110.0f) << "level 2's water area begins at x 110";
     EXPECT_GT(std::stof(fields["y"]), 0.0f) << "the strokes hold him well above the floor at -5";
+}
+
+TEST(GamePlay, RunningThroughTheCoinsToTheFlagFinishesTheLevelAndSavesTheResult) {
+    GameRunner run;
+    const std::string map = (testsupport::fixturesDir() / "maps" / "app_finish.tmx").string();
+    auto result = run.play({"--level", "5", "--map", map, "--frames", "900"}, at(AFTER_BANNER, "down right"));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    auto fields = resultLine(result.out);
+    EXPECT_EQ(fields["outcome"], "finished");
+    // Five coins and the flag touched from the ground (500); the hero ends at the castle door.
+    EXPECT_EQ(fields["score"], "750");
+    EXPECT_EQ(fields["coins"], "5");
+    EXPECT_EQ(fields["x"], "35.10");
+    EXPECT_EQ(fields["y"], "-6.92");
+    auto dump = runProgram("hopland", {"--dump-prefs", "--prefs", run.prefs});
+    EXPECT_EQ(dump.out,
+              "COINS=5\nMAX_UNLOCKED_LVL=6\nPLAYER_STATE=1;5\nPOINTS5=750\nSTARS5=1\nUNLOCKED_LEVELS6=1\n");
+}
+
+TEST(GamePlay, TheLevelCompleteButtonsRestartGoOnOrPlayTheFirstLevelAsTheMenu) {
+    const std::string map = (testsupport::fixturesDir() / "maps" / "app_finish.tmx").string();
+    // The buttons under the level-complete screen, pressed once the count-up has ended.
+    const std::pair<int, const char*> buttons[] = {{484, "5"}, {608, "1"}, {732, "6"}};
+    for (auto [x, level] : buttons) {
+        SCOPED_TRACE(x);
+        GameRunner run;
+        const std::string click = " " + std::to_string(x) + " 548 0";
+        auto fields = resultLine(
+            run.play({"--level", "5", "--map", map, "--frames", "1100"},
+                     at(AFTER_BANNER, "down right") + at(1000, "press" + click) + at(1002, "release" + click))
+                .out);
+        EXPECT_EQ(fields["level"], level);
+        EXPECT_EQ(fields["outcome"], "quit");
+        EXPECT_EQ(fields["x"], "3.00") << "a fresh hero at the map's start";
+    }
+}
+
+TEST(GamePlay, TheNextLevelAfterTheLastMapSaysItHasNoMapAndPlaysTheFirstLevel) {
+    GameRunner run;
+    auto result = run.play({"--level", "3", "--bot", "--frames", "1300"},
+                           at(1250, "press 732 548 0") + at(1252, "release 732 548 0"));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.err.find("level 4 has no map yet; going to the menu instead"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(resultLine(result.out)["level"], "1");
 }

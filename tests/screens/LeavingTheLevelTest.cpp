@@ -51,3 +51,41 @@ TEST_F(LeavingTheLevel, TheMenuResetsTheAttemptAndKeepsTheLevel) {
     EXPECT_EQ(game.score, 0);
     EXPECT_FALSE(game.checkpointReached);
 }
+
+TEST_F(LeavingTheLevel, ANextLevelWithoutAMapSaysSoAndGoesToTheMenuInstead) {
+    std::vector<std::string> lines;
+    Log::setSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    menus->levelHasMap = [](int level) { return level <= 7; };
+    menus->LoadNextLevel();
+    engine.runFrames(1);
+    EXPECT_THAT(loadedScenes, ElementsAre("MenuScene"));
+    EXPECT_EQ(GameManager::Instance().CurrentLevel, 7);
+    EXPECT_THAT(
+        lines, ::testing::Contains("GameMenusController: level 8 has no map yet; going to the menu instead"));
+}
+
+/// A game that has only its game scene, as long as the menu is not built.
+class LeavingTheLevelWithoutMenu : public ::testing::Test {
+protected:
+    LeavingTheLevelWithoutMenu() {
+        GameManager::restoreDefaults();
+        Log::setSink([](std::string_view) {});
+        engine.scenes().registerScene("GameScene", [this](Scene&) { ++gameSceneLoads; });
+        GameManager::Instance().CurrentLevel = 7;
+        menus = &GameSceneUI::build();
+    }
+    ~LeavingTheLevelWithoutMenu() override {
+        Log::setSink({});
+        GameManager::restoreDefaults();
+    }
+    Engine engine;
+    GameMenusController* menus = nullptr;
+    int gameSceneLoads = 0;
+};
+
+TEST_F(LeavingTheLevelWithoutMenu, TheMenuButtonPlaysTheFirstLevel) {
+    menus->GoToMenu();
+    engine.runFrames(1);
+    EXPECT_EQ(gameSceneLoads, 1);
+    EXPECT_EQ(GameManager::Instance().CurrentLevel, 1);
+}

@@ -12,7 +12,7 @@ import argparse
 import os
 import sys
 
-from tmxwriter import GROUND_ROW, Level
+from tmxwriter import GROUND_ROW, HEIGHT, Level
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MAPS = os.path.join(HERE, "..", "..", "assets", "maps")
@@ -20,7 +20,14 @@ G = GROUND_ROW
 
 
 def finish(level, col):
-    """The flag pole at column `col`; the castle stands 14.6 to its right."""
+    """The flag pole at column `col`; the castle stands 14.6 to its right.
+
+    The hero slides down the pole to 6.92 below the middle of the view and walks to the castle at that
+    height, so the pole and the castle stand on a floor at the bottom of the view: from two columns
+    before the pole to past the castle the earth gives way to a floor just under the view."""
+    first, last = col - 2, min(col + 18, level.width - 1)
+    level.clear_earth(first, last)
+    level.add("physics", first, HEIGHT, width=last - first + 1, height=1)
     level.add("finish", col + 0.5, G)
 
 
@@ -190,7 +197,7 @@ def level03():
     lv.bush(136, 4)
     finish(lv, 146)
     # Nobody walks past the castle.
-    lv.add("physics", 165, 0, width=1, height=G)
+    lv.add("physics", 165, 0, width=1, height=HEIGHT + 1)
     return lv
 
 

@@ -51,6 +51,12 @@ class Level:
             for row in range(top, HEIGHT):
                 self.solid[row][col] = tileset
 
+    def clear_earth(self, first, last):
+        """No earth from column `first` to `last` (inclusive), from the ground's surface down."""
+        for col in range(first, last + 1):
+            for row in range(GROUND_ROW, HEIGHT):
+                self.solid[row][col] = None
+
     def blocks(self, col, row, count=1, name="block_hard", tileset=0):
         """Hard blocks in a row, drawn as they are."""
         for c in range(col, col + count):

@@ -1,5 +1,7 @@
 #include "platform/tmx/BandedPngWriter.hpp"
 
+#include "platform/tmx/TmxDecode.hpp"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -39,39 +41,6 @@ void putBigEndian(unsigned char* out, std::uint32_t value) {
         out[i] = static_cast<unsigned char>(value >> (24 - 8 * i));
 }
 
-/// Adler-32 of `length` bytes following `adler`, as zlib's adler32() gives it. zlib adds one byte at
-/// a time; this keeps sixteen lane sums, which the compiler spreads over wide registers, and works out
-/// the weighted sum from them once a block (small enough that no lane overflows 32 bits).
-uLong adler32Of(uLong adler, const unsigned char* data, std::size_t length) {
-    constexpr std::uint64_t BASE = 65521;
-    constexpr std::size_t LANES = 16, BLOCK = LANES * 4096;
-    std::uint64_t s1 = adler & 0xffff, s2 = adler >> 16;
-    while (length >= LANES) {
-        std::size_t n = std::min(length, BLOCK) / LANES * LANES;
-        // sums: the bytes of a lane so far; below: those sums added up before each step.
-        std::uint32_t sums[LANES] = {}, below[LANES] = {};
-        for (std::size_t i = 0; i < n; i += LANES)
-            for (std::size_t j = 0; j < LANES; ++j) {
-                below[j] += sums[j];
-                sums[j] += data[i + j];
-            }
-        s2 += n * s1;
-        for (std::size_t j = 0; j < LANES; ++j) {
-            s1 += sums[j];
-            s2 += (LANES - j) * sums[j] + LANES * std::uint64_t{below[j]};
-        }
-        s1 %= BASE;
-        s2 %= BASE;
-        data += n;
-        length -= n;
-    }
-    for (; length > 0; --length) {
-        s1 += *data++;
-        s2 += s1;
-    }
-    return static_cast<uLong>((s2 % BASE) << 16 | (s1 % BASE));
-}
-
 /// One band as a piece of the picture's zlib stream: raw deflate blocks that end on a byte (the last
 /// band's blocks end the stream), and the Adler-32 of the filtered rows they hold.
 struct Piece {
@@ -107,7 +76,7 @@ public:
         for (int y = 0; y < band.height(); ++y) {
             const unsigned char* row = band.data() + m_rowBytes * y;
             filter(row, above);
-            piece.adler = adler32Of(piece.adler, m_row.data(), m_row.size());
+            piece.adler = TmxDecode::adler32(static_cast<std::uint32_t>(piece.adler), m_row);
             feed(y + 1 < band.height() ? Z_NO_FLUSH : last ? Z_FINISH : Z_SYNC_FLUSH);
             above = row;
         }
