@@ -1,0 +1,248 @@
+// The game headless on a crowded level written here at run time: 100 walking enemies on shelves that
+// stay in view range all the way (the map is only a view and a half wide), 200 coins and 50 blocks,
+// and the hero running right with the autoplay bot. Measures the frame cost of the run and the frame
+// in which all the enemies wake at once, with the frame after it.
+
+#include "support/HeadlessGame.hpp"
+
+#include "config/GameManager.hpp"
+#include "enemies/EnemyControllerBase.hpp"
+#include "level/MapLoader.hpp"
+
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/render/Camera.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr const char* PREFS = "bench-crowded-prefs.db";
+constexpr int MAP_WIDTH = 36;
+constexpr int MAP_HEIGHT = 14;
+constexpr int SHELVES = 10;
+constexpr int ENEMIES_PER_SHELF = 10;
+constexpr int ENEMIES = SHELVES * ENEMIES_PER_SHELF;
+constexpr int COINS = 200;
+constexpr int BLOCKS = 50;
+/// The shelves span the tiles every camera position keeps in view range: with the view about 24.2
+/// tiles wide and its centre between 12.1 and the map's width less 12.1, that is x 10.6 to 25.4.
+constexpr float SHELF_X = 11.5f;
+constexpr float SHELF_WIDTH = 13;
+constexpr float ENEMY_SPACING = 1.2f;
+/// The lowest shelf is out of the hero's jumps; each one above is this many rows higher.
+constexpr int LOWEST_SHELF_ROW = 3;
+constexpr int SHELF_STEP = 3;
+constexpr std::array<const char*, 5> KINDS{"worm", "snail", "turtle", "hedgehog", "crab"};
+/// The enemies' wake-up reach: this share of the view width either side of the camera.
+constexpr float VIEW_RANGE = 0.55f;
+/// Banner and run together; a hero stuck somewhere ends here.
+constexpr int MAX_FRAMES = 1500;
+constexpr float THROUGH_MARGIN = 2; ///< tiles before the right edge where the run is through
+
+using Clock = HeadlessGame::Clock;
+
+/// TMX text of a 32-pixel-tile map holding only object layers, one object at a time.
+class MapText {
+public:
+    void layer(const std::string& name) {
+        closeLayer();
+        m_text += " <objectgroup id=\"" + std::to_string(m_id++) + "\" name=\"" + name + "\">\n";
+        m_open = true;
+    }
+    void object(float x, float y, float width, float height, const std::string& first = "",
+                const std::string& second = "") {
+        auto px = [](float tiles) { return std::to_string(tiles * 32); };
+        m_text += "  <object id=\"" + std::to_string(m_id++) + "\" x=\"" + px(x) + "\" y=\"" + px(y) +
+                  "\" width=\"" + px(width) + "\" height=\"" + px(height) + "\">\n   <properties>\n" +
+                  "    <property name=\"1\" value=\"" + first + "\"/>\n    <property name=\"2\" value=\"" +
+                  second + "\"/>\n   </properties>\n  </object>\n";
+    }
+    std::string finish() {
+        closeLayer();
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.10\" orientation=\"orthogonal\" "
+               "renderorder=\"right-down\" width=\"" +
+               std::to_string(MAP_WIDTH) + "\" height=\"" + std::to_string(MAP_HEIGHT) +
+               "\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\">\n" + m_text + "</map>\n";
+    }
+
+private:
+    void closeLayer() {
+        if (m_open) m_text += " </objectgroup>\n";
+        m_open = false;
+    }
+
+    std::string m_text;
+    int m_id = 1;
+    bool m_open = false;
+};
+
+int shelfRow(int shelf) {
+    return LOWEST_SHELF_ROW - SHELF_STEP * shelf;
+}
+
+std::string crowdedMap() {
+    MapText map;
+    map.layer("physics");
+    map.object(0, MAP_HEIGHT - 2, MAP_WIDTH, 2);
+    for (int shelf = 0; shelf < SHELVES; ++shelf)
+        map.object(SHELF_X, static_cast<float>(shelfRow(shelf)), SHELF_WIDTH, 1);
+    map.layer("player");
+    map.object(2, MAP_HEIGHT - 3, 1, 1);
+    map.layer("enemies");
+    for (int i = 0; i < ENEMIES; ++i) {
+        const float x = SHELF_X + 0.5f + ENEMY_SPACING * static_cast<float>(i % ENEMIES_PER_SHELF);
+        map.object(x, static_cast<float>(shelfRow(i / ENEMIES_PER_SHELF) - 1), 1, 1, KINDS[i % KINDS.size()]);
+    }
+    // Coins fill the rows the hero runs and jumps through, one tile in from either edge.
+    map.layer("coins");
+    const int perRow = MAP_WIDTH - 2;
+    for (int i = 0; i < COINS; ++i)
+        map.object(static_cast<float>(1 + i % perRow), static_cast<float>(MAP_HEIGHT - 3 - i / perRow), 1, 1);
+    // Blocks hang just below the lowest shelf, half bonus blocks, half breakable ones.
+    map.layer("bonus_blocks");
+    for (int i = 0; i < BLOCKS / 2; ++i)
+        map.object(static_cast<float>(5 + i), LOWEST_SHELF_ROW + 2, 1, 1, "coin");
+    map.layer("destroyable_blocks");
+    for (int i = 0; i < BLOCKS / 2; ++i)
+        map.object(static_cast<float>(5 + i), LOWEST_SHELF_ROW + 1, 1, 1, "1");
+    return map.finish();
+}
+
+void setUpOnce() {
+    static const bool done = [] {
+        Log::setQuiet(true);
+        const std::filesystem::path path =
+            std::filesystem::path(HOPLAND_BINARY_DIR) / "bench-crowded-level.tmx";
+        std::ofstream(path) << crowdedMap();
+        MapLoader::overrideMapFile(path.string());
+        return true;
+    }();
+    (void)done;
+}
+
+struct EnemyCount {
+    int placed = 0;
+    int awake = 0;       ///< started walking
+    int awakeInView = 0; ///< started and within wake-up reach of the camera
+};
+
+EnemyCount countEnemies() {
+    EnemyCount count;
+    const Camera* camera = Camera::main();
+    const float reach = VIEW_RANGE * GameManager::Instance().cameraWidth;
+    for (GameObject* object : GameObject::findGameObjectsWithTag("Enemy")) {
+        const auto* enemy = object->getComponent<EnemyControllerBase>();
+        if (!enemy) continue;
+        ++count.placed;
+        if (!enemy->Started()) continue;
+        ++count.awake;
+        if (camera && std::abs(camera->gameObject().transform().position().x -
+                               object->transform().position().x) <= reach)
+            ++count.awakeInView;
+    }
+    return count;
+}
+
+/// Figures of one run, and the worst of them over the runs.
+struct CrowdedRun {
+    double runSeconds = 0;
+    long runFrames = 0;
+    double worstFrame = 0;
+    double wakeFrame = 0;      ///< the frame in which the most enemies woke
+    double afterWakeFrame = 0; ///< the frame after it
+    int wokeAtOnce = 0;
+    int wakeAfterPlay = 0; ///< frames between the start of play and the wake frame (negative: before)
+    int placed = 0;
+    int fewestAwakeInView = ENEMIES;
+    float heroX = 0;
+    bool reachedPlay = false;
+};
+
+CrowdedRun runOnce() {
+    HeadlessGame game(1, PREFS);
+    CrowdedRun run;
+    if (game.startLevel() == 0) return run;
+    const float through = static_cast<float>(MAP_WIDTH) - THROUGH_MARGIN;
+    int wakeIndex = -1, playStart = -1;
+    EnemyCount before = countEnemies();
+    run.placed = before.placed;
+    for (int frame = 0; frame < MAX_FRAMES; ++frame) {
+        const bool playing = HeadlessGame::playing();
+        if (playing && playStart < 0) playStart = frame;
+        if (playStart >= 0 && (!playing || HeadlessGame::heroX() >= through)) break;
+        const Clock::time_point start = Clock::now();
+        game.engine().runFrame(HeadlessGame::FRAME_SECONDS);
+        const double took = HeadlessGame::secondsSince(start);
+        const EnemyCount after = countEnemies();
+        if (after.awake - before.awake > run.wokeAtOnce) {
+            run.wokeAtOnce = after.awake - before.awake;
+            run.wakeFrame = took;
+            wakeIndex = frame;
+        } else if (frame == wakeIndex + 1) {
+            run.afterWakeFrame = took;
+        }
+        if (playStart >= 0) {
+            run.runSeconds += took;
+            ++run.runFrames;
+            run.worstFrame = std::max(run.worstFrame, took);
+            if (wakeIndex >= 0 && frame > wakeIndex)
+                run.fewestAwakeInView = std::min(run.fewestAwakeInView, after.awakeInView);
+        }
+        before = after;
+    }
+    run.reachedPlay = playStart >= 0;
+    run.wakeAfterPlay = wakeIndex - playStart;
+    run.heroX = HeadlessGame::heroX();
+    return run;
+}
+
+void BM_CrowdedRunFrame(benchmark::State& state) {
+    setUpOnce();
+    CrowdedRun worst;
+    double runSeconds = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        const CrowdedRun run = runOnce();
+        if (!run.reachedPlay) {
+            state.SkipWithError("the crowded level never reached play");
+            return;
+        }
+        state.SetIterationTime(run.runSeconds);
+        runSeconds += run.runSeconds;
+        frames += run.runFrames;
+        worst.worstFrame = std::max(worst.worstFrame, run.worstFrame);
+        worst.wakeFrame = std::max(worst.wakeFrame, run.wakeFrame);
+        worst.afterWakeFrame = std::max(worst.afterWakeFrame, run.afterWakeFrame);
+        worst.wokeAtOnce = run.wokeAtOnce;
+        worst.wakeAfterPlay = run.wakeAfterPlay;
+        worst.placed = run.placed;
+        worst.fewestAwakeInView = std::min(worst.fewestAwakeInView, run.fewestAwakeInView);
+        worst.heroX = run.heroX;
+    }
+    state.counters["enemies_placed"] = worst.placed;
+    state.counters["woke_at_once"] = worst.wokeAtOnce;
+    state.counters["wake_after_play_frames"] = worst.wakeAfterPlay;
+    state.counters["awake_in_view_fewest"] = worst.fewestAwakeInView;
+    state.counters["hero_x"] = worst.heroX;
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["ns_per_frame"] = frames > 0 ? runSeconds * 1e9 / static_cast<double>(frames) : 0;
+    state.counters["worst_frame_us"] = worst.worstFrame * 1e6;
+    state.counters["wake_frame_us"] = worst.wakeFrame * 1e6;
+    state.counters["after_wake_frame_us"] = worst.afterWakeFrame * 1e6;
+    state.counters["peak_MiB"] = HeadlessGame::peakMemoryMiB();
+}
+BENCHMARK(BM_CrowdedRunFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+BENCHMARK_MAIN();
