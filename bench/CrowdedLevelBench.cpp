@@ -1,7 +1,7 @@
-// The game headless on a crowded level written here at run time: 100 walking enemies on shelves that
-// stay in view range all the way (the map is only a view and a half wide), 200 coins and 50 blocks,
-// and the hero running right with the autoplay bot. Measures the frame cost of the run and the frame
-// in which all the enemies wake at once, with the frame after it.
+// The game headless on a crowded level written here at run time: 100 walking enemies that the camera
+// reaches all in one frame and that stay in view range from then on, 200 coins and 50 blocks, and the
+// hero running right with the autoplay bot. Measures the frame in which the enemies wake, the one
+// after it, and the frame cost of the run from there to the right edge.
 
 #include "support/HeadlessGame.hpp"
 
@@ -26,18 +26,18 @@
 namespace {
 
 constexpr const char* PREFS = "bench-crowded-prefs.db";
-constexpr int MAP_WIDTH = 36;
+/// The enemies stand one above the other at CROWD_X, one per shelf, so that the camera reaches them
+/// all in the same frame. They wake with the camera 13.3 tiles short of them (the view is about 24.2
+/// tiles wide) and walk their shelves, which end a tile right of them, so the map ends where the
+/// camera, stopped 12.1 tiles before the right edge, still has the shelves' left ends in reach.
+constexpr float CROWD_X = 40;
+constexpr float SHELF_LEFT = 6; ///< tiles of shelf left of the enemy
+constexpr float SHELF_WIDTH = 7;
+constexpr int MAP_WIDTH = 59;
 constexpr int MAP_HEIGHT = 14;
-constexpr int SHELVES = 10;
-constexpr int ENEMIES_PER_SHELF = 10;
-constexpr int ENEMIES = SHELVES * ENEMIES_PER_SHELF;
+constexpr int ENEMIES = 100;
 constexpr int COINS = 200;
 constexpr int BLOCKS = 50;
-/// The shelves span the tiles every camera position keeps in view range: with the view about 24.2
-/// tiles wide and its centre between 12.1 and the map's width less 12.1, that is x 10.6 to 25.4.
-constexpr float SHELF_X = 11.5f;
-constexpr float SHELF_WIDTH = 13;
-constexpr float ENEMY_SPACING = 1.2f;
 /// The lowest shelf is out of the hero's jumps; each one above is this many rows higher.
 constexpr int LOWEST_SHELF_ROW = 3;
 constexpr int SHELF_STEP = 3;
@@ -93,21 +93,19 @@ std::string crowdedMap() {
     MapText map;
     map.layer("physics");
     map.object(0, MAP_HEIGHT - 2, MAP_WIDTH, 2);
-    for (int shelf = 0; shelf < SHELVES; ++shelf)
-        map.object(SHELF_X, static_cast<float>(shelfRow(shelf)), SHELF_WIDTH, 1);
+    for (int shelf = 0; shelf < ENEMIES; ++shelf)
+        map.object(CROWD_X - SHELF_LEFT, static_cast<float>(shelfRow(shelf)), SHELF_WIDTH, 1);
     map.layer("player");
     map.object(2, MAP_HEIGHT - 3, 1, 1);
     map.layer("enemies");
-    for (int i = 0; i < ENEMIES; ++i) {
-        const float x = SHELF_X + 0.5f + ENEMY_SPACING * static_cast<float>(i % ENEMIES_PER_SHELF);
-        map.object(x, static_cast<float>(shelfRow(i / ENEMIES_PER_SHELF) - 1), 1, 1, KINDS[i % KINDS.size()]);
-    }
+    for (int i = 0; i < ENEMIES; ++i)
+        map.object(CROWD_X, static_cast<float>(shelfRow(i) - 1), 1, 1, KINDS[i % KINDS.size()]);
     // Coins fill the rows the hero runs and jumps through, one tile in from either edge.
     map.layer("coins");
-    const int perRow = MAP_WIDTH - 2;
+    const int perRow = MAP_WIDTH - 3;
     for (int i = 0; i < COINS; ++i)
         map.object(static_cast<float>(1 + i % perRow), static_cast<float>(MAP_HEIGHT - 3 - i / perRow), 1, 1);
-    // Blocks hang just below the lowest shelf, half bonus blocks, half breakable ones.
+    // Blocks hang out of the hero's jumps, half bonus blocks, half breakable ones.
     map.layer("bonus_blocks");
     for (int i = 0; i < BLOCKS / 2; ++i)
         map.object(static_cast<float>(5 + i), LOWEST_SHELF_ROW + 2, 1, 1, "coin");
@@ -160,6 +158,7 @@ struct CrowdedRun {
     double wakeFrame = 0;      ///< the frame in which the most enemies woke
     double afterWakeFrame = 0; ///< the frame after it
     int wokeAtOnce = 0;
+    int wakeAfterLoad = 0; ///< frames between the one that placed the map and the wake frame
     int wakeAfterPlay = 0; ///< frames between the start of play and the wake frame (negative: before)
     int placed = 0;
     int fewestAwakeInView = ENEMIES;
@@ -190,16 +189,17 @@ CrowdedRun runOnce() {
         } else if (frame == wakeIndex + 1) {
             run.afterWakeFrame = took;
         }
-        if (playStart >= 0) {
+        // The run is timed from the frame after the wake to the right edge.
+        if (playStart >= 0 && wakeIndex >= 0 && frame > wakeIndex) {
             run.runSeconds += took;
             ++run.runFrames;
             run.worstFrame = std::max(run.worstFrame, took);
-            if (wakeIndex >= 0 && frame > wakeIndex)
-                run.fewestAwakeInView = std::min(run.fewestAwakeInView, after.awakeInView);
+            run.fewestAwakeInView = std::min(run.fewestAwakeInView, after.awakeInView);
         }
         before = after;
     }
     run.reachedPlay = playStart >= 0;
+    run.wakeAfterLoad = wakeIndex + 1;
     run.wakeAfterPlay = wakeIndex - playStart;
     run.heroX = HeadlessGame::heroX();
     return run;
@@ -223,6 +223,7 @@ void BM_CrowdedRunFrame(benchmark::State& state) {
         worst.wakeFrame = std::max(worst.wakeFrame, run.wakeFrame);
         worst.afterWakeFrame = std::max(worst.afterWakeFrame, run.afterWakeFrame);
         worst.wokeAtOnce = run.wokeAtOnce;
+        worst.wakeAfterLoad = run.wakeAfterLoad;
         worst.wakeAfterPlay = run.wakeAfterPlay;
         worst.placed = run.placed;
         worst.fewestAwakeInView = std::min(worst.fewestAwakeInView, run.fewestAwakeInView);
@@ -230,6 +231,7 @@ void BM_CrowdedRunFrame(benchmark::State& state) {
     }
     state.counters["enemies_placed"] = worst.placed;
     state.counters["woke_at_once"] = worst.wokeAtOnce;
+    state.counters["wake_after_load_frames"] = worst.wakeAfterLoad;
     state.counters["wake_after_play_frames"] = worst.wakeAfterPlay;
     state.counters["awake_in_view_fewest"] = worst.fewestAwakeInView;
     state.counters["hero_x"] = worst.heroX;
