@@ -58,7 +58,10 @@ TEST(EnemyShell, AKickedShellSlidesAndBouncesFromAWallWithTheSoundOnlyInViewRang
         EXPECT_NEAR(EnemyWorld::vx(shell), shell.slideVelocity, 0.01f) << c.cameraX;
         EXPECT_EQ(s.world.effectsNamed("bounce"), c.sounds) << c.cameraX;
         EXPECT_FALSE(shell.isPaused()) << "a kick cancels the rest";
+        // A second wall keeps the sliding shell on the ground while the rest time passes.
+        s.world.wall(3);
         s.world.seconds(shell.increaseLifeTime);
+        ASSERT_FALSE(removed("snailPrefab")) << c.cameraX;
         EXPECT_EQ(shell.lifes, 1) << "the life comes back only by resting";
     }
 }
