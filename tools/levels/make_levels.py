@@ -65,8 +65,8 @@ def level01():
     lv.cloud(50, 3, 4)
     lv.coins(58, G - 3, 5)
     # A snail whose shell, kicked on, runs into the worm behind it.
-    lv.enemy("snail", 56.5)
-    lv.enemy("worm", 64.5)
+    lv.enemy("snail", 60.5)
+    lv.enemy("worm", 67.5)
     lv.turn(49)
     lv.turn(71)
     lv.tree(66)
@@ -206,12 +206,13 @@ def level03():
     lv.block("destroyable_blocks", 116, G - 4, "2")
     lv.block("destroyable_blocks", 117, G - 4, "2", "star")
     lv.block("destroyable_blocks", 118, G - 4, "2")
-    lv.stairs(124, [1, 2, 3, 4, 5, 6, 7, 8])
-    lv.coins(124, G - 10, 8)
+    # Six steps at most: a jump from the top stays in the picture.
+    lv.stairs(124, [1, 2, 3, 4, 5, 6])
+    lv.coins(124, G - 8, 6)
     lv.bush(136, 4)
     # A crab below the big steps: it takes two stomps.
     lv.enemy("crab", 138.5)
-    lv.turn(132)
+    lv.turn(130)
     lv.turn(143)
     finish(lv, 146)
     # Nobody walks past the castle.
