@@ -1,8 +1,12 @@
 #include "LevelWorld.hpp"
 
+#include "platform/tmx/TmxLayer.hpp"
 #include "platform/tmx/TmxMap.hpp"
 
 #include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
 using leveltest::LevelWorld;
 
@@ -45,4 +49,40 @@ TEST(LevelMaps, TheSecondLevelHasAWaterBonusAreaWithItsWayInAndOut) {
     EXPECT_EQ(w.tagged("BonusEnter").size(), 1u);
     EXPECT_EQ(w.tagged("BonusExit").size(), 1u);
     EXPECT_FALSE(w.tagged("Enemy").empty());
+}
+
+// What each shipped level shows a player: a layer alone, or a layer and the value of property "1" or "2".
+TEST(LevelMaps, TheFirstThreeLevelsShowEveryWalkerBlockAndPickUpBetweenThem) {
+    struct Case {
+        const char* map;
+        std::vector<std::string> pieces;
+    };
+    const Case cases[] = {
+        {"level01.tmx",
+         {"coins", "bonus_blocks mush", "bonus_blocks coin", "destroyable_blocks coin", "enemies worm",
+          "enemies snail", "enemies_obstacles", "finish"}},
+        {"level02.tmx",
+         {"bonus_blocks star", "hidden_blocks diamond", "enemies turtle", "hidden_bonus_level enter",
+          "hidden_bonus_level water", "finish"}},
+        {"level03.tmx",
+         {"trampoline", "stand_destroy_blocks", "checkpoint", "trap", "enemies hedgehog", "enemies crab",
+          "enemies turtle", "bonus_blocks diamond", "finish"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        const TmxLoadResult loaded = TmxMap::loadFile(testsupport::sourceDir() / "assets" / "maps" / c.map);
+        ASSERT_TRUE(loaded) << loaded.error;
+        std::set<std::string> found;
+        for (const TmxLayer* layer : loaded.map->allLayers()) {
+            if (layer->kind != TmxLayer::Kind::Objects) continue;
+            for (const TmxObject& object : static_cast<const TmxObjectLayer*>(layer)->objects) {
+                found.insert(layer->name);
+                for (const char* property : {"1", "2"})
+                    if (!object.property(property).empty())
+                        found.insert(layer->name + " " + object.property(property));
+            }
+        }
+        for (const std::string& piece : c.pieces)
+            EXPECT_TRUE(found.count(piece)) << piece;
+    }
 }

@@ -32,7 +32,7 @@ def finish(level, col):
 
 
 def level01():
-    """Flat ground, two flights of steps, a pit and the finish."""
+    """Flat ground, two flights of steps, a pit, a first row of blocks, two worms, a snail and the finish."""
     lv = Level(122, ["world1"])
     lv.ground(0, 44)
     lv.ground(48, 121)
@@ -48,6 +48,15 @@ def level01():
     lv.coins(19, G - 6, 6)
     lv.fence(28, 4)
     lv.cloud(33, 2)
+    # Blocks to strike: a coin, a breakable one, a mushroom, and one that pays several coins.
+    lv.block("bonus_blocks", 30, G - 4, "coin")
+    lv.block("destroyable_blocks", 31, G - 4, "0")
+    lv.block("bonus_blocks", 32, G - 4, "mush")
+    lv.block("destroyable_blocks", 33, G - 4, "0", "coin")
+    # A worm under the blocks, between the pyramid and the steps.
+    lv.enemy("worm", 36.5)
+    lv.turn(27)
+    lv.turn(39)
     # Steps up to the pit's edge, the pit, and coins over it.
     lv.stairs(40, [1, 2, 3])
     lv.coins(44, G - 6, 4)
@@ -55,6 +64,11 @@ def level01():
     lv.bush(52, 4)
     lv.cloud(50, 3, 4)
     lv.coins(58, G - 3, 5)
+    # A snail whose shell, kicked on, runs into the worm behind it.
+    lv.enemy("snail", 60.5)
+    lv.enemy("worm", 67.5)
+    lv.turn(49)
+    lv.turn(71)
     lv.tree(66)
     lv.stairs(72, [1, 2, 3, 4, 5, 6])
     lv.coins(72, G - 8, 6)
@@ -192,9 +206,14 @@ def level03():
     lv.block("destroyable_blocks", 116, G - 4, "2")
     lv.block("destroyable_blocks", 117, G - 4, "2", "star")
     lv.block("destroyable_blocks", 118, G - 4, "2")
-    lv.stairs(124, [1, 2, 3, 4, 5, 6, 7, 8])
-    lv.coins(124, G - 10, 8)
+    # Six steps at most: a jump from the top stays in the picture.
+    lv.stairs(124, [1, 2, 3, 4, 5, 6])
+    lv.coins(124, G - 8, 6)
     lv.bush(136, 4)
+    # A crab below the big steps: it takes two stomps.
+    lv.enemy("crab", 138.5)
+    lv.turn(130)
+    lv.turn(143)
     finish(lv, 146)
     # Nobody walks past the castle.
     lv.add("physics", 165, 0, width=1, height=HEIGHT + 1)
