@@ -112,6 +112,7 @@ void bulletPrefab(GameObject& root) {
 }
 
 void cameraColliderPrefab(GameObject& root) {
+    root.setLayer(GameLayer::Barrier);
     root.addComponent<Rigidbody2D>(BodyType::Static);
     addBox(root, BARRIER_SIZE, {-BARRIER_SIZE.x / 2, 0}).setFriction(0);
 }
