@@ -5,6 +5,7 @@
 #include "enemies/EnemyControllerBase.hpp"
 #include "screens/GameMenusController.hpp"
 #include "support/CapturedLog.hpp"
+#include "support/FrameSteps.hpp"
 #include "support/MusicTestKit.hpp"
 #include "templates/EnemyTemplates.hpp"
 #include "templates/GameLayers.hpp"
@@ -31,7 +32,7 @@
 
 namespace enemytest {
 
-constexpr float FRAME = 1.0f / 60.0f;
+constexpr float FRAME = testsupport::FRAME_SECONDS;
 /// Top of the ground that `EnemyWorld::flatGround` lays.
 constexpr float GROUND_TOP = -5;
 /// The view's width for a half height of 7 at the game's aspect.
@@ -111,15 +112,11 @@ struct EnemyWorld {
         return base;
     }
 
-    void frames(int count) { engine.runFrames(count, FRAME); }
-    void seconds(float s) { frames(static_cast<int>(s / FRAME + 0.5f)); }
+    void frames(int count) { testsupport::runFrames(engine, count); }
+    void seconds(float s) { testsupport::runSeconds(engine, s); }
     /// Runs frames until `done` holds (at most `limit` seconds); true when it did.
     bool runUntil(const std::function<bool()>& done, float limit = 10) {
-        for (int i = 0; i < static_cast<int>(limit / FRAME); ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
+        return testsupport::runUntil(engine, done, limit);
     }
 
     int score() const { return GameManager::Instance().score; }

@@ -5,6 +5,7 @@
 #include "player/PlayerController.hpp"
 #include "screens/GameMenusController.hpp"
 #include "support/CapturedLog.hpp"
+#include "support/FrameSteps.hpp"
 #include "support/TestPaths.hpp"
 #include "templates/GameLayers.hpp"
 #include "templates/LevelTemplates.hpp"
@@ -30,7 +31,7 @@
 
 namespace playertest {
 
-constexpr float FRAME = 1.0f / 60.0f;
+constexpr float FRAME = testsupport::FRAME_SECONDS;
 /// Top of the ground that `PlayerWorld::flatGround` lays.
 constexpr float GROUND_TOP = -5;
 
@@ -130,15 +131,11 @@ struct PlayerWorld {
         return player;
     }
 
-    void frames(int count) { engine.runFrames(count, FRAME); }
-    void seconds(float s) { frames(static_cast<int>(s / FRAME + 0.5f)); }
-    /// Runs frames until `done` holds (at most 10 s); true when it did.
+    void frames(int count) { testsupport::runFrames(engine, count); }
+    void seconds(float s) { testsupport::runSeconds(engine, s); }
+    /// Runs frames until `done` holds (at most `limit` seconds); true when it did.
     bool runUntil(const std::function<bool()>& done, float limit = 10) {
-        for (int i = 0; i < static_cast<int>(limit / FRAME); ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
+        return testsupport::runUntil(engine, done, limit);
     }
     /// Seconds of game time until `done` holds, frame by frame; -1 when it never did within `limit`.
     float secondsUntil(const std::function<bool()>& done, float limit = 10) {
