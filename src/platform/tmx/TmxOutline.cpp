@@ -4,16 +4,23 @@
 #include "platform/tmx/TmxGidCache.hpp"
 #include "platform/tmx/TmxMap.hpp"
 
+#include "platform/core/Log.hpp"
+
 #include <clipper.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace {
 
 /// Clipper works in integers: world units are scaled by a power of two so that pixel fractions of
 /// the usual tile sizes stay exact.
 constexpr double SCALE = 16384;
+/// Clipper refuses coordinates beyond 2^62 and its offsets and unions multiply them; a map reaches
+/// nowhere near this (2^40 scaled units are 67 million world units).
+constexpr double LARGEST_COORDINATE = 1099511627776.0;
 
 static_assert(ClipperLib::jtSquare == int(TmxJoinType::Square) &&
               ClipperLib::jtRound == int(TmxJoinType::Round) &&
@@ -192,7 +199,7 @@ private:
                             static_cast<float>(cellY * m_map.tileHeight())} +
                        layer.look.offset;
         for (const Shape& shape : cell.shapes)
-            addPath(shape.points, topLeft, shape.closed);
+            addPath(shape.points, topLeft, shape.closed, shape.closed ? closed : open);
     }
 
     bool isWholeCell(std::vector<Vec2> points) const {
@@ -208,28 +215,42 @@ private:
         Vec2 topLeft =
             Vec2{(layer.originX + cells.left) * w, (layer.originY + cells.top) * h} + layer.look.offset;
         float width = (cells.right - cells.left) * w, height = (cells.bottom - cells.top) * h;
-        rectangles.push_back(toClipper({{0, 0}, {width, 0}, {width, height}, {0, height}}, topLeft, true));
+        addPath({{0, 0}, {width, 0}, {width, height}, {0, height}}, topLeft, true, rectangles);
     }
 
-    void addPath(const std::vector<Vec2>& points, Vec2 topLeft, bool isClosed) {
-        (isClosed ? closed : open).push_back(toClipper(points, topLeft, isClosed));
+    void addPath(const std::vector<Vec2>& points, Vec2 topLeft, bool isClosed, ClipperLib::Paths& into) {
+        if (std::optional<ClipperLib::Path> path = toClipper(points, topLeft, isClosed))
+            into.push_back(std::move(*path));
+        else
+            Log::debug("map: a collision shape at (" + std::to_string(topLeft.x) + ", " +
+                       std::to_string(topLeft.y) + ") px reaches farther than any map can; left out");
     }
 
-    ClipperLib::Path toClipper(const std::vector<Vec2>& points, Vec2 topLeft, bool isClosed) const {
+    /// None when a point lies beyond the integer range Clipper works in (or is not a number).
+    std::optional<ClipperLib::Path> toClipper(const std::vector<Vec2>& points, Vec2 topLeft,
+                                              bool isClosed) const {
         ClipperLib::Path path;
         path.reserve(points.size());
-        for (Vec2 p : points)
-            path.push_back(toClipper(topLeft + p));
+        for (Vec2 p : points) {
+            std::optional<ClipperLib::IntPoint> point = toClipper(topLeft + p);
+            if (!point) return std::nullopt;
+            path.push_back(*point);
+        }
         // Shapes drawn either way round must add up, not cancel, under the non-zero rule.
         if (isClosed && !ClipperLib::Orientation(path)) ClipperLib::ReversePath(path);
         return path;
     }
 
-    ClipperLib::IntPoint toClipper(Vec2 pixels) const {
-        double x = m_origin.x + pixels.x / m_map.tileWidth();
-        double y = m_origin.y - pixels.y / m_map.tileHeight();
-        return {static_cast<ClipperLib::cInt>(std::llround(x * SCALE)),
-                static_cast<ClipperLib::cInt>(std::llround(y * SCALE))};
+    static std::optional<ClipperLib::IntPoint> toClipper(double x, double y) {
+        x *= SCALE;
+        y *= SCALE;
+        if (!(std::abs(x) < LARGEST_COORDINATE && std::abs(y) < LARGEST_COORDINATE)) return std::nullopt;
+        return ClipperLib::IntPoint{static_cast<ClipperLib::cInt>(std::llround(x)),
+                                    static_cast<ClipperLib::cInt>(std::llround(y))};
+    }
+
+    std::optional<ClipperLib::IntPoint> toClipper(Vec2 pixels) const {
+        return toClipper(m_origin.x + pixels.x / m_map.tileWidth(), m_origin.y - pixels.y / m_map.tileHeight());
     }
 
     const TmxMap& m_map;

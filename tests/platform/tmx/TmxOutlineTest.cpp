@@ -196,3 +196,17 @@ TEST(TmxOutlines, TilesWithoutShapesGiveNoOutlines) {
 }
 
 } // namespace
+
+TEST(TmxOutlines, ShapesBeyondAnyMapAreLeftOutAndTheRestStays) {
+    // The first shape reaches 1e30 pixels, far past what the union can work in; the second is a
+    // plain square. A layer pushed that far out loses its whole-cell rectangles the same way.
+    const std::string shapes = "<object x=\"0\" y=\"0\" width=\"1e30\" height=\"2\"/>"
+                               "<object x=\"0\" y=\"0\" width=\"1\" height=\"1\"/>";
+    auto result = outlines(mapWithShapes(shapes, tmxtest::csvLayer("ground", "1,0,0,0"), 2, 2), {0, 2});
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_EQ(box(result[0].points), (Rect{0, 1.5f, 0.5f, 0.5f}));
+
+    const std::string farLayer = "<layer name=\"far\" width=\"2\" height=\"1\" offsetx=\"1e30\">"
+                                 "<data encoding=\"csv\">1,1</data></layer>\n";
+    EXPECT_TRUE(outlines(mapWithShapes(FULL_TILE, farLayer, 2, 1)).empty());
+}
