@@ -4,7 +4,9 @@
 #include "config/GameManager.hpp"
 #include "config/SavedProgress.hpp"
 #include "config/StaticStrings.hpp"
+#include "config/GameOptions.hpp"
 #include "player/PlayerController.hpp"
+#include "screens/OptionsGUIController.hpp"
 
 #include "platform/device/Device.hpp"
 #include "platform/core/Engine.hpp"
@@ -54,6 +56,7 @@ GameMenusController::GameMenusController() {
     callable("PauseGame", [this] { PauseGame(); });
     callable("ResumeGame", [this] { ResumeGame(); });
     callable("ShowStoreGUI", [this] { ShowStoreGUI(); });
+    callable("ShowOptionsGUI", [this] { ShowOptionsGUI(); });
     callable("StartGame", [this] { StartGame(); });
     callable("RestartLevel", [this] { RestartLevel(); });
     callable("LoadNextLevel", [this] { LoadNextLevel(); });
@@ -73,6 +76,7 @@ void GameMenusController::awake() {
     game.GameGUICanvas = MainGUI;
     setShown(LoadingGUI, true);
     setShown(StoreGUI, false);
+    setShown(OptionsGUI, false);
     setShown(HurryUpGUI, false);
     setShown(RateGUI, false);
 
@@ -95,7 +99,10 @@ void GameMenusController::awake() {
 void GameMenusController::update() {
     Device* device = Engine::instance().services().device.get();
     if (!device || !device->backKeyPressed()) return;
-    if (PauseGUI && PauseGUI->activeSelf())
+    auto* options = OptionsGUI ? OptionsGUI->getComponent<OptionsGUIController>() : nullptr;
+    if (options && OptionsGUI->activeSelf())
+        options->Back();
+    else if ((PauseGUI && PauseGUI->activeSelf()) || (StoreGUI && StoreGUI->activeSelf()))
         ResumeGame();
     else if (!GUIActive && GameManager::Instance().gameStarted)
         PauseGame();
@@ -136,7 +143,8 @@ void GameMenusController::HideMainGUI() {
 
 void GameMenusController::ShowControlsGUI() {
     setShown(MainGUI, true);
-    if (!StaticStrings::EnableOnScreenControls) setShown(ControlsGUI, false);
+    if (!StaticStrings::EnableOnScreenControls || !GameOptions().onScreenControls())
+        setShown(ControlsGUI, false);
 }
 
 void GameMenusController::HideGUIS() {
@@ -162,11 +170,20 @@ void GameMenusController::ResumeGame() {
     ShowControlsGUI();
     setShown(PauseGUI, false);
     setShown(StoreGUI, false);
+    setShown(OptionsGUI, false);
 }
 
 void GameMenusController::ShowStoreGUI() {
     setShown(MainGUI, false);
+    // Opened from the pause screen, the store takes its place.
+    setShown(PauseGUI, false);
     freezeWithScreen(StoreGUI);
+}
+
+void GameMenusController::ShowOptionsGUI() {
+    if (!PauseGUI || !PauseGUI->activeSelf()) return;
+    setShown(PauseGUI, false);
+    setShown(OptionsGUI, true);
 }
 
 void GameMenusController::TimeoutShow() {
