@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIFocusNavigator.hpp"
 #include "platform/ui/UIImage.hpp"
 #include "platform/ui/UIText.hpp"
 
@@ -67,6 +68,7 @@ StoreGUIController& GameSceneStore::build(GameObject& guis, GameObject& controll
     UIText& coins = W::label("Coins", screen, {{0.5f, 1}, {-76, -70}, {360, 64}, {0, 0.5f}},
                              {42, Color::white(), TextAlign::Left});
     W::iconButton("CloseButton", screen, "ui_icon_close", CLOSE_POSITION, controller, "ResumeGame");
+    W::keys(screen, cards[0]->getComponent<UIButton>()).onBack(controller, "ResumeGame");
 
     auto& store = screen.addComponent<StoreGUIController>();
     store.background = &picture;

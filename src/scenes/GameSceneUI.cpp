@@ -17,6 +17,7 @@
 #include "platform/core/Templates.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIFocusNavigator.hpp"
 #include "platform/ui/UIImage.hpp"
 #include "platform/ui/UIText.hpp"
 
@@ -85,21 +86,25 @@ void buildPause(GameMenusController& menus, GameObject& guis, GameObject& contro
     UIScreen pause = W::dimmedScreen("PauseGUI", guis, {600, 430});
     menus.PauseGUI = hidden(pause.screen);
     menus.PauseText = &title(pause.panel, 135);
-    W::iconButton("ResumeButton", pause.panel, "ui_icon_play", {-130, 25}, controller, "ResumeGame");
+    UIButton& resume =
+        W::iconButton("ResumeButton", pause.panel, "ui_icon_play", {-130, 25}, controller, "ResumeGame");
     W::iconButton("RestartButton", pause.panel, "ui_icon_restart", {0, 25}, controller, "RestartLevel");
     W::iconButton("MenuButton", pause.panel, "ui_icon_menu", {130, 25}, controller, "GoToMenu");
     W::textButton("StoreButton", pause.panel, StaticStrings::storeButtonText,
                   {{0.5f, 0.5f}, {-135, -120}, {240, 68}}, controller, "ShowStoreGUI");
     W::textButton("OptionsButton", pause.panel, StaticStrings::optionsButtonText,
                   {{0.5f, 0.5f}, {135, -120}, {240, 68}}, controller, "ShowOptionsGUI");
+    W::keys(pause.screen, &resume).onBack(controller, "ResumeGame");
 }
 
 void buildTimeout(GameMenusController& menus, GameObject& guis, GameObject& controller) {
     UIScreen timeout = W::dimmedScreen("TimeoutGUI", guis, {540, 330});
     menus.TimeoutGUI = hidden(timeout.screen);
     menus.TimeoutText = &title(timeout.panel, 80);
-    W::iconButton("RestartButton", timeout.panel, "ui_icon_restart", {-80, -55}, controller, "RestartLevel");
+    UIButton& restart = W::iconButton("RestartButton", timeout.panel, "ui_icon_restart", {-80, -55},
+                                      controller, "RestartLevel");
     W::iconButton("MenuButton", timeout.panel, "ui_icon_menu", {80, -55}, controller, "GoToMenu");
+    W::keys(timeout.screen, &restart).onBack(controller, "GoToMenu");
 }
 
 void buildLevelFinishStars(GameMenusController& menus, GameObject& panel) {
@@ -141,6 +146,9 @@ void buildLevelFinish(GameMenusController& menus, GameObject& guis, GameObject& 
         &levelFinishButton("MenuButton", finish.screen, "ui_icon_menu", 0, controller, "GoToMenu");
     menus.levelCompleteNextLevelButton = &levelFinishButton("NextLevelButton", finish.screen, "ui_icon_next",
                                                             124, controller, "LoadNextLevel");
+    // The focus waits for the buttons to become usable, on the next level when there is one. There is
+    // nothing to go back to.
+    W::keys(finish.screen, menus.levelCompleteNextLevelButton->getComponent<UIButton>());
 }
 
 GameObject& buildLoading(GameMenusController& menus, GameObject& guis) {

@@ -4,6 +4,7 @@
 #include "platform/render/SpriteAtlas.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIFocusNavigator.hpp"
 #include "platform/ui/UIImage.hpp"
 #include "platform/ui/UIText.hpp"
 
@@ -73,6 +74,12 @@ UIButton& GameSceneWidgets::textButton(std::string name, GameObject& parent, con
     auto& button = face.gameObject().addComponent<UIButton>();
     button.onClick(target, message);
     return button;
+}
+
+UIFocusNavigator& GameSceneWidgets::keys(GameObject& screen, UIButton* first) {
+    auto& navigator = screen.addComponent<UIFocusNavigator>();
+    navigator.setFirstSelected(first);
+    return navigator;
 }
 
 UIScreen GameSceneWidgets::dimmedScreen(std::string name, GameObject& parent, Vec2 panelSize) {

@@ -8,6 +8,7 @@
 class GameObject;
 class RectTransform;
 class UIButton;
+class UIFocusNavigator;
 class UIImage;
 class UIText;
 
@@ -52,6 +53,8 @@ public:
     /// clicked.
     static UIButton& textButton(std::string name, GameObject& parent, const std::string& caption,
                                 const UIPlace& place, GameObject& target, const std::string& message);
+    /// Lets `screen` be used with keys and pads, the focus starting on `first` (top-left when null).
+    static UIFocusNavigator& keys(GameObject& screen, UIButton* first);
     /// A full-screen screen that dims the level, with a framed panel of `panelSize` in its middle.
     static UIScreen dimmedScreen(std::string name, GameObject& parent, Vec2 panelSize);
 };

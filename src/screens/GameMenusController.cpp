@@ -6,7 +6,6 @@
 #include "config/StaticStrings.hpp"
 #include "config/GameOptions.hpp"
 #include "player/PlayerController.hpp"
-#include "screens/OptionsGUIController.hpp"
 
 #include "platform/device/Device.hpp"
 #include "platform/core/Engine.hpp"
@@ -99,12 +98,8 @@ void GameMenusController::awake() {
 void GameMenusController::update() {
     Device* device = Engine::instance().services().device.get();
     if (!device || !device->backKeyPressed()) return;
-    auto* options = OptionsGUI ? OptionsGUI->getComponent<OptionsGUIController>() : nullptr;
-    if (options && OptionsGUI->activeSelf())
-        options->Back();
-    else if ((PauseGUI && PauseGUI->activeSelf()) || (StoreGUI && StoreGUI->activeSelf()))
-        ResumeGame();
-    else if (!GUIActive && GameManager::Instance().gameStarted)
+    // The screens' own back actions close them; the key that resumed must not pause again.
+    if (!GUIActive && GameManager::Instance().gameStarted && Time::frameCount() != m_resumedFrame)
         PauseGame();
 }
 
@@ -164,6 +159,7 @@ void GameMenusController::PauseGame() {
 }
 
 void GameMenusController::ResumeGame() {
+    m_resumedFrame = Time::frameCount();
     muteMusic(false);
     GUIActive = false;
     Time::setTimeScale(1);

@@ -55,8 +55,8 @@ public:
     std::function<bool(int level)> levelHasMap;
 
     void awake() override;
-    /// The back key (Escape on desktop) pauses the level, resumes it from the pause screen and the
-    /// store, and goes back from the options to the pause screen.
+    /// The back key (Escape on desktop) pauses the level during play; on the screens their focus
+    /// navigators hear it (resume from the pause screen and the store, back from the options).
     void update() override;
     void onApplicationPause(bool paused) override;
 
@@ -95,4 +95,6 @@ private:
     void showTimeoutScreen(const std::string& title);
     void leaveLevel(const std::string& scene);
     void showAds();
+
+    unsigned long long m_resumedFrame = ~0ULL;
 };

@@ -53,6 +53,10 @@ OptionsGUIController::OptionsGUIController() {
     callable("AskResetProgress", [this] { AskResetProgress(); });
     callable("ResetProgress", [this] { ResetProgress(); });
     callable("CancelResetProgress", [this] { CancelResetProgress(); });
+    callable("MusicDown", [this] { stepVolume(MusicSlider, -1); });
+    callable("MusicUp", [this] { stepVolume(MusicSlider, 1); });
+    callable("EffectsDown", [this] { stepVolume(EffectsSlider, -1); });
+    callable("EffectsUp", [this] { stepVolume(EffectsSlider, 1); });
     callable("Back", [this] { Back(); });
     callable("CloseOptions", [this] { CloseOptions(); });
 }
@@ -120,6 +124,10 @@ void OptionsGUIController::Back() {
 void OptionsGUIController::CloseOptions() {
     gameObject().setActive(false);
     setShown(returnScreen, true);
+}
+
+void OptionsGUIController::stepVolume(UISlider* slider, int direction) {
+    if (slider) slider->nudge(shareOf(direction * VOLUME_STEP));
 }
 
 void OptionsGUIController::showValues() {

@@ -12,7 +12,7 @@ class UISlider;
 /// comes from another one (the pause screen) and goes back to it when closed.
 class OptionsGUIController : public Behaviour {
 public:
-    /// Volume steps of the keys and the pad, in percent.
+    /// Volume step of the buttons beside the sliders (the keys' and pads' way to change it), in percent.
     static constexpr int VOLUME_STEP = 10;
 
     OptionsGUIController();
@@ -48,6 +48,8 @@ public:
     void CloseOptions();
 
 private:
+    /// Moves a slider one step down (-1) or up (1); the slider saves and applies the new volume.
+    void stepVolume(UISlider* slider, int direction);
     void showValues();
     void showToast(const std::string& text);
 };
