@@ -135,7 +135,7 @@ TEST_F(OptionsScreenTest, ProgressIsErasedOnlyAfterYesAndTheSettingsAndNoticesSt
     EXPECT_FALSE(SavedProgress(&prefs()).isLevelPlayable(4, false));
     EXPECT_EQ(GameManager::Instance().coins, 0);
     EXPECT_EQ(textOf(menus->CoinsText), "Coins:\n0");
-    auto toasts = menus->OptionsGUI->getComponentsInChildren<ToastController>();
+    auto toasts = menus->GUIS->getComponentsInChildren<ToastController>();
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(textOf(toasts[0]->text), "Progress erased");
 }
