@@ -2,9 +2,9 @@
 
 #include "audio/GameMusicManager.hpp"
 #include "config/GameManager.hpp"
+#include "config/GameOptions.hpp"
 #include "config/SavedProgress.hpp"
 #include "config/StaticStrings.hpp"
-#include "config/GameOptions.hpp"
 #include "player/PlayerController.hpp"
 
 #include "platform/device/Device.hpp"
