@@ -170,6 +170,9 @@ void GameMenusController::ResumeGame() {
 }
 
 void GameMenusController::ShowStoreGUI() {
+    // Help bought for a hero who is dying or has finished would be coins thrown away.
+    PlayerController* hero = GameManager::Instance().playerController;
+    if (hero && (hero->GetDead() || hero->isLevelFinished())) return;
     setShown(MainGUI, false);
     // Opened from the pause screen, the store takes its place.
     setShown(PauseGUI, false);
