@@ -81,7 +81,7 @@ void OptionsGUIController::onEnable() {
 
 void OptionsGUIController::ToggleFullScreen() {
     GameOptions options;
-    options.setFullScreen(!options.fullScreen());
+    options.setFullScreen(!options.fullScreenNow());
     showValues();
 }
 
@@ -138,7 +138,7 @@ void OptionsGUIController::showValues() {
     if (EffectsSlider) EffectsSlider->setValue(shareOf(effects));
     setLabel(MusicValue, percentText(music));
     setLabel(EffectsValue, percentText(effects));
-    setLabel(FullScreenValue, switchText(options.fullScreen()));
+    setLabel(FullScreenValue, switchText(options.fullScreenNow()));
     setLabel(ControlsValue, switchText(options.onScreenControls()));
 }
 
