@@ -5,6 +5,7 @@
 #include "platform/tmx/TmxReaderSettings.hpp"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,18 @@ public:
     TmxEndType clipperEndType = TmxEndType::ClosedPolygon;
     float clipperDeltaOffset = 0;
     float cameraSize = 0;
+
+    /// The map vocabulary this loader reads, for the map checker: its object layers in the order it
+    /// places them, and whether a property value names something of its tables.
+    static std::span<const std::string_view> objectLayers();
+    static bool isEnemyKind(std::string_view value);  ///< "enemies" "1", "skeleton" included
+    static bool isBossNumber(std::string_view value); ///< "enemies" "2" of a "skeleton"
+    static bool isBonus(std::string_view value);
+    static bool isBonusAreaMarker(std::string_view value);
+    static bool isBonusAreaKind(std::string_view value);
+    static bool isBonusRole(std::string_view value); ///< the roles other than the marker
+    /// Reads a required number property: decimal digits with an optional minus, nothing else.
+    static bool parseInteger(std::string_view text, int& value);
 
     // Names of the templates the map's objects are made from.
     std::string playerPrefab = "playerPrefab";
