@@ -48,7 +48,9 @@ TEST(EnemyGhost, DoesNotAttackWhileTheHeroFalls) {
         float heroY = hero.transform().position().y;
         EXPECT_LT(ghost.at().y, heroY + 1.5f) << c.heroVy << ": down at the hero's height";
         EXPECT_EQ(ghost.haunt.startedAttack, c.attacks) << c.heroVy;
-        if (c.heroVy == 0) EXPECT_NEAR(ghost.at().y, heroY + 1.5f, 0.35f) << c.heroVy << ": it stopped there";
+        if (c.heroVy == 0) {
+            EXPECT_NEAR(ghost.at().y, heroY + 1.5f, 0.35f) << c.heroVy << ": it stopped there";
+        }
     }
 }
 

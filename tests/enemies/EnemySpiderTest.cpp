@@ -98,7 +98,9 @@ TEST(EnemySpider, DropsOffItsThreadWhenItsWebGoesOrItLosesALife) {
         EXPECT_EQ(spider.base.rigid->bodyType(), BodyType::Dynamic) << c.cause;
         auto* web = spider.base.gameObject().getComponentInChildren<EnemySpiderWeb>(true);
         EXPECT_EQ(web != nullptr, c.webLeft) << c.cause;
-        if (web) EXPECT_FALSE(web->gameObject().activeSelf()) << c.cause;
+        if (web) {
+            EXPECT_FALSE(web->gameObject().activeSelf()) << c.cause;
+        }
         world.seconds(2);
         EXPECT_NEAR(spider.y(), GROUND_TOP + spider.base.adjustYPos, 0.05f) << c.cause << ": on the ground";
         EXPECT_FALSE(spider.base.isDead()) << c.cause;
