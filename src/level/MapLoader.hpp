@@ -75,6 +75,7 @@ public:
     std::string seaFishPrefab = "seaFishPrefab";
     std::string octopusPrefab = "octopusPrefab";
     std::string cannonPrefab = "cannonPrefab";
+    std::string ghostPrefab = "ghostPrefab";
     std::string boss1Prefab = "boss1Prefab";
     std::string boss2Prefab = "boss2Prefab";
     std::string boss3Prefab = "boss3Prefab";

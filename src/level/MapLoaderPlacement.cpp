@@ -26,7 +26,7 @@ struct EnemyKind {
 };
 
 // Layer "enemies", property "1". "skeleton" (a boss chosen by property "2") is handled apart.
-constexpr std::array<EnemyKind, 21> ENEMY_KINDS{{
+constexpr std::array<EnemyKind, 22> ENEMY_KINDS{{
     {"cactus", &MapLoader::cactusPrefab, 100},
     {"snowman", &MapLoader::cannonPrefab, 0},
     {"worm", &MapLoader::mushroomPrefab, 100},
@@ -48,6 +48,8 @@ constexpr std::array<EnemyKind, 21> ENEMY_KINDS{{
     {"sea_fish", &MapLoader::seaFishPrefab, 100},
     {"octopus", &MapLoader::octopusPrefab, 100},
     {"crab", &MapLoader::crabPrefab, 100},
+    // Ours: without a kind of its own the ghost could never be placed.
+    {"ghost", &MapLoader::ghostPrefab, 100},
 }};
 
 constexpr std::string_view SKELETON = "skeleton";

@@ -10,8 +10,8 @@
 namespace {
 
 /// Enemies whose place is a block or the ground itself: the fire chains turn about the block they are
-/// fixed to.
-constexpr std::string_view FIXED_IN_BLOCKS[] = {"chain", "chain2"};
+/// fixed to, and a cactus waits in the ground until it rises.
+constexpr std::string_view FIXED_IN_BLOCKS[] = {"chain", "chain2", "cactus"};
 /// How far either side of its anchor a moving platform other than the horizontal one may carry the
 /// hero, in tiles.
 constexpr float PLATFORM_REACH = 2;
