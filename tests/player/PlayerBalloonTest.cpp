@@ -87,12 +87,19 @@ TEST(PlayerBalloon, DuringTheRideTheControlsAreOff) {
     EXPECT_EQ(hero.rigid->velocity(), (Vec2{0, 0})) << "no jump either";
 }
 
-TEST(PlayerBalloon, ABalloonStillGlidingPassesThroughTheHero) {
+TEST(PlayerBalloon, ABalloonGlidesDownInAStraightLineAndPassesThroughTheHeroOnItsWay) {
     BonusAreaWorld world(Enums::BonusLevelType::Clouds);
     PlayerController& hero = heroReadyToRide(world, false);
     // Its waiting place is far below the hero's feet: on the way it sweeps down over him.
-    world.waitingBaloon({PlayerWorld::at(hero).x, GROUND_TOP - 20});
-    world.seconds(BALOON_RIDE_SECONDS + 0.2f);
+    const float wait = GROUND_TOP - 5;
+    GameObject& baloon = world.waitingBaloon({PlayerWorld::at(hero).x, wait});
+    for (int quarter = 1; quarter <= 4; ++quarter) {
+        world.seconds(BALOON_RIDE_SECONDS / 4);
+        EXPECT_NEAR(baloon.transform().position().y,
+                    BALOON_RIDE_HEIGHT + (wait - BALOON_RIDE_HEIGHT) * quarter / 4, 0.1f);
+    }
+    world.frames(2);
+    EXPECT_FLOAT_EQ(baloon.transform().position().y, wait);
     EXPECT_FALSE(hero.isEnteringBonus);
     EXPECT_EQ(hero.rigid->bodyType(), BodyType::Dynamic);
 }
