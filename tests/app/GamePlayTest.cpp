@@ -263,3 +263,20 @@ TEST(GamePlay, EachBonusAreaTakesTheHeroInAndBringsHimBackOntoTheMainCourse) {
         EXPECT_NEAR(std::stof(fields["y"]), c.back.y, 0.05f) << "standing there";
     }
 }
+
+TEST(GamePlay, ACheckpointInsideTheWaterAreaBringsTheHeroBackThereAfterADeath) {
+    // Down the pipe onto the exit pipe, then left through the checkpoint into the spikes; restart on the
+    // game-over screen.
+    const std::string track = at(AFTER_BANNER + 10, "down down") + at(AFTER_BANNER + 15, "up down") +
+                              at(430, "down left") + at(700, "press 527 405 0") +
+                              at(702, "release 527 405 0");
+    const std::string map = (testsupport::fixturesDir() / "maps" / "app_water.tmx").string();
+    GameRunner before, after;
+    EXPECT_EQ(resultLine(before.play({"--map", map, "--frames", "690"}, track).out)["outcome"], "died");
+    auto fields = resultLine(after.play({"--map", map, "--frames", "800"}, track).out);
+    EXPECT_EQ(fields["outcome"], "quit");
+    EXPECT_EQ(fields["lifes"], "1");
+    EXPECT_EQ(fields["coins"], "1") << "the coin on his way down, saved at the checkpoint";
+    EXPECT_EQ(fields["x"], "48.50") << "the checkpoint in the water area";
+    EXPECT_NEAR(std::stof(fields["y"]), -5, 0.05f);
+}
