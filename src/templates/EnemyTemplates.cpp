@@ -8,7 +8,9 @@
 #include "enemies/EnemyChain.hpp"
 #include "enemies/EnemyControllerBase.hpp"
 #include "enemies/EnemyFallingBlock.hpp"
+#include "enemies/EnemyFireball.hpp"
 #include "enemies/EnemyFish.hpp"
+#include "enemies/EnemyFlyingFish.hpp"
 #include "enemies/EnemyFrog.hpp"
 #include "enemies/EnemyFrogTrigger.hpp"
 #include "enemies/EnemyGhost.hpp"
@@ -297,6 +299,24 @@ void fallingBlock(EnemyControllerBase& e) {
     if (Transform* trigger = root.transform().find("EnemyTrigger")) block.trigger = &trigger->gameObject();
 }
 
+void fireball(EnemyControllerBase& e) {
+    harmless(e); // fire: stomping hurts and shots go out on it; only the star puts it out
+    hazard(e);
+    e.animationSpeed = 0.08f; // three flickering flames
+    e.gameObject().addComponent<EnemyFireball>();
+}
+
+void flyingFish(EnemyControllerBase& e) {
+    standing(e);
+    hazard(e);
+    e.fallDownAfterDie = true; // a stomped or shot fish drops out of its leap
+    e.animationSpeed = 0.12f;  // flapping fins
+    auto& leap = e.gameObject().addComponent<EnemyFlyingFish>();
+    leap.moveSpeedUp = 0.1f;    // from the bottom of the view to its top in about a second
+    leap.moveSpeedDown = 0.12f; // and back a little slower
+    leap.delayGoDown = 0.4f;    // a short hang at the top, to be passed under or stomped
+}
+
 void cannonBall(EnemyControllerBase& e) {
     hazard(e);
     e.movementVelocity = 0;
@@ -327,21 +347,10 @@ const std::array<EnemyKind, 24> ENEMY_KINDS{{
     // Boxes of the arms: four balls, and seven for the long chain.
     {"chainPrefab", "enemy_chain", "enemy_chain_pivot", 0, -1, 0, {0.4f, 2.0f}, true, fireChain},
     {"chainLongPrefab", "enemy_chain2", "enemy_chain_pivot", 0, -1, 0, {0.4f, 3.5f}, true, fireChain},
-    {"fireballPrefab", "enemy_fireball", "enemy_fireball_walk_0", 3, -1, 0, {0.6f, 0.9f}, true, harmless},
+    {"fireballPrefab", "enemy_fireball", "enemy_fireball_walk_0", 3, -1, 0, {0.6f, 0.9f}, true, fireball},
     // A square that stays inside the teeth however it is turned.
     {"sawPrefab", "enemy_saw", "enemy_saw_walk_0", 2, -1, 0, {1.4f, 1.4f}, true, saw},
-    {"flyingFishPrefab",
-     "enemy_ffish",
-     "enemy_ffish_walk_0",
-     2,
-     0,
-     0,
-     {0.9f, 0.9f},
-     true,
-     [](EnemyControllerBase& e) {
-         standing(e);
-         e.fallDownAfterDie = true;
-     }},
+    {"flyingFishPrefab", "enemy_ffish", "enemy_ffish_walk_0", 2, 0, 0, {0.9f, 0.9f}, true, flyingFish},
     {"fallingBlockPrefab", "enemy_fblock", "enemy_fblock_landed", 0, -1, 0, {1.9f, 1.9f}, true, fallingBlock},
     {"seaBombPrefab", "enemy_sea_bomb", "enemy_sea_bomb_walk_0", 2, 3, 0, {1.1f, 1.1f}, true, seaBomb},
     {"seaFishPrefab", "enemy_sea_fish", "enemy_sea_fish_walk_0", 2, 0, 0, {1.2f, 0.9f}, true, seaFish},
