@@ -365,12 +365,12 @@ const std::array<EnemyKind, 24> ENEMY_KINDS{{
      false,
      [](EnemyControllerBase& e) {
          standing(e);
-         e.isKillableByStomp = false;                   // its hat is no place to land
-         e.lifes = 2;                                   // two shots,
-         e.firstBulletKill = false;                     // each taking one life,
-         e.animateWhenDecreaseLife = true;              // with a blink between them
-         e.animationSpeed = 0.25f;                      // with three loops between shots: a ball every 2.25 s
-         shooter(e, "cannonBallPrefab", 3, {-0.9f, 0}); // out of the barrel's mouth
+         e.isKillableByStomp = false;      // its hat is no place to land
+         e.lifes = 2;                      // two shots,
+         e.firstBulletKill = false;        // each taking one life,
+         e.animateWhenDecreaseLife = true; // with a blink between them
+         e.animationSpeed = 0.25f;         // four loops of two frames between shots: a ball every 2 s
+         shooter(e, "cannonBallPrefab", 4, {-0.9f, 0}); // out of the barrel's mouth
      }},
     {"cannonBallPrefab", "enemy_cannon_ball", "enemy_cannon_ball", 0, -1, 0, {0.7f, 0.7f}, true, cannonBall},
     {"stonePrefab", "enemy_stone", "enemy_stone", 0, -1, 0, {0.55f, 0.55f}, true, stone},
