@@ -1,0 +1,90 @@
+#include "EnemyWorld.hpp"
+
+#include "enemies/EnemyCannonBall.hpp"
+#include "enemies/EnemyStone.hpp"
+
+#include "platform/headless/HeadlessFrontEnd.hpp"
+
+#include <cmath>
+#include <vector>
+
+using namespace enemytest;
+
+namespace {
+
+/// Half the cannon ball's picture.
+constexpr float BALL_RADIUS = 0.375f;
+
+/// The enemy world seen through a screen, so that what is drawn and what is not is known.
+struct ScreenWorld : EnemyWorld {
+    HeadlessFrontEnd screen;
+    ScreenWorld() { engine.setFrontEnd(&screen); }
+    ~ScreenWorld() { engine.setFrontEnd(nullptr); }
+};
+
+bool missingTemplateLogged(const testsupport::CapturedLog& log, const std::string& prefab) {
+    return log.text().find(prefab) != std::string::npos;
+}
+
+} // namespace
+
+TEST(EnemyCannonBall, FliesLeftSpinningAndIsRemovedOnlyOnceItHasLeftTheScreen) {
+    ScreenWorld world;
+    GameObject* ball = Templates::instantiate("cannonBallPrefab", {5, 0, 0});
+    world.frames(2);
+    float angle = ball->transform().eulerAngles().z;
+    world.frames(1);
+    EXPECT_NEAR(ball->transform().eulerAngles().z, std::fmod(angle + 5, 360.0f), 1e-3f)
+        << "5 degrees a frame";
+    EXPECT_FLOAT_EQ(ball->getComponent<Rigidbody2D>()->velocity().x, -10);
+
+    const float leftEdge = -VIEW_WIDTH / 2;
+    float lastSeen = ball->transform().position().x;
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            if (removed("cannonBallPrefab")) return true;
+            lastSeen = ball->transform().position().x;
+            return false;
+        },
+        3));
+    EXPECT_LT(lastSeen, leftEdge - BALL_RADIUS + 0.2f) << "not removed while it could still be seen";
+    EXPECT_GT(lastSeen, leftEdge - BALL_RADIUS - 0.5f) << "removed within a few frames of leaving";
+}
+
+TEST(EnemyCannon, FiresABallFromItsBarrelEveryTwoSeconds) {
+    ScreenWorld world;
+    world.flatGround();
+    EnemyControllerBase& cannon = world.enemy("cannonPrefab", 5);
+    std::vector<double> shots;
+    GameObject* first = nullptr;
+    world.runUntil(
+        [&] {
+            std::size_t before = shots.size();
+            for (GameObject* enemy : GameObject::findGameObjectsWithTag("Enemy"))
+                if (enemy->name() == "cannonBallPrefab" && !enemy->getComponent<EnemyCannonBall>()->started) {
+                    if (!first) first = enemy;
+                    if (shots.empty() || Time::time() - shots.back() > 0.5) shots.push_back(Time::time());
+                }
+            return shots.size() >= 3 && shots.size() != before;
+        },
+        10);
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_FALSE(missingTemplateLogged(world.log, "cannonBallPrefab")) << world.log.text();
+    EXPECT_NEAR(shots[2] - shots[1], 2, 2 * FRAME);
+    EXPECT_NEAR(shots[1] - shots[0], 2, 2 * FRAME);
+    EXPECT_NEAR(first->transform().position().x, EnemyWorld::x(cannon) - 0.9f, 0.2f) << "at the barrel";
+    EXPECT_LT(first->transform().position().x, EnemyWorld::x(cannon));
+}
+
+TEST(EnemyStone, FallsStraightDownThroughTheGroundAndLeavesTheLevelEvenFarFromTheView) {
+    for (float x : {2.0f, 40.0f}) {
+        EnemyWorld world;
+        world.flatGround(-60, 120);
+        GameObject* stone = Templates::instantiate("stonePrefab", {x, 2, 0});
+        world.frames(2);
+        EXPECT_FLOAT_EQ(stone->getComponent<Rigidbody2D>()->velocity().y, -15) << x;
+        EXPECT_FLOAT_EQ(stone->transform().position().x, x);
+        EXPECT_TRUE(world.runUntil([&] { return removed("stonePrefab"); }, 2))
+            << x << ": gone below the level";
+    }
+}
