@@ -2,6 +2,7 @@
 
 #include "enemies/EnemyCannonBall.hpp"
 #include "enemies/EnemyStone.hpp"
+#include "player/PlayerController.hpp"
 
 #include "platform/headless/HeadlessFrontEnd.hpp"
 
@@ -86,5 +87,48 @@ TEST(EnemyStone, FallsStraightDownThroughTheGroundAndLeavesTheLevelEvenFarFromTh
         EXPECT_FLOAT_EQ(stone->transform().position().x, x);
         EXPECT_TRUE(world.runUntil([&] { return removed("stonePrefab"); }, 2))
             << x << ": gone below the level";
+    }
+}
+
+TEST(EnemyProjectiles, AStompPutsOutACannonBallButLandingOnAStoneHurts) {
+    struct Case {
+        const char* prefab;
+        bool stompable;
+    };
+    for (Case c : {Case{"cannonBallPrefab", true}, Case{"stonePrefab", false}}) {
+        ScreenWorld world;
+        world.flatGround();
+        GameObject* hazard = Templates::instantiate(c.prefab, {0, GROUND_TOP + 3, 0});
+        world.frames(1);
+        // Held still in the air under the falling hero.
+        auto* body = hazard->getComponent<Rigidbody2D>();
+        body->setVelocity({0, 0});
+        auto& base = *hazard->getComponent<EnemyControllerBase>();
+        GameObject* heroObject = Templates::instantiate("playerPrefab", {0, GROUND_TOP + 6, 0});
+        world.frames(1);
+        auto& hero = *heroObject->getComponent<PlayerController>();
+        hero.lifes = 2;
+        ASSERT_TRUE(world.runUntil([&] { return base.isDead() || hero.lifes < 2; }, 2)) << c.prefab;
+        EXPECT_EQ(base.isDead(), c.stompable) << c.prefab;
+        EXPECT_EQ(hero.lifes, c.stompable ? 2 : 1) << c.prefab;
+        if (c.stompable) {
+            world.frames(2);
+            EXPECT_GT(hero.GetYVelocity(), 0) << c.prefab << ": the hero bounced";
+            EXPECT_EQ(world.score(), KILL_SCORE) << c.prefab;
+        }
+    }
+}
+
+TEST(EnemyHazards, WalkersPassThroughChainsSawsAndProjectilesWithoutTurning) {
+    for (const char* hazard : {"chainPrefab", "sawPrefab", "cannonBallPrefab", "stonePrefab"}) {
+        ScreenWorld world;
+        world.flatGround();
+        // Across the worm's way, held where it stands.
+        GameObject* object = Templates::instantiate(hazard, {0, GROUND_TOP + 0.4f, 0});
+        world.frames(1);
+        object->getComponent<Rigidbody2D>()->setVelocity({0, 0});
+        EnemyControllerBase& worm = world.walking("mushroomPrefab", 3);
+        ASSERT_TRUE(world.runUntil([&] { return EnemyWorld::x(worm) < -2; }, 4)) << hazard;
+        EXPECT_LT(EnemyWorld::vx(worm), 0) << hazard << ": still heading left";
     }
 }
