@@ -7,6 +7,7 @@
 #include "platform/headless/HeadlessFrontEnd.hpp"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 using namespace enemytest;
@@ -57,13 +58,14 @@ TEST(EnemyCannon, FiresABallFromItsBarrelEveryTwoSeconds) {
     world.flatGround();
     EnemyControllerBase& cannon = world.enemy("cannonPrefab", 5);
     std::vector<double> shots;
-    GameObject* first = nullptr;
+    // Where the first ball appeared; it is gone by the third shot.
+    std::optional<float> firstX;
     world.runUntil(
         [&] {
             std::size_t before = shots.size();
             for (GameObject* enemy : GameObject::findGameObjectsWithTag("Enemy"))
                 if (enemy->name() == "cannonBallPrefab" && !enemy->getComponent<EnemyCannonBall>()->started) {
-                    if (!first) first = enemy;
+                    if (!firstX) firstX = enemy->transform().position().x;
                     if (shots.empty() || Time::time() - shots.back() > 0.5) shots.push_back(Time::time());
                 }
             return shots.size() >= 3 && shots.size() != before;
@@ -73,8 +75,8 @@ TEST(EnemyCannon, FiresABallFromItsBarrelEveryTwoSeconds) {
     EXPECT_FALSE(missingTemplateLogged(world.log, "cannonBallPrefab")) << world.log.text();
     EXPECT_NEAR(shots[2] - shots[1], 2, 2 * FRAME);
     EXPECT_NEAR(shots[1] - shots[0], 2, 2 * FRAME);
-    EXPECT_NEAR(first->transform().position().x, EnemyWorld::x(cannon) - 0.9f, 0.2f) << "at the barrel";
-    EXPECT_LT(first->transform().position().x, EnemyWorld::x(cannon));
+    ASSERT_TRUE(firstX);
+    EXPECT_NEAR(*firstX, EnemyWorld::x(cannon) - 0.9f, 0.2f) << "at the barrel";
 }
 
 TEST(EnemyStone, FallsStraightDownThroughTheGroundAndLeavesTheLevelEvenFarFromTheView) {
