@@ -271,6 +271,9 @@ void fireChain(EnemyControllerBase& e) {
     unbreakable(e);
     hazard(e);
     GameObject& root = e.gameObject();
+    // The turning object draws nothing itself: its pivot block stays upright while the arm turns.
+    root.getComponent<SpriteRenderer>()->setEnabled(false);
+    addSpriteChild(root, "ChainPivot", {0, 0, 0}, "enemy_chain_pivot", "Enemies");
     auto* box = root.getComponent<BoxCollider2D>();
     float arm = box->size().y;
     // The arm starts at the pivot's middle, its first ball half over the block.
