@@ -77,3 +77,29 @@ TEST(PlatformRide, AStandingHeroStaysPutOnEveryMovingPlatformForItsWholeCycleAtA
             EXPECT_FALSE(drift.lostFeet);
         }
 }
+
+TEST(PlatformRide, AHeroJumpingFromARisingShuttleLandsBackOnItAndRidesOnAtAnyFrameRate) {
+    for (float fps : {30.0f, 60.0f, 144.0f}) {
+        SCOPED_TRACE(testing::Message() << fps << " frames per second");
+        PlatformsWorld world;
+        GameManager::Instance().mapBoundsMax = 0;
+        auto [hero, shuttle] = world.heroOn("verticalPlatofrmPrefab", {4, -6, 0});
+        world.runAt(1 / fps, 0.2f);
+        ASSERT_GT(hero->feetContact, 0);
+        world.keys.queue(Key::Space, true);
+        world.runAt(1 / fps, 0.1f);
+        EXPECT_EQ(hero->feetContact, 0) << "he took off";
+        world.keys.queue(Key::Space, false);
+        EXPECT_TRUE(world.runUntilAt(
+            1 / fps, [&] { return hero->feetContact > 0; }, 3))
+            << "he came down on it";
+        world.runAt(1 / fps, 0.1f);
+        float height = 0;
+        world.runAt(1 / fps, 2, [&] {
+            height =
+                std::max(height, std::fabs(hero->transform().position().y - PlatformsWorld::top(*shuttle)));
+        });
+        EXPECT_LT(height, 0.04f);
+        EXPECT_EQ(hero->transform().position().x, 4);
+    }
+}

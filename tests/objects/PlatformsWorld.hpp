@@ -33,6 +33,12 @@ struct PlatformsWorld : ObjectsWorld {
             if (check) check();
         }
     }
+    /// Runs frames of `frameSeconds` until `done` holds, at most `limit` seconds; true when it did.
+    bool runUntilAt(float frameSeconds, const std::function<bool()>& done, float limit) {
+        for (int i = 0; i < static_cast<int>(limit / frameSeconds) && !done(); ++i)
+            engine.runFrame(frameSeconds);
+        return done();
+    }
     /// The hero with his feet on the top of a new platform of `prefab` at `at`. The hero comes first,
     /// as the level places him, so that the platform finds him when it starts.
     std::pair<PlayerController*, GameObject*> heroOn(std::string_view prefab, Vec3 at) {
