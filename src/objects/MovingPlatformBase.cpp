@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/Camera.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -43,12 +44,13 @@ float MovingPlatformBase::distanceToCamera() const {
 
 void MovingPlatformBase::onTriggerEnter(Collider2D& other) {
     if (!isFeet(other)) return;
+    ++m_feetOverlaps;
     collidesWithPlayer = true;
     lastXPos = transform().position().x;
 }
 
-// Reported once for the top trigger and once for the solid box under the feet; the second report
-// finds lastXPos already caught up and moves nothing.
+// Reported for the top trigger and for the solid plank alike; the second report of a step finds
+// lastXPos caught up and moves nothing.
 void MovingPlatformBase::onTriggerStay(Collider2D& other) {
     if (!isFeet(other)) return;
     const float x = transform().position().x;
@@ -61,7 +63,9 @@ void MovingPlatformBase::onTriggerStay(Collider2D& other) {
 }
 
 void MovingPlatformBase::onTriggerExit(Collider2D& other) {
-    if (isFeet(other)) collidesWithPlayer = false;
+    if (!isFeet(other)) return;
+    m_feetOverlaps = std::max(m_feetOverlaps - 1, 0);
+    collidesWithPlayer = m_feetOverlaps > 0;
 }
 
 void MovingPlatformBase::ChangeHorizontalVelocity() {

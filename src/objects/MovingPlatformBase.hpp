@@ -46,4 +46,9 @@ protected:
     void setVelocity(Vec2 velocity);
     /// Distance along x between the platform and the main camera.
     float distanceToCamera() const;
+
+private:
+    /// The feet meet both the top trigger and the solid plank under it, each reported on its own:
+    /// they have left the platform when they have left both.
+    int m_feetOverlaps = 0;
 };

@@ -317,3 +317,18 @@ TEST(MovingPlatformMotor, DrivesRightWhileRiddenStopsAtItsDistanceAndDrivesHomeO
     const float home = world.secondsUntil([&] { return cart.transform().position().x == 6; }, 10);
     EXPECT_NEAR(home, motor.distance / motor.motorVelocity, 0.05f);
 }
+
+TEST(MovingPlatformBase, AHeroOnThePlanksVeryEdgeIsStillOnItThoughHisFeetHaveLeftTheTopTrigger) {
+    PlatformsWorld world;
+    auto [hero, cart] = world.heroOn("jointPlatofrmPrefab", {6, -3, 0});
+    auto& motor = *cart->getComponent<MovingPlatformMotor>();
+    world.seconds(0.2f);
+    ASSERT_TRUE(motor.collidesWithPlayer);
+    // His feet (0.8 wide) now reach 0.05 onto the plank (3 wide) and miss its top trigger (2.8 wide).
+    const Vec3 at = hero->transform().position();
+    hero->transform().setPosition({cart->transform().position().x + 1.85f, at.y, 0});
+    world.seconds(0.2f);
+    EXPECT_GT(hero->feetContact, 0);
+    EXPECT_TRUE(motor.collidesWithPlayer);
+    EXPECT_TRUE(motor.goRight) << "the motor still drives him on";
+}
