@@ -66,6 +66,14 @@ void MovingPlatformBase::onTriggerExit(Collider2D& other) {
     if (!isFeet(other)) return;
     m_feetOverlaps = std::max(m_feetOverlaps - 1, 0);
     collidesWithPlayer = m_feetOverlaps > 0;
+    if (!collidesWithPlayer) handOverTakeOffSpeed();
+}
+
+// A hero who stood still rode by his position only; jumping off, he would have no speed of his own.
+void MovingPlatformBase::handOverTakeOffSpeed() {
+    auto* hero = player ? player->getComponent<PlayerController>() : nullptr;
+    if (!hero || !playerRigid || hero->isWalkActivated() || playerRigid->velocity().y <= 0) return;
+    hero->keepTakeOffSpeed(velocity().x);
 }
 
 void MovingPlatformBase::ChangeHorizontalVelocity() {

@@ -48,6 +48,8 @@ protected:
     float distanceToCamera() const;
 
 private:
+    void handOverTakeOffSpeed();
+
     /// The feet meet both the top trigger and the solid plank under it, each reported on its own:
     /// they have left the platform when they have left both.
     int m_feetOverlaps = 0;

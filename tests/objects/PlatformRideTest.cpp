@@ -103,3 +103,29 @@ TEST(PlatformRide, AHeroJumpingFromARisingShuttleLandsBackOnItAndRidesOnAtAnyFra
         EXPECT_EQ(hero->transform().position().x, 4);
     }
 }
+
+TEST(PlatformRide, AHeroJumpingFromAShuttleWhileStandingKeepsItsSpeedAndComesDownOnItAgain) {
+    for (bool held : {false, true})
+        for (float fps : {30.0f, 60.0f, 144.0f}) {
+            SCOPED_TRACE(testing::Message() << (held ? "held" : "tapped") << " jump at " << fps << " fps");
+            PlatformsWorld world;
+            GameManager::Instance().mapBoundsMax = 0;
+            auto [hero, shuttle] = world.heroOn("horizontalPlatofrmPrefab", {4, -3, 0});
+            world.runAt(1 / fps, 0.2f);
+            world.keys.queue(Key::Space, true);
+            world.runAt(1 / fps, held ? 0.6f : 1 / fps);
+            world.keys.queue(Key::Space, false);
+            world.runAt(1 / fps, 0.1f);
+            ASSERT_EQ(hero->feetContact, 0) << "he took off";
+            const float speed = shuttle->getComponent<Rigidbody2D>()->velocity().x;
+            // Set before each step; the step's drag on a rising hero takes up to 6 % off again.
+            EXPECT_NEAR(hero->rigid->velocity().x, speed, 0.07f * std::fabs(speed));
+            ASSERT_TRUE(world.runUntilAt(
+                1 / fps, [&] { return hero->feetContact > 0; }, 3));
+            EXPECT_LT(std::fabs(hero->transform().position().x - shuttle->transform().position().x), 1.5f)
+                << "he came down on the plank";
+            EXPECT_GT(hero->transform().position().y, PlatformsWorld::top(*shuttle) - 0.05f);
+            world.runAt(1 / fps, 0.1f);
+            EXPECT_EQ(hero->rigid->velocity().x, 0) << "landed, he rides by the platform's moves again";
+        }
+}
