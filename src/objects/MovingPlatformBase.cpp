@@ -43,8 +43,9 @@ float MovingPlatformBase::distanceToCamera() const {
 }
 
 void MovingPlatformBase::onTriggerEnter(Collider2D& other) {
-    if (!isFeet(other)) return;
-    ++m_feetOverlaps;
+    // Feet already on it that meet its other collider again (a corner's snap lets the plank drop
+    // from them for a step) keep riding: a fresh lastXPos would lose that step's move.
+    if (!isFeet(other) || m_feetOverlaps++ > 0) return;
     collidesWithPlayer = true;
     lastXPos = transform().position().x;
 }
