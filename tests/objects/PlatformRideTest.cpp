@@ -37,9 +37,6 @@ struct Drift {
 /// it: along the plank and in height above it.
 Drift rideAt(const Ride& ride, float fps) {
     PlatformsWorld world;
-    // The left edge of the view follows the hero right and would stop him on the way back: the ring
-    // sweeps wider than half a view.
-    GameManager::Instance().mapBoundsMax = 0;
     PlayerController& hero = world.heroWith(1, 0);
     GameObject& platform = ridden(world.make(ride.prefab, ride.at));
     const Vec3 start = platform.transform().position();
@@ -64,7 +61,8 @@ TEST(PlatformRide, AStandingHeroStaysPutOnEveryMovingPlatformForItsWholeCycleAtA
         {"horizontalPlatofrmPrefab", {4, -3, 0}, 2 * 10 / 6.0f},
         {"verticalPlatofrmPrefab", {4, -5, 0}, 2 * 12 / 6.0f},
         {"zigZagPlatofrmPrefab", {6, -6, 0}, 8 * 4 / 6.0f},
-        {"quadPlatofrmPrefab", {12, 0, 0}, 8 * 6.25f / 7},
+        // Three laps: the view's left edge, trailing his farthest x, would push him on the second.
+        {"quadPlatofrmPrefab", {12, 0, 0}, 3 * 8 * 5.5f / 7},
         {"jointPlatofrmPrefab", {4, -3, 0}, 12 / 4.0f},
     };
     for (const Ride& ride : rides)
@@ -82,7 +80,6 @@ TEST(PlatformRide, AHeroJumpingFromARisingShuttleLandsBackOnItAndRidesOnAtAnyFra
     for (float fps : {30.0f, 60.0f, 144.0f}) {
         SCOPED_TRACE(testing::Message() << fps << " frames per second");
         PlatformsWorld world;
-        GameManager::Instance().mapBoundsMax = 0;
         auto [hero, shuttle] = world.heroOn("verticalPlatofrmPrefab", {4, -6, 0});
         world.runAt(1 / fps, 0.2f);
         ASSERT_GT(hero->feetContact, 0);
@@ -109,7 +106,6 @@ TEST(PlatformRide, AHeroJumpingFromAShuttleWhileStandingKeepsItsSpeedAndComesDow
         for (float fps : {30.0f, 60.0f, 144.0f}) {
             SCOPED_TRACE(testing::Message() << (held ? "held" : "tapped") << " jump at " << fps << " fps");
             PlatformsWorld world;
-            GameManager::Instance().mapBoundsMax = 0;
             auto [hero, shuttle] = world.heroOn("horizontalPlatofrmPrefab", {4, -3, 0});
             world.runAt(1 / fps, 0.2f);
             world.keys.queue(Key::Space, true);
