@@ -70,8 +70,8 @@ TEST(PlatformRide, AStandingHeroStaysPutOnEveryMovingPlatformForItsWholeCycleAtA
             SCOPED_TRACE(testing::Message() << ride.prefab << " at " << fps << " frames per second");
             const Drift drift = rideAt(ride, fps);
             EXPECT_LT(drift.along, 0.001f);
-            // He rests 0.015 above the plank (the contact skin); the ring's corners lift him 0.02 more.
-            EXPECT_LT(drift.height, 0.04f);
+            // He rests 0.015 above the plank: the bodies' contact skin.
+            EXPECT_LT(drift.height, 0.02f);
             EXPECT_FALSE(drift.lostFeet);
         }
 }
@@ -96,7 +96,7 @@ TEST(PlatformRide, AHeroJumpingFromARisingShuttleLandsBackOnItAndRidesOnAtAnyFra
             height =
                 std::max(height, std::fabs(hero->transform().position().y - PlatformsWorld::top(*shuttle)));
         });
-        EXPECT_LT(height, 0.04f);
+        EXPECT_LT(height, 0.02f);
         EXPECT_EQ(hero->transform().position().x, 4);
     }
 }
