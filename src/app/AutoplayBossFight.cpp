@@ -1,0 +1,115 @@
+#include "app/AutoplayBossFight.hpp"
+
+#include "enemies/EnemyBossBullet.hpp"
+#include "enemies/EnemyControllerBase.hpp"
+
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+
+#include <cmath>
+
+namespace {
+constexpr float FIGHT_RANGE = 14;  ///< tiles from the hero within which a live boss is fought
+constexpr float BOSS_CLOSE = 3.2f; ///< tiles between middles at which he jumps at the boss
+constexpr float SHOT_CLOSE = 3;    ///< tiles at which he jumps an oncoming projectile
+constexpr float SHOT_HEIGHT = 2;   ///< tiles above his feet that a projectile can hit him at
+constexpr float WAIT_AT = 7;       ///< tiles: further off he walks towards the boss
+constexpr float OVER_BOSS = 0.4f;  ///< tiles: this close above the boss's middle he drops straight
+/// Vertical speed below which a hero off the ground rides on the boss.
+constexpr float RIDING = 0.01f;
+constexpr int JUMP_HOLD = 10;   ///< frames the jump key stays down
+constexpr int SHOT_PERIOD = 12; ///< frames between presses of the shot key
+
+const GameObject* liveBossNear(const GameObject& hero) {
+    const float x = hero.transform().position().x;
+    const GameObject* nearest = nullptr;
+    for (const GameObject* enemy : GameObject::findGameObjectsWithTag("Enemy")) {
+        const auto* base = enemy->getComponent<EnemyControllerBase>();
+        const float away = std::fabs(enemy->transform().position().x - x);
+        if (!base || !base->isBoss || base->isDead() || away > FIGHT_RANGE) continue;
+        if (!nearest || away < std::fabs(nearest->transform().position().x - x)) nearest = enemy;
+    }
+    return nearest;
+}
+
+bool shotComing(const GameObject& hero) {
+    const Vec3 feet = hero.transform().position();
+    for (const GameObject* enemy : GameObject::findGameObjectsWithTag("Enemy")) {
+        if (!enemy->getComponent<EnemyBossBullet>()) continue;
+        const Vec3 at = enemy->transform().position();
+        const auto* body = enemy->getComponent<Rigidbody2D>();
+        const bool towards = body && (at.x - feet.x) * body->velocity().x < 0;
+        if (towards && std::fabs(at.x - feet.x) < SHOT_CLOSE && at.y - feet.y < SHOT_HEIGHT &&
+            at.y > feet.y - 1)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool AutoplayBossFight::steer(Input& input, const GameObject& hero, bool standing) {
+    const GameObject* boss = liveBossNear(hero);
+    if (!boss) {
+        if (m_fighting) {
+            input.setKey(Key::Left, false);
+            input.setKey(Key::Space, false);
+            input.setKey(Key::Right, true);
+            input.setKey(Key::Z, true);
+            m_fighting = false;
+        }
+        return false;
+    }
+    if (!m_fighting) {
+        input.setKey(Key::Right, false);
+        input.setKey(Key::Z, false);
+        m_fighting = true;
+    }
+    ++m_frame;
+    if (m_frame - m_jumpFrame == JUMP_HOLD) input.setKey(Key::Space, false);
+    shoot(input);
+    if (standing)
+        jumpOrWait(input, hero, *boss, standing);
+    else
+        fall(input, hero, *boss);
+    return true;
+}
+
+void AutoplayBossFight::jumpOrWait(Input& input, const GameObject& hero, const GameObject& boss,
+                                   bool standing) {
+    const float towards = boss.transform().position().x - hero.transform().position().x;
+    const bool canJump = standing && m_frame - m_jumpFrame > JUMP_HOLD;
+    if (canJump && (std::fabs(towards) < BOSS_CLOSE || shotComing(hero))) {
+        face(input, 0);
+        input.setKey(Key::Space, true);
+        m_jumpFrame = m_frame;
+        return;
+    }
+    face(input, std::fabs(towards) > WAIT_AT ? towards : 0);
+}
+
+// On the way down he steers over the boss's middle, so that he lands on its head; while it blinks, or
+// when he rides on its back (where he cannot jump), he gets off behind it.
+void AutoplayBossFight::fall(Input& input, const GameObject& hero, const GameObject& boss) {
+    const auto* body = hero.getComponent<Rigidbody2D>();
+    const auto* base = boss.getComponent<EnemyControllerBase>();
+    const float vy = body ? body->velocity().y : 0;
+    const float towards = boss.transform().position().x - hero.transform().position().x;
+    if (base && (base->GetProtected() || std::fabs(vy) < RIDING)) {
+        face(input, base->isFlipped() ? -1.0f : 1.0f);
+    } else if (vy >= 0) {
+        face(input, 0);
+    } else {
+        face(input, std::fabs(towards) > OVER_BOSS ? towards : 0);
+    }
+}
+
+void AutoplayBossFight::shoot(Input& input) {
+    if (m_frame % SHOT_PERIOD == 0) input.setKey(Key::Z, true);
+    if (m_frame % SHOT_PERIOD == 1) input.setKey(Key::Z, false);
+}
+
+// Walks towards `towards` (a signed distance); 0 lets both keys go.
+void AutoplayBossFight::face(Input& input, float towards) {
+    input.setKey(Key::Left, towards < 0);
+    input.setKey(Key::Right, towards > 0);
+}
