@@ -62,8 +62,11 @@ void EnemyBoss6::moveRight() {
     swoop(path2, "moveLeft");
 }
 
+// Each path begins where the bat hangs, so it is followed from its first point: as the path's own start,
+// not as a second point at the same place.
 void EnemyBoss6::swoop(const std::vector<Vec3>& path, const char* next) {
     Tween::path(gameObject(), path, SWOOP_TIME)
+        .fromFirstPoint()
         .ease(Ease::linear)
         .delay(HOVER_TIME)
         .onStart("PlaySound")
