@@ -69,7 +69,8 @@ TEST(EnemyTemplates, EveryEnemyIsATaggedBodyWithABoxAndTheCommonBehaviour) {
         ASSERT_TRUE(base && body && box) << name;
         EXPECT_FALSE(box->isTrigger()) << name;
         EXPECT_EQ(body->isKinematic(), base->isKinematic) << name;
-        EXPECT_FLOAT_EQ(base->adjustYPos, box->size().y / 2) << name << " stands on its map point";
+        EXPECT_NEAR(base->adjustYPos + box->offset().y - box->size().y / 2, 0, 1e-6f)
+            << name << " stands on its map point";
         expectRealPictures(enemy, name);
         expectRealPictures(base->walkSprites, name);
         expectRealPictures(base->dieSprites, name);
