@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -17,8 +18,11 @@ constexpr float WAIT_AT = 7;       ///< tiles: further off he walks towards the 
 constexpr float OVER_BOSS = 0.4f;  ///< tiles: this close above the boss's middle he drops straight
 /// Vertical speed below which a hero off the ground rides on the boss.
 constexpr float RIDING = 0.01f;
-constexpr int JUMP_HOLD = 10;   ///< frames the jump key stays down
-constexpr int SHOT_PERIOD = 12; ///< frames between presses of the shot key
+constexpr int JUMP_HOLD = 10; ///< frames the jump key stays down
+constexpr int SHOT_PERIOD = 12;
+constexpr float AIRBORNE = 0.1f;      ///< vertical speed of a boss that has left the ground
+constexpr float LANDING_CLEAR = 3.5f; ///< tiles from a boss's landing point that he keeps clear of
+constexpr float GRAVITY = 9.81f;      ///< frames between presses of the shot key
 
 const GameObject* liveBossNear(const GameObject& hero) {
     const float x = hero.transform().position().x;
@@ -62,15 +66,35 @@ bool AutoplayBossFight::steer(Input& input, const GameObject& hero, bool standin
     if (!m_fighting) {
         input.setKey(Key::Right, false);
         input.setKey(Key::Z, false);
-        m_fighting = true;
     }
     ++m_frame;
     if (m_frame - m_jumpFrame == JUMP_HOLD) input.setKey(Key::Space, false);
+    const bool inTheAir = dodgeLanding(input, hero, *boss);
+    m_fighting = true;
     shoot(input);
+    if (inTheAir) return true;
     if (standing)
         jumpOrWait(input, hero, *boss, standing);
     else
         fall(input, hero, *boss);
+    return true;
+}
+
+// A boss in the air comes down where its leap takes it; when that is near him, he runs the other way
+// under it, towards where it leapt from. Returns true while the boss is in the air.
+bool AutoplayBossFight::dodgeLanding(Input& input, const GameObject& hero, const GameObject& boss) {
+    const auto* body = boss.getComponent<Rigidbody2D>();
+    if (!body || body->isKinematic()) return false;
+    const Vec2 v = body->velocity();
+    const float y = boss.transform().position().y;
+    // It stands on the floor at the lowest height it was seen at; at the top of a leap it is still.
+    if (!m_fighting || y < m_bossRestY) m_bossRestY = y;
+    if (std::fabs(v.y) < AIRBORNE && y < m_bossRestY + AIRBORNE) return false;
+    const float g = GRAVITY * body->gravityScale();
+    const float fallTime = (v.y + std::sqrt(std::max(0.0f, v.y * v.y + 2 * g * (y - m_bossRestY)))) / g;
+    const float landing = boss.transform().position().x + v.x * fallTime;
+    // Out of the way of its landing he waits for it: a jump now could meet it in the air.
+    face(input, std::fabs(landing - hero.transform().position().x) > LANDING_CLEAR ? 0 : -v.x);
     return true;
 }
 

@@ -14,6 +14,7 @@ public:
     bool steer(Input& input, const GameObject& hero, bool standing);
 
 private:
+    bool dodgeLanding(Input& input, const GameObject& hero, const GameObject& boss);
     void jumpOrWait(Input& input, const GameObject& hero, const GameObject& boss, bool standing);
     void fall(Input& input, const GameObject& hero, const GameObject& boss);
     void shoot(Input& input);
@@ -22,4 +23,5 @@ private:
     bool m_fighting = false;
     int m_frame = 0;
     int m_jumpFrame = -1000;
+    float m_bossRestY = 0; ///< the boss's height when it last stood on the ground
 };

@@ -274,8 +274,8 @@ void frogKing(GameObject& root, EnemyControllerBase& e) {
     e.lifes = 4;
     e.movementVelocity = 1.5f;
     auto& jumper = root.addComponent<EnemyBoss2>();
-    jumper.xVel = 6;  // a leap covers about seven tiles
-    jumper.yVel = 11; // and clears the small hero with room to spare
+    jumper.xVel = 5; // a leap covers about nine tiles
+    jumper.yVel = 9; // and rises four above the floor: the hero can run under it
     jumper.jumpSprites = spriteFrames("boss2_jump", 2);
     jumper.jumpClip = GameAudio::loadClip("BossJumpClip");
     jumper.fightClip = GameAudio::loadClip("BossFightClip");
