@@ -1,5 +1,6 @@
 #include "app/AutoplayBossFight.hpp"
 
+#include "enemies/EnemyBoss6.hpp"
 #include "enemies/EnemyBossBullet.hpp"
 #include "enemies/EnemyControllerBase.hpp"
 
@@ -10,27 +11,28 @@
 #include <cmath>
 
 namespace {
-constexpr float FIGHT_RANGE = 14;  ///< tiles from the hero within which a live boss is fought
-constexpr float BOSS_CLOSE = 3.2f; ///< tiles between middles at which he jumps at the boss
-constexpr float SHOT_CLOSE = 3;    ///< tiles at which he jumps an oncoming projectile
-constexpr float SHOT_HEIGHT = 2;   ///< tiles above his feet that a projectile can hit him at
-constexpr float WAIT_AT = 7;       ///< tiles: further off he walks towards the boss
-constexpr float OVER_BOSS = 0.4f;  ///< tiles: this close above the boss's middle he drops straight
+constexpr float FIGHT_RANGE = 14;   ///< tiles from the hero within which a live boss is fought
+constexpr float KEEP_FIGHTING = 30; ///< tiles within which a fight goes on once it has begun
+constexpr float BOSS_CLOSE = 3.2f;  ///< tiles between middles at which he jumps at the boss
+constexpr float SHOT_CLOSE = 3;     ///< tiles at which he jumps an oncoming projectile
+constexpr float SHOT_HEIGHT = 2;    ///< tiles above his feet that a projectile can hit him at
+constexpr float WAIT_AT = 7;        ///< tiles: further off he walks towards the boss
+constexpr float OVER_BOSS = 0.4f;   ///< tiles: this close above the boss's middle he drops straight
 /// Vertical speed below which a hero off the ground rides on the boss.
 constexpr float RIDING = 0.01f;
-constexpr int JUMP_HOLD = 10; ///< frames the jump key stays down
-constexpr int SHOT_PERIOD = 12;
+constexpr int JUMP_HOLD = 10;         ///< frames the jump key stays down
+constexpr int SHOT_PERIOD = 12;       ///< frames between presses of the shot key
 constexpr float AIRBORNE = 0.1f;      ///< vertical speed of a boss that has left the ground
 constexpr float LANDING_CLEAR = 3.5f; ///< tiles from a boss's landing point that he keeps clear of
-constexpr float GRAVITY = 9.81f;      ///< frames between presses of the shot key
+constexpr float GRAVITY = 9.81f;
 
-const GameObject* liveBossNear(const GameObject& hero) {
+const GameObject* liveBossNear(const GameObject& hero, float range) {
     const float x = hero.transform().position().x;
     const GameObject* nearest = nullptr;
     for (const GameObject* enemy : GameObject::findGameObjectsWithTag("Enemy")) {
         const auto* base = enemy->getComponent<EnemyControllerBase>();
         const float away = std::fabs(enemy->transform().position().x - x);
-        if (!base || !base->isBoss || base->isDead() || away > FIGHT_RANGE) continue;
+        if (!base || !base->isBoss || base->isDead() || away > range) continue;
         if (!nearest || away < std::fabs(nearest->transform().position().x - x)) nearest = enemy;
     }
     return nearest;
@@ -52,7 +54,7 @@ bool shotComing(const GameObject& hero) {
 } // namespace
 
 bool AutoplayBossFight::steer(Input& input, const GameObject& hero, bool standing) {
-    const GameObject* boss = liveBossNear(hero);
+    const GameObject* boss = liveBossNear(hero, m_fighting ? KEEP_FIGHTING : FIGHT_RANGE);
     if (!boss) {
         if (m_fighting) {
             input.setKey(Key::Left, false);
@@ -63,14 +65,25 @@ bool AutoplayBossFight::steer(Input& input, const GameObject& hero, bool standin
         }
         return false;
     }
-    if (!m_fighting) {
+    const bool starting = !m_fighting;
+    if (starting) {
         input.setKey(Key::Right, false);
         input.setKey(Key::Z, false);
+        input.setKey(Key::Space, false);
+        m_fighting = true;
     }
     ++m_frame;
+    // A boss wakes when it comes into view: he walks on until then.
+    if (const auto* base = boss->getComponent<EnemyControllerBase>(); base && !base->started) {
+        face(input, boss->transform().position().x - hero.transform().position().x);
+        return true;
+    }
+    if (const auto* swoop = boss->getComponent<EnemyBoss6>()) {
+        m_swoop.steer(input, hero, *boss, *swoop, standing);
+        return true;
+    }
     if (m_frame - m_jumpFrame == JUMP_HOLD) input.setKey(Key::Space, false);
-    const bool inTheAir = dodgeLanding(input, hero, *boss);
-    m_fighting = true;
+    const bool inTheAir = dodgeLanding(input, hero, *boss, starting);
     shoot(input);
     if (inTheAir) return true;
     if (standing)
@@ -82,13 +95,14 @@ bool AutoplayBossFight::steer(Input& input, const GameObject& hero, bool standin
 
 // A boss in the air comes down where its leap takes it; when that is near him, he runs the other way
 // under it, towards where it leapt from. Returns true while the boss is in the air.
-bool AutoplayBossFight::dodgeLanding(Input& input, const GameObject& hero, const GameObject& boss) {
+bool AutoplayBossFight::dodgeLanding(Input& input, const GameObject& hero, const GameObject& boss,
+                                     bool starting) {
     const auto* body = boss.getComponent<Rigidbody2D>();
     if (!body || body->isKinematic()) return false;
     const Vec2 v = body->velocity();
     const float y = boss.transform().position().y;
     // It stands on the floor at the lowest height it was seen at; at the top of a leap it is still.
-    if (!m_fighting || y < m_bossRestY) m_bossRestY = y;
+    if (starting || y < m_bossRestY) m_bossRestY = y;
     if (std::fabs(v.y) < AIRBORNE && y < m_bossRestY + AIRBORNE) return false;
     const float g = GRAVITY * body->gravityScale();
     const float fallTime = (v.y + std::sqrt(std::max(0.0f, v.y * v.y + 2 * g * (y - m_bossRestY)))) / g;
