@@ -75,7 +75,7 @@ bool AutoplayBossFight::steer(Input& input, const GameObject& hero, bool standin
     ++m_frame;
     // A boss wakes when it comes into view: he walks on until then.
     if (const auto* base = boss->getComponent<EnemyControllerBase>(); base && !base->started) {
-        face(input, boss->transform().position().x - hero.transform().position().x);
+        face(input, hero, boss->transform().position().x - hero.transform().position().x);
         return true;
     }
     if (const auto* swoop = boss->getComponent<EnemyBoss6>()) {
@@ -108,7 +108,7 @@ bool AutoplayBossFight::dodgeLanding(Input& input, const GameObject& hero, const
     const float fallTime = (v.y + std::sqrt(std::max(0.0f, v.y * v.y + 2 * g * (y - m_bossRestY)))) / g;
     const float landing = boss.transform().position().x + v.x * fallTime;
     // Out of the way of its landing he waits for it: a jump now could meet it in the air.
-    face(input, std::fabs(landing - hero.transform().position().x) > LANDING_CLEAR ? 0 : -v.x);
+    face(input, hero, std::fabs(landing - hero.transform().position().x) > LANDING_CLEAR ? 0 : -v.x);
     return true;
 }
 
@@ -117,12 +117,12 @@ void AutoplayBossFight::jumpOrWait(Input& input, const GameObject& hero, const G
     const float towards = boss.transform().position().x - hero.transform().position().x;
     const bool canJump = standing && m_frame - m_jumpFrame > JUMP_HOLD;
     if (canJump && (std::fabs(towards) < BOSS_CLOSE || shotComing(hero))) {
-        face(input, 0);
+        face(input, hero, 0);
         input.setKey(Key::Space, true);
         m_jumpFrame = m_frame;
         return;
     }
-    face(input, std::fabs(towards) > WAIT_AT ? towards : 0);
+    face(input, hero, std::fabs(towards) > WAIT_AT ? towards : 0);
 }
 
 // On the way down he steers over the boss's middle, so that he lands on its head; while it blinks, or
@@ -133,11 +133,11 @@ void AutoplayBossFight::fall(Input& input, const GameObject& hero, const GameObj
     const float vy = body ? body->velocity().y : 0;
     const float towards = boss.transform().position().x - hero.transform().position().x;
     if (base && (base->GetProtected() || std::fabs(vy) < RIDING)) {
-        face(input, base->isFlipped() ? -1.0f : 1.0f);
+        face(input, hero, base->isFlipped() ? -1.0f : 1.0f);
     } else if (vy >= 0) {
-        face(input, 0);
+        face(input, hero, 0);
     } else {
-        face(input, std::fabs(towards) > OVER_BOSS ? towards : 0);
+        face(input, hero, std::fabs(towards) > OVER_BOSS ? towards : 0);
     }
 }
 
@@ -146,8 +146,14 @@ void AutoplayBossFight::shoot(Input& input) {
     if (m_frame % SHOT_PERIOD == 1) input.setKey(Key::Z, false);
 }
 
-// Walks towards `towards` (a signed distance); 0 lets both keys go.
-void AutoplayBossFight::face(Input& input, float towards) {
-    input.setKey(Key::Left, towards < 0);
-    input.setKey(Key::Right, towards > 0);
+// Walks towards `towards` (a signed distance); 0 lets both keys go. The hero starts walking when a key
+// goes down, and a bounce or a landing can stop him with the key still held: then the key is let go for
+// a frame, to be pressed again in the next.
+void AutoplayBossFight::face(Input& input, const GameObject& hero, float towards) {
+    const auto* body = hero.getComponent<Rigidbody2D>();
+    const bool moving = body && body->velocity().x * towards > 0;
+    const bool held = towards < 0 ? input.held(Key::Left) : input.held(Key::Right);
+    const bool press = towards != 0 && (moving || !held);
+    input.setKey(Key::Left, press && towards < 0);
+    input.setKey(Key::Right, press && towards > 0);
 }

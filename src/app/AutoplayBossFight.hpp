@@ -21,7 +21,7 @@ private:
     void jumpOrWait(Input& input, const GameObject& hero, const GameObject& boss, bool standing);
     void fall(Input& input, const GameObject& hero, const GameObject& boss);
     void shoot(Input& input);
-    static void face(Input& input, float towards);
+    static void face(Input& input, const GameObject& hero, float towards);
 
     AutoplayBossSwoop m_swoop;
     bool m_fighting = false;

@@ -290,17 +290,17 @@ void frogKing(GameObject& root, EnemyControllerBase& e) {
     feet.addComponent<EnemyBossTrigger>().mainEnemy = &root;
 }
 
-/// The scorpion stings from afar: an orb straight at the hero after every second walk.
+/// The scorpion stings from afar: an orb straight at the hero about every two seconds.
 void scorpion(GameObject&, EnemyControllerBase& e) {
     e.lifes = 4;
-    shooter(e, "bossOrbPrefab", 2, {0, -0.6f});
+    shooter(e, "bossOrbPrefab", 5, {0, -0.6f});
 }
 
 /// The yeti lobs snowballs in pairs over a slow walk.
 void yeti(GameObject&, EnemyControllerBase& e) {
     e.lifes = 5;
     e.movementVelocity = 1.5f;
-    shooter(e, "bossSnowballPrefab", 2, {0, 0.8f});
+    shooter(e, "bossSnowballPrefab", 5, {0, 0.8f});
     e.shotCount = 2;
 }
 
@@ -311,7 +311,7 @@ void lavaGolem(GameObject&, EnemyControllerBase& e) {
     e.movementVelocity = 1.6f;
     e.animationSpeed = 0.2f;
     e.isKillableByBullet = false;
-    shooter(e, "bossFirePrefab", 1, {0, -1.1f});
+    shooter(e, "bossFirePrefab", 4, {0, -1.1f});
 }
 
 /// The storm bat swoops across the floor from one end of its curve to the other.
@@ -327,15 +327,15 @@ void robot(GameObject&, EnemyControllerBase& e) {
     e.lifes = 6;
     e.movementVelocity = 2.5f;
     e.animationSpeed = 0.12f;
-    shooter(e, "bossOrbPrefab", 3, {0, -0.2f});
+    shooter(e, "bossOrbPrefab", 8, {0, -0.2f});
     e.shotCount = 3;
 }
 
-/// The skeleton king, the last of them: most lives, and fire along the floor after every walk.
+/// The skeleton king, the last of them: most lives, and fire along the floor in pairs.
 void skeletonKing(GameObject& root, EnemyControllerBase& e) {
     e.lifes = 8;
     e.movementVelocity = 2.2f;
-    shooter(e, "bossFirePrefab", 1, {0, -1.1f});
+    shooter(e, "bossFirePrefab", 5, {0, -1.1f});
     e.shotCount = 2;
     root.getComponent<EnemyBossBase>()->isFinalBoss = true;
 }
