@@ -1,5 +1,6 @@
 #include "app/AutoplayBossFight.hpp"
 
+#include "config/GameManager.hpp"
 #include "enemies/EnemyBoss6.hpp"
 #include "enemies/EnemyBossBullet.hpp"
 #include "enemies/EnemyControllerBase.hpp"
@@ -25,6 +26,7 @@ constexpr int SHOT_PERIOD = 12;       ///< frames between presses of the shot ke
 constexpr float AIRBORNE = 0.1f;      ///< vertical speed of a boss that has left the ground
 constexpr float LANDING_CLEAR = 3.5f; ///< tiles from a boss's landing point that he keeps clear of
 constexpr float GRAVITY = 9.81f;
+constexpr float EDGE_ROOM = 3; ///< tiles from the view's left edge he needs to get off a boss that way
 
 const GameObject* liveBossNear(const GameObject& hero, float range) {
     const float x = hero.transform().position().x;
@@ -133,7 +135,10 @@ void AutoplayBossFight::fall(Input& input, const GameObject& hero, const GameObj
     const float vy = body ? body->velocity().y : 0;
     const float towards = boss.transform().position().x - hero.transform().position().x;
     if (base && (base->GetProtected() || std::fabs(vy) < RIDING)) {
-        face(input, hero, base->isFlipped() ? -1.0f : 1.0f);
+        // Behind it, unless the view's left edge leaves no room there.
+        const bool roomOnTheLeft =
+            hero.transform().position().x - GameManager::Instance().mapBoundsMin > EDGE_ROOM;
+        face(input, hero, base->isFlipped() && roomOnTheLeft ? -1.0f : 1.0f);
     } else if (vy >= 0) {
         face(input, hero, 0);
     } else {

@@ -45,9 +45,11 @@ void EnemyBossBase::startFight() {
     if (game.MusicManager) game.MusicManager->PlayBossMusic();
 }
 
+// A hero who died in the meantime (a last projectile) ends the level by his death instead: the level
+// cannot be lost and won at once.
 void EnemyBossBase::BossKilled() {
-    if (levelClearShowed) return;
     GameManager& game = GameManager::Instance();
+    if (levelClearShowed || (game.playerController && game.playerController->isDead)) return;
     if (!isFinalBoss) SavedProgress().unlockNextWorld(game.CurrentLevel);
     if (game.gameMenusController) game.gameMenusController->HideMainGUI();
     if (game.playerController) game.playerController->LevelFinished(isFinalBoss);

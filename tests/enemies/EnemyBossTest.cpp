@@ -230,3 +230,17 @@ TEST(EnemyBossSwoop, HoversFourSecondsThenSwoopsThroughItsNinePointsToTheLeftAnd
     w.seconds(6);
     EXPECT_NEAR(bat->transform().position().x, died.x, 0.01f) << "a dead bat swoops no more";
 }
+
+TEST(EnemyBossFight, AHeroWhoDiesBeforeTheLevelEndsLosesTheLevelInsteadOfWinningIt) {
+    BossWorld w(20);
+    EnemyControllerBase& boss = w.boss(1, 4);
+    ASSERT_TRUE(w.runUntil([&] { return boss.started; }));
+    w.kill(boss);
+    w.seconds(1);
+    w.hero->DecreaseLife();
+    ASSERT_TRUE(w.hero->isDead);
+    w.seconds(2.5f);
+    EXPECT_FALSE(w.fight(boss).levelClearShowed);
+    EXPECT_EQ(w.pref("UNLOCKED_LEVELS21"), 0);
+    EXPECT_EQ(w.pref("UNLOCKED_LEVELS41"), 0);
+}

@@ -229,7 +229,9 @@ def boss_arena(level, first, last, boss, floor=G):
     """A walled hall from column `first` to `last` (inclusive) with boss number `boss` near its right end.
 
     Steps climb to the top of the left wall, from which the hero drops in; the walls are higher than
-    any boss leaps, and the right one reaches the top of the view, so the fight stays in the hall."""
+    any boss leaps, and the right one reaches the top of the view, so the fight stays in the hall. The
+    map should end right after the hall: the view's left edge follows the hero until the view reaches
+    the map's end, and a longer map would shut him out of the hall's left part."""
     level.ground(first, last, floor)
     level.stairs(first - ARENA_WALL, range(1, ARENA_WALL + 1))
     for row in range(G - ARENA_WALL, floor):
@@ -266,7 +268,7 @@ def castle_corridor(level, length):
 
 def level10():
     """The first castle: a corridor, then the boar's hall."""
-    lv = Level(62, ["castle"])
+    lv = Level(58, ["castle"])
     castle_corridor(lv, 34)
     boss_arena(lv, 34, 56, 1)
     return lv
@@ -274,7 +276,7 @@ def level10():
 
 def level20():
     """The second castle: the frog king leaps about its hall."""
-    lv = Level(62, ["castle"])
+    lv = Level(58, ["castle"])
     castle_corridor(lv, 34)
     boss_arena(lv, 34, 56, 2)
     return lv
@@ -282,7 +284,7 @@ def level20():
 
 def level60():
     """The storm bat's castle: a wider, deeper hall that its swoops sweep from end to end."""
-    lv = Level(66, ["castle"])
+    lv = Level(61, ["castle"])
     castle_corridor(lv, 34)
     swoop_arena(lv, 34, 6)
     return lv
@@ -291,7 +293,7 @@ def level60():
 def boss_fixture(boss):
     """A test hall for boss number `boss`: the hero drops straight into it."""
     def make():
-        lv = Level(40, ["castle"])
+        lv = Level(35, ["castle"])
         lv.ground(0, 7)
         lv.add("player", 3, G - 3)
         boss_arena(lv, 8, 33, boss)
