@@ -21,7 +21,6 @@ void EnemyBossBullet::start() {
     const GameObject* hero = GameManager::Instance().player;
     const bool right = hero && hero->transform().position().x > x;
     m_rigid->setVelocity({right ? speed : -speed, lift});
-    m_rigid->setAngularVelocity(right ? -spin : spin);
 }
 
 void EnemyBossBullet::update() {

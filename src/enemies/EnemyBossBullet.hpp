@@ -4,16 +4,14 @@
 
 class Rigidbody2D;
 
-/// A boss's projectile: flies off towards the side the hero is on, spinning if it is told to, and is
-/// removed once it has left the view range.
+/// A boss's projectile: flies off towards the side the hero is on and is removed once it has left the
+/// view range.
 class EnemyBossBullet : public Behaviour {
 public:
     /// Units per second towards the hero's side.
     float speed = 7;
     /// Units per second upward at the start (a lob, when gravity acts on it).
     float lift = 0;
-    /// Degrees per second about the view axis.
-    float spin = 0;
 
     void start() override;
     void update() override;

@@ -431,14 +431,13 @@ struct BossShot {
     float size;
     float speed;
     float lift;
-    float spin;
 };
 
-// The orb flies straight, the snowball is lobbed and spins, the fire rolls along the floor.
+// The orb flies straight, the snowball is lobbed, the fire rolls along the floor.
 constexpr std::array<BossShot, 3> BOSS_SHOTS{{
-    {"bossOrbPrefab", "boss_orb", 2, 0.6f, 7, 0, 0},
-    {"bossSnowballPrefab", "boss_snowball", 0, 0.6f, 5, 7, 360},
-    {"bossFirePrefab", "boss_fire", 2, 0.7f, 6, 0, 0},
+    {"bossOrbPrefab", "boss_orb", 2, 0.6f, 7, 0},
+    {"bossSnowballPrefab", "boss_snowball", 0, 0.6f, 5, 7},
+    {"bossFirePrefab", "boss_fire", 2, 0.7f, 6, 0},
 }};
 
 /// A boss's projectile: an enemy that cannot be stomped or shot, that passes through everything and
@@ -448,9 +447,7 @@ void bossShotPrefab(GameObject& root, const BossShot& shot) {
     const std::string look = shot.frames > 0 ? std::string(shot.sprite) + "_0" : shot.sprite;
     EnemyControllerBase& enemy = enemyBody(root, look, {shot.size, shot.size}, !lobbed);
     root.getComponent<BoxCollider2D>()->setIsTrigger(true);
-    auto* body = root.getComponent<Rigidbody2D>();
-    body->setFixedRotation(false);
-    body->setGravityScale(lobbed ? 1 : 0);
+    root.getComponent<Rigidbody2D>()->setGravityScale(lobbed ? 1 : 0);
     harmless(enemy);
     enemy.collidesWithOtherEnemies = false;
     enemy.adjustYPos = 0;
@@ -458,7 +455,6 @@ void bossShotPrefab(GameObject& root, const BossShot& shot) {
     auto& bullet = root.addComponent<EnemyBossBullet>();
     bullet.speed = shot.speed;
     bullet.lift = shot.lift;
-    bullet.spin = shot.spin;
 }
 
 } // namespace
