@@ -26,7 +26,8 @@ constexpr int SHOT_PERIOD = 12;       ///< frames between presses of the shot ke
 constexpr float AIRBORNE = 0.1f;      ///< vertical speed of a boss that has left the ground
 constexpr float LANDING_CLEAR = 3.5f; ///< tiles from a boss's landing point that he keeps clear of
 constexpr float GRAVITY = 9.81f;
-constexpr float EDGE_ROOM = 3; ///< tiles from the view's left edge he needs to get off a boss that way
+constexpr float LOB_CLEAR = 1.5f; ///< tiles from where a lobbed shot comes down that he keeps clear of
+constexpr float EDGE_ROOM = 3;    ///< tiles from the view's left edge he needs to get off a boss that way
 
 const GameObject* liveBossNear(const GameObject& hero, float range) {
     const float x = hero.transform().position().x;
@@ -40,18 +41,42 @@ const GameObject* liveBossNear(const GameObject& hero, float range) {
     return nearest;
 }
 
+bool lobbed(const Rigidbody2D& body) {
+    return !body.isKinematic() && body.gravityScale() > 0;
+}
+
+/// A straight shot (orb, fire) close and on its way to him at a height that hits him: he jumps it.
 bool shotComing(const GameObject& hero) {
     const Vec3 feet = hero.transform().position();
     for (const GameObject* enemy : GameObject::findGameObjectsWithTag("Enemy")) {
         if (!enemy->getComponent<EnemyBossBullet>()) continue;
         const Vec3 at = enemy->transform().position();
         const auto* body = enemy->getComponent<Rigidbody2D>();
-        const bool towards = body && (at.x - feet.x) * body->velocity().x < 0;
+        if (!body || lobbed(*body)) continue;
+        const bool towards = (at.x - feet.x) * body->velocity().x < 0;
         if (towards && std::fabs(at.x - feet.x) < SHOT_CLOSE && at.y - feet.y < SHOT_HEIGHT &&
             at.y > feet.y - 1)
             return true;
     }
     return false;
+}
+
+/// The horizontal speed of a lobbed shot that will come down on him, or 0: a jump would meet it, so he
+/// walks back under its arc.
+float lobComing(const GameObject& hero) {
+    const Vec3 feet = hero.transform().position();
+    for (const GameObject* enemy : GameObject::findGameObjectsWithTag("Enemy")) {
+        if (!enemy->getComponent<EnemyBossBullet>()) continue;
+        const auto* body = enemy->getComponent<Rigidbody2D>();
+        if (!body || !lobbed(*body)) continue;
+        const Vec3 at = enemy->transform().position();
+        const Vec2 v = body->velocity();
+        const float g = GRAVITY * body->gravityScale();
+        const float drop = std::max(0.0f, at.y - feet.y);
+        const float fallTime = (v.y + std::sqrt(v.y * v.y + 2 * g * drop)) / g;
+        if (std::fabs(at.x + v.x * fallTime - feet.x) < LOB_CLEAR && (at.x - feet.x) * v.x < 0) return v.x;
+    }
+    return 0;
 }
 } // namespace
 
@@ -86,6 +111,10 @@ bool AutoplayBossFight::steer(Input& input, const GameObject& hero, bool standin
     }
     if (m_frame - m_jumpFrame == JUMP_HOLD) input.setKey(Key::Space, false);
     const bool inTheAir = dodgeLanding(input, hero, *boss, starting);
+    if (const float lob = lobComing(hero); lob != 0 && standing) {
+        face(input, hero, -lob);
+        return true;
+    }
     shoot(input);
     if (inTheAir) return true;
     if (standing)

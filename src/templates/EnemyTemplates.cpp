@@ -296,11 +296,12 @@ void scorpion(GameObject&, EnemyControllerBase& e) {
     shooter(e, "bossOrbPrefab", 5, {0, -0.6f});
 }
 
-/// The yeti lobs snowballs in pairs over a slow walk.
+/// The yeti lobs snowballs in pairs over a slow walk: low arcs that come down a few tiles ahead.
 void yeti(GameObject&, EnemyControllerBase& e) {
     e.lifes = 5;
     e.movementVelocity = 1.5f;
-    shooter(e, "bossSnowballPrefab", 5, {0, 0.8f});
+    // From its hands, not over its head, where a stomping hero would meet them.
+    shooter(e, "bossSnowballPrefab", 5, {0, 0});
     e.shotCount = 2;
 }
 
@@ -436,7 +437,7 @@ struct BossShot {
 // The orb flies straight, the snowball is lobbed, the fire rolls along the floor.
 constexpr std::array<BossShot, 3> BOSS_SHOTS{{
     {"bossOrbPrefab", "boss_orb", 2, 0.6f, 7, 0},
-    {"bossSnowballPrefab", "boss_snowball", 0, 0.6f, 5, 7},
+    {"bossSnowballPrefab", "boss_snowball", 0, 0.6f, 6, 4},
     {"bossFirePrefab", "boss_fire", 2, 0.7f, 6, 0},
 }};
 
