@@ -1,6 +1,7 @@
 #include "enemies/EnemyBossBullet.hpp"
 
 #include "config/GameManager.hpp"
+#include "enemies/EnemyControllerBase.hpp"
 
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -27,5 +28,14 @@ void EnemyBossBullet::update() {
     Camera* camera = Camera::main();
     if (!camera) return;
     const float away = std::abs(camera->gameObject().transform().position().x - transform().position().x);
-    if (away > GONE_RANGE * GameManager::Instance().cameraWidth) destroy(&gameObject());
+    if (away > GONE_RANGE * GameManager::Instance().cameraWidth || !aBossLives()) destroy(&gameObject());
+}
+
+// The fight is over with the boss: its shots in flight go out with it.
+bool EnemyBossBullet::aBossLives() {
+    for (const GameObject* enemy : GameObject::findGameObjectsWithTag("Enemy")) {
+        const auto* base = enemy->getComponent<EnemyControllerBase>();
+        if (base && base->isBoss && !base->isDead()) return true;
+    }
+    return false;
 }

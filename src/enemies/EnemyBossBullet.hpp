@@ -5,7 +5,7 @@
 class Rigidbody2D;
 
 /// A boss's projectile: flies off towards the side the hero is on and is removed once it has left the
-/// view range.
+/// view range, or once no boss is alive.
 class EnemyBossBullet : public Behaviour {
 public:
     /// Units per second towards the hero's side.
@@ -17,5 +17,7 @@ public:
     void update() override;
 
 private:
+    static bool aBossLives();
+
     Rigidbody2D* m_rigid = nullptr;
 };

@@ -343,6 +343,8 @@ void skeletonKing(GameObject& root, EnemyControllerBase& e) {
 
 struct BossKind {
     int walkFrames;
+    /// The tall ones are a little lower and wider than their pictures: a stomp is told by the distance
+    /// from the hero's feet to the boss's middle, and a tall narrow box would leave hardly any room for it.
     Vec2 box;
     /// Moved by its own behaviour, not by gravity; its box is in the middle of its picture.
     bool flies;
@@ -353,11 +355,11 @@ const std::array<BossKind, 8> BOSS_KINDS{{
     {2, {2.6f, 1.9f}, false, boar},
     {2, {2.6f, 2.3f}, false, frogKing},
     {2, {2.7f, 1.8f}, false, scorpion},
-    {2, {2.4f, 2.7f}, false, yeti},
-    {2, {2.6f, 2.8f}, false, lavaGolem},
+    {2, {2.6f, 2.5f}, false, yeti},
+    {2, {2.6f, 2.5f}, false, lavaGolem},
     {3, {2.4f, 1.6f}, true, stormBat},
-    {2, {2.2f, 2.8f}, false, robot},
-    {2, {2.2f, 2.8f}, false, skeletonKing},
+    {2, {2.6f, 2.5f}, false, robot},
+    {2, {2.6f, 2.5f}, false, skeletonKing},
 }};
 
 constexpr int BOSS_DIE_FRAMES = 3;
