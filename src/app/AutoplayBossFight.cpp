@@ -61,8 +61,8 @@ bool shotComing(const GameObject& hero) {
     return false;
 }
 
-/// The horizontal speed of a lobbed shot that will come down on him, or 0: a jump would meet it, so he
-/// walks back under its arc.
+/// The way to step out from under a lobbed shot that will come down near him, or 0: a jump would meet
+/// it in the air, so he walks away from where it comes down.
 float lobComing(const GameObject& hero) {
     const Vec3 feet = hero.transform().position();
     for (const GameObject* enemy : GameObject::findGameObjectsWithTag("Enemy")) {
@@ -74,7 +74,8 @@ float lobComing(const GameObject& hero) {
         const float g = GRAVITY * body->gravityScale();
         const float drop = std::max(0.0f, at.y - feet.y);
         const float fallTime = (v.y + std::sqrt(v.y * v.y + 2 * g * drop)) / g;
-        if (std::fabs(at.x + v.x * fallTime - feet.x) < LOB_CLEAR && (at.x - feet.x) * v.x < 0) return v.x;
+        const float landing = at.x + v.x * fallTime - feet.x;
+        if (std::fabs(landing) < LOB_CLEAR && (at.x - feet.x) * v.x < 0) return landing != 0 ? -landing : v.x;
     }
     return 0;
 }
@@ -111,8 +112,8 @@ bool AutoplayBossFight::steer(Input& input, const GameObject& hero, bool standin
     }
     if (m_frame - m_jumpFrame == JUMP_HOLD) input.setKey(Key::Space, false);
     const bool inTheAir = dodgeLanding(input, hero, *boss, starting);
-    if (const float lob = lobComing(hero); lob != 0 && standing) {
-        face(input, hero, -lob);
+    if (const float away = lobComing(hero); away != 0 && standing) {
+        face(input, hero, away);
         return true;
     }
     shoot(input);

@@ -296,13 +296,12 @@ void scorpion(GameObject&, EnemyControllerBase& e) {
     shooter(e, "bossOrbPrefab", 5, {0, -0.6f});
 }
 
-/// The yeti lobs snowballs in pairs over a slow walk: low arcs that come down a few tiles ahead.
+/// The yeti lobs snowballs over a slow walk: low arcs that come down a few tiles ahead.
 void yeti(GameObject&, EnemyControllerBase& e) {
     e.lifes = 5;
     e.movementVelocity = 1.5f;
     // From its hands, not over its head, where a stomping hero would meet them.
-    shooter(e, "bossSnowballPrefab", 5, {0, 0});
-    e.shotCount = 2;
+    shooter(e, "bossSnowballPrefab", 4, {0, 0});
 }
 
 /// The lava golem rolls fire along the floor, and the hero's own fire does it no harm: it must be
@@ -332,12 +331,11 @@ void robot(GameObject&, EnemyControllerBase& e) {
     e.shotCount = 3;
 }
 
-/// The skeleton king, the last of them: most lives, and fire along the floor in pairs.
+/// The skeleton king, the last of them: most lives, a quick step, and fire along the floor.
 void skeletonKing(GameObject& root, EnemyControllerBase& e) {
     e.lifes = 8;
     e.movementVelocity = 2.2f;
-    shooter(e, "bossFirePrefab", 5, {0, -1.1f});
-    e.shotCount = 2;
+    shooter(e, "bossFirePrefab", 4, {0, -1.1f});
     root.getComponent<EnemyBossBase>()->isFinalBoss = true;
 }
 
