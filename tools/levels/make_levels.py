@@ -268,15 +268,15 @@ def castle_corridor(level, length):
 
 def level10():
     """The first castle: a corridor, then the boar's hall."""
-    lv = Level(58, ["castle"])
+    lv = Level(60, ["castle"])
     castle_corridor(lv, 34)
-    boss_arena(lv, 34, 56, 1)
+    boss_arena(lv, 34, 58, 1)
     return lv
 
 
 def level20():
     """The second castle: the frog king leaps about its hall."""
-    lv = Level(58, ["castle"])
+    lv = Level(60, ["castle"])
     castle_corridor(lv, 34)
     boss_arena(lv, 34, 56, 2)
     return lv
