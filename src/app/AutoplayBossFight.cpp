@@ -25,9 +25,9 @@ constexpr int JUMP_HOLD = 10;         ///< frames the jump key stays down
 constexpr int SHOT_PERIOD = 12;       ///< frames between presses of the shot key
 constexpr float AIRBORNE = 0.1f;      ///< vertical speed of a boss that has left the ground
 constexpr float LANDING_CLEAR = 3.5f; ///< tiles from a boss's landing point that he keeps clear of
-constexpr float GRAVITY = 9.81f;
-constexpr float LOB_CLEAR = 1.5f; ///< tiles from where a lobbed shot comes down that he keeps clear of
-constexpr float EDGE_ROOM = 3;    ///< tiles from the view's left edge he needs to get off a boss that way
+constexpr float GRAVITY = 9.81f;      ///< units per second squared, before a body's own gravity scale
+constexpr float LOB_CLEAR = 1.5f;     ///< tiles from where a lobbed shot comes down that he keeps clear of
+constexpr float EDGE_ROOM = 3;        ///< tiles from the view's left edge he needs to get off a boss that way
 
 const GameObject* liveBossNear(const GameObject& hero, float range) {
     const float x = hero.transform().position().x;
