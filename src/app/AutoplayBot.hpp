@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/AutoplayBossFight.hpp"
+
 #include "platform/core/FrontEnd.hpp"
 #include "platform/input/Input.hpp"
 
@@ -8,7 +10,8 @@ class GameObject;
 /// `--bot`: steers the hero as a player in a hurry would, through the same keys a player presses:
 /// right and Z held all the way, a held (high) jump from the ground when a pit, a wall or an enemy comes
 /// up or he stops getting further; caught in the air on an edge, where he can neither fall nor jump, he backs
-/// off to the left for a moment. Wraps the front end and adds its keys after the front end's own.
+/// off to the left for a moment. Near a live boss `AutoplayBossFight` steers instead. Wraps the front end and
+/// adds its keys after the front end's own.
 class AutoplayBot : public FrontEnd {
 public:
     explicit AutoplayBot(FrontEnd& inner) : m_inner(inner) {}
@@ -23,6 +26,7 @@ private:
     static void run(Input& input);
 
     FrontEnd& m_inner;
+    AutoplayBossFight m_bossFight;
     int m_frame = 0; ///< frames of play steered so far
     float m_furthest = 0;
     int m_lastProgress = 0;
