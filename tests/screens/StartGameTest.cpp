@@ -96,6 +96,7 @@ TEST_F(MenuStart, OneDialogHolderLivesThroughEveryMenuLoadAndStartsTheHouseAdsOn
         engine.runFrames(1);
     }
     EXPECT_EQ(DialogGUIController::instance, holder);
+    EXPECT_EQ(menu->DialogGUI, &holder->gameObject()) << "the menu switches on the holder that lives on";
     EXPECT_EQ(counter.inits, 0) << "the later holders went without starting anything";
     int holders = 0;
     for (Scene* scene : {&engine.scenes().activeScene(), &engine.scenes().persistentScene()})
