@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,13 @@ protected:
     Preferences& prefs() { return *engine.services().preferences; }
     HeadlessDevice& device() { return static_cast<HeadlessDevice&>(*engine.services().device); }
     Audio& audio() { return *engine.services().audio; }
+    /// The file names of the clips playing now, in the order their players were made.
+    std::vector<std::string> playingClips() {
+        std::vector<std::string> out;
+        for (const PlayingSound& sound : audio().playing())
+            out.push_back(std::filesystem::path(sound.clip).filename().string());
+        return out;
+    }
 
     testsupport::TempDir dir;
     Engine engine;

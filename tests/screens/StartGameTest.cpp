@@ -31,7 +31,10 @@ TEST_F(MenuStart, TheFirstStartShowsTheTitleLaterOnesTheLevelSelection) {
     EXPECT_FALSE(shown(menu->LevelSelectGUI));
     EXPECT_FALSE(shown(menu->LoadingGUI));
     EXPECT_EQ(GameManager::Instance().loadingGUIMenu, menu->LoadingGUI);
+    EXPECT_EQ(playingClips(), (std::vector<std::string>{"menu_music.wav"}));
     press(&menu->MenuGUI->transform().find("PlayButton")->gameObject());
+    EXPECT_EQ(playingClips(), (std::vector<std::string>{"menu_music.wav", "button_click.wav"}))
+        << "menu buttons click";
     EXPECT_TRUE(shown(menu->LevelSelectGUI));
     EXPECT_TRUE(shown(menu->BackToMainScreen));
     press(menu->BackToMainScreen);
