@@ -7,6 +7,7 @@
 #include "objects/Block_Bonus_Hidden.hpp"
 #include "objects/DestroyBlock.hpp"
 #include "objects/MovingPlatformHorizontal.hpp"
+#include "objects/MovingPlatformVertical.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -26,7 +27,7 @@ struct EnemyKind {
 };
 
 // Layer "enemies", property "1". "skeleton" (a boss chosen by property "2") is handled apart.
-constexpr std::array<EnemyKind, 21> ENEMY_KINDS{{
+constexpr std::array<EnemyKind, 22> ENEMY_KINDS{{
     {"cactus", &MapLoader::cactusPrefab, 100},
     {"snowman", &MapLoader::cannonPrefab, 0},
     {"worm", &MapLoader::mushroomPrefab, 100},
@@ -48,6 +49,8 @@ constexpr std::array<EnemyKind, 21> ENEMY_KINDS{{
     {"sea_fish", &MapLoader::seaFishPrefab, 100},
     {"octopus", &MapLoader::octopusPrefab, 100},
     {"crab", &MapLoader::crabPrefab, 100},
+    // Ours: without a kind of its own the ghost could never be placed.
+    {"ghost", &MapLoader::ghostPrefab, 100},
 }};
 
 constexpr std::string_view SKELETON = "skeleton";
@@ -109,6 +112,28 @@ constexpr int FINISH_POINTS = 2500;
 /// The finish stands at this height whatever its map object's y.
 constexpr float FINISH_HEIGHT = 0.8f;
 
+constexpr std::array<std::string_view, 21> OBJECT_LAYERS{"physics",
+                                                         "enemies_obstacles",
+                                                         "player",
+                                                         "enemies",
+                                                         "bonus_blocks",
+                                                         "hidden_blocks",
+                                                         "destroyable_blocks",
+                                                         "stand_destroy_blocks",
+                                                         "coins",
+                                                         "trampoline",
+                                                         "trap",
+                                                         "checkpoint",
+                                                         "hidden_bonus_level",
+                                                         "finish",
+                                                         "platform_motor_big",
+                                                         "platform_motor",
+                                                         "platform_zigzag",
+                                                         "platform_gravity",
+                                                         "platform_vertical",
+                                                         "platform_vertical_multiple",
+                                                         "platform_horizontal"};
+
 template <class Row, std::size_t N>
 const Row* findRow(const std::array<Row, N>& table, std::string_view value) {
     for (const Row& row : table)
@@ -155,7 +180,7 @@ void MapLoader::OnMapLoaded(const std::shared_ptr<const TmxMap>& map) {
     placeAtAnchor("platform_motor", jointPlatofrmPrefab);
     placeAtAnchor("platform_zigzag", zigZagPlatofrmPrefab);
     placeAtAnchor("platform_gravity", gravityPlatofrmPrefab);
-    placeAtAnchor("platform_vertical", verticalPlatofrmPrefab);
+    forEachObject("platform_vertical", &MapLoader::placeVerticalPlatform);
     placeAtAnchor("platform_vertical_multiple", verticalMultiplePlatofrmPrefab);
     forEachObject("platform_horizontal", &MapLoader::placeHorizontalPlatform);
     game.mapWidth = static_cast<float>(map->width());
@@ -192,9 +217,7 @@ void MapLoader::fitCollider(GameObject& created, const TmxObject& object) {
 
 bool MapLoader::readInteger(const TmxObject& object, std::string_view layer, int& value) {
     std::string text = object.property("1");
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error == std::errc() && stop == end) return true;
+    if (parseInteger(text, value)) return true;
     fail(TiledMap->path() + ": object " + std::to_string(object.id) + " of layer \"" + std::string(layer) +
          "\": property \"1\" must be a decimal integer, not \"" + text + "\"");
     return false;
@@ -228,8 +251,7 @@ void MapLoader::placeEnemy(const TmxObject& object) {
     if (kind == SKELETON) {
         game.maxScore += SKELETON_POINTS;
         std::string boss = object.property("2");
-        if (boss.size() == 1 && boss[0] >= '1' && boss[0] <= '8')
-            prefab = &(this->*BOSSES[static_cast<std::size_t>(boss[0] - '1')]);
+        if (isBossNumber(boss)) prefab = &(this->*BOSSES[static_cast<std::size_t>(boss[0] - '1')]);
     } else if (const EnemyKind* row = findRow(ENEMY_KINDS, kind)) {
         game.maxScore += row->points;
         prefab = &(this->*row->prefab);
@@ -313,5 +335,70 @@ void MapLoader::placeHorizontalPlatform(const TmxObject& object) {
     GameObject* platform = createAtAnchor(horizontalPlatofrmPrefab, object);
     int distance = 0;
     if (!readInteger(object, "platform_horizontal", distance) || !platform) return;
-    if (auto* behaviour = platform->getComponent<MovingPlatformHorizontal>()) behaviour->distance = distance;
+    auto* behaviour = platform->getComponent<MovingPlatformHorizontal>();
+    if (!behaviour) return;
+    // A shuttle without room to run would turn on the spot in every step.
+    if (distance <= 0) {
+        fail(TiledMap->path() + ": object " + std::to_string(object.id) +
+             " of layer \"platform_horizontal\": property \"1\" must be a positive distance, not " +
+             std::to_string(distance) + "; the shuttle runs its default " +
+             std::to_string(behaviour->distance));
+        return;
+    }
+    behaviour->distance = distance;
+}
+
+namespace {
+/// A height as the map's author would write it: "7", "8.5".
+std::string decimal(float value) {
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : std::to_string(value);
+}
+} // namespace
+
+// A vertical shuttle turns down at a fixed height; one placed at or above it would rise for ever.
+void MapLoader::placeVerticalPlatform(const TmxObject& object) {
+    const float y = anchor(object).y;
+    if (y < MovingPlatformVertical::TopHeight) {
+        createAtAnchor(verticalPlatofrmPrefab, object);
+        return;
+    }
+    fail(TiledMap->path() + ": object " + std::to_string(object.id) +
+         " of layer \"platform_vertical\": it starts at height " + decimal(y) + ", not below " +
+         decimal(MovingPlatformVertical::TopHeight) + " where vertical platforms turn; it is left out");
+}
+
+std::span<const std::string_view> MapLoader::objectLayers() {
+    return OBJECT_LAYERS;
+}
+
+bool MapLoader::isEnemyKind(std::string_view value) {
+    return value == SKELETON || findRow(ENEMY_KINDS, value);
+}
+
+bool MapLoader::isBossNumber(std::string_view value) {
+    return value.size() == 1 && value[0] >= '1' && value[0] <= '8';
+}
+
+bool MapLoader::isBonus(std::string_view value) {
+    return findRow(BONUSES, value);
+}
+
+bool MapLoader::isBonusAreaMarker(std::string_view value) {
+    return value == BONUS_AREA_MARKER;
+}
+
+bool MapLoader::isBonusAreaKind(std::string_view value) {
+    return findRow(BONUS_AREA_KINDS, value);
+}
+
+bool MapLoader::isBonusRole(std::string_view value) {
+    return findRow(BONUS_ROLES, value);
+}
+
+bool MapLoader::parseInteger(std::string_view text, int& value) {
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end;
 }

@@ -25,6 +25,8 @@ public:
     static constexpr const char* ProtectionTween = "Protection";
     /// Name carried by the tweens of the pipe moves (down into a pipe, up out of one).
     static constexpr const char* PipeMoveTween = "PipeMove";
+    /// Name carried by the tween of the balloon ride up to the clouds.
+    static constexpr const char* BaloonRideTween = "BaloonRide";
     /// Name carried by the tweens of the finish (the slide down the pole, the walk, the fade-out).
     static constexpr const char* FinishTween = "Finish";
     /// Star protection lasts as long as the star track; without the track's clip it lasts this long
@@ -156,6 +158,10 @@ public:
     int GetLifesCount() const { return lifes; }
     bool isLevelFinished() const { return levelFinished; }
 
+    /// A moving platform he jumped from hands him its horizontal speed `vx`: he keeps it through the
+    /// air until he lands or walks, so that a standing jump comes down on the platform again.
+    void keepTakeOffSpeed(float vx) { takeOffSpeed = vx; }
+
     // Power, protection and death (PlayerControllerPower.cpp, PlayerControllerProtection.cpp)
     void IncreaseLife();
     void IncreaseLifeTo(int life);
@@ -192,6 +198,7 @@ private:
     void createCameraCollider();
     void ratchetLeftEdge();
     void applyFallRules();
+    void applyTakeOffSpeed();
     void pollKeyboard();
     void setVelocityX(float vx);
     void setVelocityY(float vy);
@@ -208,6 +215,7 @@ private:
     void endPipeMove();
     void drawInPipe(bool inPipe);
     void setMapBounds(float min, float max);
+    void rideBaloon(GameObject& baloon);
     void touchEnemy(EnemyControllerBase& e);
     void touchEnemyWithStar(EnemyControllerBase& e);
     void stompEnemy(EnemyControllerBase& e);
@@ -224,4 +232,6 @@ private:
     /// Whether he was falling as the physics step began: landing on an enemy's solid box stops him
     /// in the very step whose contact reports then tell of the stomp.
     bool fallingIntoStep = false;
+    /// The horizontal speed of the platform he jumped from, kept while airborne; 0 for none.
+    float takeOffSpeed = 0;
 };

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PointsCase{"enemies", "skeleton", "9", 7000}, PointsCase{"enemies", "skeleton", "", 7000},
                     PointsCase{"enemies", "snowman", "", 0}, PointsCase{"enemies", "Snail", "", 0},
                     PointsCase{"enemies", "ffish", "", 100}, PointsCase{"enemies", "chain2", "", 0},
-                    PointsCase{"bonus_blocks", "star", "", 250},
+                    PointsCase{"enemies", "ghost", "", 100}, PointsCase{"bonus_blocks", "star", "", 250},
                     PointsCase{"hidden_blocks", "diamond", "", 350},
                     PointsCase{"hidden_blocks", "baloon", "", 0}, PointsCase{"bonus_blocks", "gem", "", 0},
                     PointsCase{"destroyable_blocks", "1", "mush", 100},
@@ -131,6 +131,12 @@ TEST(MapPlacement, EnemiesAreLiftedByTheirCorrectionAndTakeTheHerosDepth) {
     EXPECT_GT(lift, 0);
     EXPECT_EQ(w.at(snail), (Vec3{6, -5 + lift, -2}));
     EXPECT_EQ(snail->tag(), "Enemy");
+}
+
+TEST(MapPlacement, AGhostIsPlacedFromItsOwnKind) {
+    LevelWorld w;
+    w.play(40, {{"enemies", {{6, 4, 1, 1, "ghost"}}}});
+    EXPECT_NE(w.named("ghostPrefab"), nullptr);
 }
 
 TEST(MapPlacement, OnlyTheFirstObjectOfThePlayerLayerMakesAHero) {
@@ -203,6 +209,32 @@ TEST(MapPlacement, AHorizontalPlatformTakesItsDistance) {
     auto* platform = behaviourOf<MovingPlatformHorizontal>("horizontalPlatofrmPrefab");
     ASSERT_NE(platform, nullptr);
     EXPECT_EQ(platform->distance, 12);
+}
+
+TEST(MapPlacement, AShuttleWithNoRoomToRunIsReportedAndKeepsItsDefaultDistance) {
+    for (const char* distance : {"0", "-3"}) {
+        LevelWorld w;
+        w.play(40, {{"platform_horizontal", {{2, 4, 3, 1, distance}}}});
+        EXPECT_NE(w.loader.loadError().find("level01.tmx"), std::string::npos) << w.loader.loadError();
+        EXPECT_NE(w.loader.loadError().find("must be a positive distance, not " + std::string(distance)),
+                  std::string::npos)
+            << w.loader.loadError();
+        auto* platform = behaviourOf<MovingPlatformHorizontal>("horizontalPlatofrmPrefab");
+        ASSERT_NE(platform, nullptr);
+        EXPECT_EQ(platform->distance, 10);
+    }
+}
+
+TEST(MapPlacement, AVerticalShuttleStartingAtOrAboveItsTurnHeightIsReportedAndLeftOut) {
+    LevelWorld w;
+    // Anchors at heights 7 - y: 7 (too high) and 4.
+    w.play(40, {{"platform_vertical", {{2, 0, 3, 1}, {6, 3, 3, 1}}}});
+    EXPECT_NE(w.loader.loadError().find("starts at height 7, not below 7"), std::string::npos)
+        << w.loader.loadError();
+    GameObject* placed = w.named("verticalPlatofrmPrefab");
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(w.at(placed), (Vec3{6, 4, 0}));
+    EXPECT_EQ(w.tagged("Physics").size(), 1u);
 }
 
 TEST(MapPlacement, TheFinishAlwaysStandsAtHeightPointEight) {
