@@ -67,6 +67,8 @@ void PlayerController::TriggerEnter2D(Collider2D& other) {
     } else if (other.compareTag("BonusCloudsExit")) {
         const Vec2 spawn = GameManager::Instance().bonusCloudsSpawn;
         ExitBonusBase(spawn.x, spawn.y);
+    } else if (other.compareTag("BonusBaloon")) {
+        rideBaloon(item);
     } else if (other.compareTag("FinishFlag")) {
         touchFinishFlag(item);
     }
