@@ -245,7 +245,7 @@ def level04():
     lv.tree(36)
     # A cactus rising out of the ground between two steps.
     lv.stairs(40, [2])
-    lv.enemy("cactus", 43.5)
+    lv.enemy("cactus", 43.5, G + 2)
     lv.stairs(46, [2])
     lv.coins(42, G - 5, 3)
     # A bird on patrol, a vertical bird keeping the low road.
@@ -256,6 +256,7 @@ def level04():
     lv.add("platform_zigzag", 64.5, G - 1)
     lv.coins(64, G - 7, 4)
     lv.enemy("frog", 80.5)
+    lv.enemy("worm", 85.5)
     lv.turn(72)
     lv.turn(88)
     # The balloon block: strike it and take hold to ride up to the clouds.
@@ -269,7 +270,7 @@ def level04():
     # Where the cloud area puts the hero back.
     lv.add("hidden_bonus_level", 114, G - 2, "clouds_finish")
     lv.enemy("bird", 124.5, G - 4)
-    lv.enemy("cactus", 131.5)
+    lv.enemy("cactus", 131.5, G + 2)
     lv.stairs(134, [1, 2, 3])
     lv.coins(134, G - 6, 3)
     lv.bush(140, 4)
@@ -399,6 +400,8 @@ def level06():
     lv.add("platform_motor_big", 116, G - 3)
     lv.coins(115, G - 8, 3)
     lv.enemy("snail", 130.5)
+    # A ghost drops in over the last stretch and sweeps back across it at the hero's height.
+    lv.enemy("ghost", 134.5, 1)
     lv.turn(124)
     lv.turn(138)
     lv.stairs(139, [1, 2, 3])
