@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/BotHazards.hpp"
+#include "app/BotLanding.hpp"
+
 #include "platform/core/FrontEnd.hpp"
 #include "platform/input/Input.hpp"
 
@@ -23,6 +26,8 @@ private:
     static void run(Input& input);
 
     FrontEnd& m_inner;
+    BotHazards m_hazards;
+    BotLanding m_landing;
     int m_frame = 0; ///< frames of play steered so far
     float m_furthest = 0;
     int m_lastProgress = 0;

@@ -310,9 +310,8 @@ def level05():
     lv.blocks(25, G - 5)
     lv.enemy("chain", 25.5, G - 4)
     lv.coins(28, G - 3, 3)
-    # A saw spinning on a post.
-    lv.stairs(34, [1])
-    lv.enemy("saw", 34.5, G - 2)
+    # A saw spinning on the path: jump it from a run.
+    lv.enemy("saw", 34.5)
     # A pit with fireballs leaping from below.
     lv.enemy("fireball", 42.5, G)
     lv.coins(41, G - 5, 4)
