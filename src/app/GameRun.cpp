@@ -4,6 +4,7 @@
 #include "app/LevelResult.hpp"
 
 #include "config/GameManager.hpp"
+#include "config/GameOptions.hpp"
 #include "level/MapLoader.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/AllTemplates.hpp"
@@ -133,6 +134,7 @@ void GameRun::startFirstScene() {
     GameManager::Instance().CurrentLevel = m_line.level.value_or(1);
     if (!m_line.mapFile.empty()) MapLoader::overrideMapFile(m_line.mapFile);
     m_result = &LevelResult::create();
+    GameOptions().applySaved();
     scenes.loadScene(Scenes::first());
     // The first scene is built at the end of a frame; run one empty frame so that play starts at frame 0.
     m_engine->runFrame(0);

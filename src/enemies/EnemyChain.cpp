@@ -16,6 +16,7 @@ constexpr int FASTEST_TURN_EXCLUDED = 80;
 
 void EnemyChain::start() {
     baseScript = gameObject().getComponent<EnemyControllerBase>();
+    m_pivot = transform().find("ChainPivot");
     if (StaticSpeed) return;
     direction = Random::range(0, 2) == 0 ? -1 : 1;
     rotateAngle = static_cast<float>(Random::range(SLOWEST_TURN, FASTEST_TURN_EXCLUDED));
@@ -28,4 +29,5 @@ void EnemyChain::update() {
     // Kept within one turn so that hours of turning lose no precision.
     angles.z = std::fmod(angles.z - Time::deltaTime() * rotateAngle * static_cast<float>(direction), 360.0f);
     t.setLocalEulerAngles(angles);
+    if (m_pivot) m_pivot->setLocalEulerAngles({0, 0, -angles.z});
 }

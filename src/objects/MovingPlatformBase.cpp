@@ -43,8 +43,9 @@ float MovingPlatformBase::distanceToCamera() const {
 }
 
 void MovingPlatformBase::onTriggerEnter(Collider2D& other) {
-    if (!isFeet(other)) return;
-    ++m_feetOverlaps;
+    // Feet already on it that meet its other collider again (a corner's snap lets the plank drop
+    // from them for a step) keep riding: a fresh lastXPos would lose that step's move.
+    if (!isFeet(other) || m_feetOverlaps++ > 0) return;
     collidesWithPlayer = true;
     lastXPos = transform().position().x;
 }
@@ -66,6 +67,14 @@ void MovingPlatformBase::onTriggerExit(Collider2D& other) {
     if (!isFeet(other)) return;
     m_feetOverlaps = std::max(m_feetOverlaps - 1, 0);
     collidesWithPlayer = m_feetOverlaps > 0;
+    if (!collidesWithPlayer) handOverTakeOffSpeed();
+}
+
+// A hero who stood still rode by his position only; jumping off, he would have no speed of his own.
+void MovingPlatformBase::handOverTakeOffSpeed() {
+    auto* hero = player ? player->getComponent<PlayerController>() : nullptr;
+    if (!hero || !playerRigid || hero->isWalkActivated() || playerRigid->velocity().y <= 0) return;
+    hero->keepTakeOffSpeed(velocity().x);
 }
 
 void MovingPlatformBase::ChangeHorizontalVelocity() {

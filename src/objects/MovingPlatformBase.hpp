@@ -8,8 +8,9 @@ class GameObject;
 class Rigidbody2D;
 
 /// What every moving platform shares: it waits until the camera comes near, then its kind moves it
-/// by its kinematic body's velocity; a hero standing on it (his feet in its top trigger) rides along
-/// by its x change in every physics step, unless he walks.
+/// by its kinematic body's velocity. A hero standing on it (his feet in its top trigger or on its
+/// plank) rides along by its x change in every physics step; a walking hero moves by his own speed
+/// only. A standing hero who jumps off keeps its horizontal speed through the air.
 class MovingPlatformBase : public Behaviour {
 public:
     bool collidesWithPlayer = false;
@@ -48,6 +49,8 @@ protected:
     float distanceToCamera() const;
 
 private:
+    void handOverTakeOffSpeed();
+
     /// The feet meet both the top trigger and the solid plank under it, each reported on its own:
     /// they have left the platform when they have left both.
     int m_feetOverlaps = 0;

@@ -78,8 +78,13 @@ bool Moving_Platform_Big::passedCorner(Vec2 p) const {
 void Moving_Platform_Big::turnAtCorner() {
     const Corner& corner = CORNERS[direction];
     const Vec3 c = centre();
-    transform().setPosition(
-        {c.x + corner.at.x * distance, c.y + corner.at.y * distance, transform().position().z});
+    const Vec3 from = transform().position();
+    const Vec3 to{c.x + corner.at.x * distance, c.y + corner.at.y * distance, from.z};
+    transform().setPosition(to);
+    // The platform passed the corner by up to a step; snapped back down, it would leave a rider in
+    // the air for a step, showing his jump frame.
+    if (collidesWithPlayer && player && to.y < from.y)
+        player->transform().setPositionY(player->transform().position().y + to.y - from.y);
     const Vec2 leave{corner.leave.x * velocity, corner.leave.y * velocity};
     setVelocity(leave);
     if (corner.heroStep) setPlayerVelocity(leave);

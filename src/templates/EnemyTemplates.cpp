@@ -249,6 +249,13 @@ void hazard(EnemyControllerBase& e) {
     if (auto* box = e.gameObject().getComponent<BoxCollider2D>()) box->setIsTrigger(true);
 }
 
+/// Drawn behind the ground, so that one passing through it seems to come out of it or sink into it.
+void behindGround(EnemyControllerBase& e) {
+    SpriteRenderer* look = e.gameObject().getComponent<SpriteRenderer>();
+    look->setSortingLayerName("Default");
+    look->setSortingOrder(-1);
+}
+
 /// Nothing hurts it, not even the star: the hero can only keep away from it.
 void unbreakable(EnemyControllerBase& e) {
     harmless(e);
@@ -264,6 +271,9 @@ void fireChain(EnemyControllerBase& e) {
     unbreakable(e);
     hazard(e);
     GameObject& root = e.gameObject();
+    // The turning object draws nothing itself: its pivot block stays upright while the arm turns.
+    root.getComponent<SpriteRenderer>()->setEnabled(false);
+    addSpriteChild(root, "ChainPivot", {0, 0, 0}, "enemy_chain_pivot", "Enemies");
     auto* box = root.getComponent<BoxCollider2D>();
     float arm = box->size().y;
     // The arm starts at the pivot's middle, its first ball half over the block.
@@ -302,6 +312,7 @@ void fallingBlock(EnemyControllerBase& e) {
 void fireball(EnemyControllerBase& e) {
     harmless(e); // fire: stomping hurts and shots go out on it; only the star puts it out
     hazard(e);
+    behindGround(e);          // it leaps up out of the ground or the lava
     e.animationSpeed = 0.08f; // three flickering flames
     e.gameObject().addComponent<EnemyFireball>();
 }
@@ -329,6 +340,7 @@ void stone(EnemyControllerBase& e) {
     e.movementVelocity = 0;
     e.isKillableByStomp = false;         // landing on a falling stone hurts
     e.DestroyImmediatelyAfterDie = true; // a shot breaks it, for no points
+    behindGround(e);                     // it sinks into the ground it falls on
     e.gameObject().addComponent<EnemyStone>();
 }
 

@@ -63,8 +63,10 @@ constexpr Vec2 BALOON_SIZE{1.4f, 2.8f};
 constexpr Vec3 BALOON_LOOK{-0.25f, -0.42f, 0};
 constexpr float PLATFORM_HEIGHT = 0.75f;
 constexpr float PLATFORM_WIDTH = 3.0f;
-/// Distance of the ring's platforms from its hub.
-constexpr float RING_RADIUS = 6.25f;
+/// Distance of the ring's platforms from its hub. A rider sweeps twice this along x, and the left
+/// edge of the view trails his farthest x by half a view (12.09): from 5.8 on, the edge would push
+/// a standing rider along the plank on every lap until he fell off.
+constexpr float RING_RADIUS = 5.5f;
 /// Spacing of the sinking column's platforms.
 constexpr float COLUMN_SPACING = 7.8f;
 /// Three platforms 7.8 apart span more than the 21 units from the bottom edge (-14) to the top of

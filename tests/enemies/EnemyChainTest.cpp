@@ -25,7 +25,7 @@ float angleBetween(float a, float b) {
 
 } // namespace
 
-TEST(EnemyChain, TurnsOnlyOnceInViewAtTheSpeedAndWayDrawnAtStartWithItsWholeArm) {
+TEST(EnemyChain, TurnsOnlyOnceInViewAtTheSpeedAndWayDrawnAtStartWithItsWholeArmAboutAnUprightPivot) {
     struct Case {
         const char* prefab;
         int balls;
@@ -62,6 +62,10 @@ TEST(EnemyChain, TurnsOnlyOnceInViewAtTheSpeedAndWayDrawnAtStartWithItsWholeArm)
         float radians = turned(chain) * 3.14159265f / 180;
         EXPECT_NEAR(tip.x - pivot.x, -reach * std::sin(radians), 1e-3f) << c.prefab;
         EXPECT_NEAR(tip.y - pivot.y, reach * std::cos(radians), 1e-3f) << c.prefab;
+        Transform* block = chain.transform().find("ChainPivot");
+        ASSERT_NE(block, nullptr) << c.prefab;
+        EXPECT_LT(angleBetween(block->eulerAngles().z, 0), 1e-3f)
+            << c.prefab << ": the pivot block stays upright";
     }
 }
 

@@ -236,7 +236,8 @@ TEST(PlatformQuad, StartsItsFourPlatformsAtTheirCornersAndEachLapsTheOctagonInEi
             return corners == 8;
         },
         20);
-    EXPECT_NEAR(lap, 8 * leg, 0.1f);
+    // Each corner is found up to a step after it is passed, and snapping back costs that step.
+    EXPECT_NEAR(lap, 8 * leg, 8 * Time::fixedDeltaTime());
     EXPECT_EQ(first.direction, 0);
     // Back at its start corner, and one physics step on from it.
     const Vec2 at = planar(first.gameObject()) - first.rigid->velocity() * Time::fixedDeltaTime();
