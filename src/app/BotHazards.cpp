@@ -27,6 +27,8 @@ constexpr float JUMP_HOLD = 0.28f;
 constexpr float CLIMB_SPEED_AFTER = 14.4f;
 constexpr float CLIMB_SLOWING = 45;
 constexpr float FALL_GRAVITY = 100;
+/// Seconds from take-off to the top of the jump.
+constexpr float JUMP_TOP = JUMP_HOLD + CLIMB_SPEED_AFTER / CLIMB_SLOWING;
 /// How far ahead (seconds) a jump is weighed: about until it comes down to where it started.
 constexpr float JUMP_HORIZON = 0.75f;
 /// Frames the jump key stays down.
@@ -45,9 +47,8 @@ constexpr float HORIZON = 0.5f;
 /// Speed (units per second) a hero who stands still is taken to set off at.
 constexpr float START_SPEED = 8;
 
-bool hurts(const GameObject& enemy) {
-    const auto* base = enemy.getComponent<EnemyControllerBase>();
-    return base && !base->isDead() && !(base->isKillable && base->isKillableByStomp);
+bool stompable(const EnemyControllerBase& base) {
+    return base.isKillable && base.isKillableByStomp;
 }
 
 float jumpHeight(float t) {
@@ -57,6 +58,12 @@ float jumpHeight(float t) {
     const float falling = std::max(t - JUMP_HOLD - top, 0.0f);
     return JUMP_CLIMB * JUMP_HOLD + CLIMB_SPEED_AFTER * after - CLIMB_SLOWING * after * after / 2 -
            FALL_GRAVITY * falling * falling / 2;
+}
+
+/// Whether the hero's box `at` (margin included) is over the middle of `box` with his feet in its upper half.
+bool comesDownOn(const Rect& at, const Rect& box) {
+    const float middle = at.x + at.width / 2;
+    return at.y + MARGIN > box.center().y && middle > box.x && middle < box.x + box.width;
 }
 
 bool overlaps(const Rect& a, const Rect& b) {
@@ -124,24 +131,39 @@ void BotHazards::run(Input& input) {
 void BotHazards::update(float deltaTime, Vec2 hero) {
     std::unordered_map<const Collider2D*, Vec2> centres;
     m_seen.clear();
-    for (const GameObject* enemy : GameObject::findGameObjectsWithTag("Enemy")) {
-        if (std::fabs(enemy->transform().position().x - hero.x) > WATCH_RANGE || !hurts(*enemy)) continue;
-        for (const Collider2D* collider : enemy->getComponentsInChildren<Collider2D>()) {
-            if (!collider->enabled()) continue;
-            const Rect box = collider->bounds();
-            const Vec2 centre = box.center();
-            Vec2 velocity{0, 0};
-            const auto last = m_lastCentre.find(collider);
-            if (last != m_lastCentre.end() && deltaTime > 0) velocity = (centre - last->second) / deltaTime;
-            centres[collider] = centre;
-            m_seen.push_back({box, velocity});
+    for (const char* tag : {"Enemy", "Trap"})
+        for (const GameObject* hazard : GameObject::findGameObjectsWithTag(tag)) {
+            if (std::fabs(hazard->transform().position().x - hero.x) > WATCH_RANGE) continue;
+            const auto* base = hazard->getComponent<EnemyControllerBase>();
+            if (base && base->isDead()) continue;
+            for (const Collider2D* collider : hazard->getComponentsInChildren<Collider2D>()) {
+                if (!collider->enabled()) continue;
+                const Rect box = collider->bounds();
+                const Vec2 centre = box.center();
+                Vec2 velocity{0, 0};
+                const auto last = m_lastCentre.find(collider);
+                if (last != m_lastCentre.end() && deltaTime > 0)
+                    velocity = (centre - last->second) / deltaTime;
+                centres[collider] = centre;
+                m_seen.push_back({box, velocity, base && stompable(*base)});
+            }
         }
-    }
     m_lastCentre = std::move(centres);
 }
 
 bool BotHazards::meets(Move move, const Rect& hero, float speed, float horizon) const {
     return meetsAny(move, hero, speed, horizon, false);
+}
+
+bool BotHazards::hitsAt(const Rect& hero, float t, bool falling) const {
+    const Rect at{hero.x - MARGIN, hero.y - MARGIN, hero.width + 2 * MARGIN, hero.height + 2 * MARGIN};
+    for (const Seen& seen : m_seen) {
+        Rect box = seen.box;
+        box.x += seen.velocity.x * t;
+        box.y += seen.velocity.y * t;
+        if (overlaps(at, box) && !(seen.stompable && falling && comesDownOn(at, box))) return true;
+    }
+    return false;
 }
 
 bool BotHazards::movingHazardAhead(const Rect& hero, float speed, float horizon) const {
@@ -160,7 +182,10 @@ bool BotHazards::meetsAny(Move move, const Rect& hero, float speed, float horizo
             Rect box = seen.box;
             box.x += seen.velocity.x * t;
             box.y += seen.velocity.y * t;
-            if (overlaps(at, box)) return true;
+            if (!overlaps(at, box)) continue;
+            // Coming down on top of one that can be stomped is the way past it.
+            if (seen.stompable && move == Move::Jump && t > JUMP_TOP && comesDownOn(at, box)) break;
+            return true;
         }
     }
     return false;

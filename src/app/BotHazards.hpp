@@ -9,11 +9,10 @@ class Collider2D;
 class GameObject;
 class Input;
 
-/// What the bot sees of the hazards near the hero: every box of a live enemy that cannot be stomped
-/// (spikes, fire, saws, balls, fish leaping out of pits), with the speed at which that box has been
-/// moving, so that it can tell whether running on, standing still or jumping meets one in the next
-/// moments. Turning hazards are followed box by box, so a fire chain's arm reads as boxes moving
-/// along its circle.
+/// What the bot sees of the hazards near the hero: every box of a live enemy or a trap, with the speed at
+/// which that box has been moving and whether it can be stomped (then coming down on it is the way past), so
+/// that it can tell whether running on, standing still or jumping meets one in the next moments. Turning
+/// hazards are followed box by box, so a fire chain's arm reads as boxes moving along its circle.
 class BotHazards {
 public:
     /// The hero's moves the bot weighs.
@@ -27,6 +26,9 @@ public:
     /// Whether `move`, started now from the box `hero` at horizontal speed `speed`, meets a hazard
     /// within `horizon` seconds.
     bool meets(Move move, const Rect& hero, float speed, float horizon) const;
+    /// Whether the hero's box `hero`, `t` seconds from now, meets a hazard; `falling`: he comes down then,
+    /// so that one that can be stomped is no harm when he is over it.
+    bool hitsAt(const Rect& hero, float t, bool falling) const;
     /// Whether a hazard that meets the running hero is moving (one that is not is jumped over instead).
     bool movingHazardAhead(const Rect& hero, float speed, float horizon) const;
 
@@ -39,6 +41,7 @@ private:
     struct Seen {
         Rect box;
         Vec2 velocity;
+        bool stompable;
     };
     bool meetsAny(Move move, const Rect& hero, float speed, float horizon, bool movingOnly) const;
 
