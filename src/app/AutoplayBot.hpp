@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/AutoplayBossFight.hpp"
+#include "app/BotHazards.hpp"
+#include "app/BotLanding.hpp"
 
 #include "platform/core/FrontEnd.hpp"
 #include "platform/input/Input.hpp"
@@ -27,6 +29,8 @@ private:
 
     FrontEnd& m_inner;
     AutoplayBossFight m_bossFight;
+    BotHazards m_hazards;
+    BotLanding m_landing;
     int m_frame = 0; ///< frames of play steered so far
     float m_furthest = 0;
     int m_lastProgress = 0;

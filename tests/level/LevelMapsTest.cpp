@@ -59,7 +59,27 @@ TEST(LevelMaps, TheSecondLevelHasAWaterBonusAreaWithItsWayInAndOut) {
     EXPECT_FALSE(w.tagged("Enemy").empty());
 }
 
-// What each shipped level shows a player: a layer alone, or a layer and the value of property "1" or "2".
+namespace {
+/// Every piece a level map holds: a layer alone, or a layer and the value of property "1" or "2".
+std::set<std::string> piecesOf(const char* map) {
+    const TmxLoadResult loaded = TmxMap::loadFile(testsupport::sourceDir() / "assets" / "maps" / map);
+    EXPECT_TRUE(loaded) << loaded.error;
+    std::set<std::string> found;
+    if (!loaded) return found;
+    for (const TmxLayer* layer : loaded.map->allLayers()) {
+        if (layer->kind != TmxLayer::Kind::Objects) continue;
+        for (const TmxObject& object : static_cast<const TmxObjectLayer*>(layer)->objects) {
+            found.insert(layer->name);
+            for (const char* property : {"1", "2"})
+                if (!object.property(property).empty())
+                    found.insert(layer->name + " " + object.property(property));
+        }
+    }
+    return found;
+}
+} // namespace
+
+// What each shipped level shows a player.
 TEST(LevelMaps, TheFirstThreeLevelsShowEveryWalkerBlockAndPickUpBetweenThem) {
     struct Case {
         const char* map;
@@ -78,19 +98,59 @@ TEST(LevelMaps, TheFirstThreeLevelsShowEveryWalkerBlockAndPickUpBetweenThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.map);
-        const TmxLoadResult loaded = TmxMap::loadFile(testsupport::sourceDir() / "assets" / "maps" / c.map);
-        ASSERT_TRUE(loaded) << loaded.error;
-        std::set<std::string> found;
-        for (const TmxLayer* layer : loaded.map->allLayers()) {
-            if (layer->kind != TmxLayer::Kind::Objects) continue;
-            for (const TmxObject& object : static_cast<const TmxObjectLayer*>(layer)->objects) {
-                found.insert(layer->name);
-                for (const char* property : {"1", "2"})
-                    if (!object.property(property).empty())
-                        found.insert(layer->name + " " + object.property(property));
-            }
-        }
+        const std::set<std::string> found = piecesOf(c.map);
         for (const std::string& piece : c.pieces)
             EXPECT_TRUE(found.count(piece)) << piece;
     }
+}
+
+TEST(LevelMaps, LevelsFourToSixHoldEveryEnemyHazardPlatformAndBonusAreaBetweenThem) {
+    std::set<std::string> found;
+    for (const char* map : {"level04.tmx", "level05.tmx", "level06.tmx"}) {
+        SCOPED_TRACE(map);
+        std::set<std::string> level = piecesOf(map);
+        EXPECT_TRUE(level.count("finish"));
+        EXPECT_TRUE(level.count("hidden_bonus_level isHiddenBonus")) << "each has a bonus area";
+        found.merge(level);
+    }
+    const char* pieces[] = {
+        "enemies worm",
+        "enemies snail",
+        "enemies turtle",
+        "enemies frog",
+        "enemies hedgehog",
+        "enemies crab",
+        "enemies cactus",
+        "enemies spider",
+        "enemies bird",
+        "enemies vbird",
+        "enemies bee",
+        "enemies ghost",
+        "enemies chain",
+        "enemies chain2",
+        "enemies fireball",
+        "enemies saw",
+        "enemies ffish",
+        "enemies fblock",
+        "enemies snowman",
+        "enemies sea_bomb",
+        "enemies sea_fish",
+        "enemies octopus",
+        "platform_motor_big",
+        "platform_motor",
+        "platform_zigzag",
+        "platform_gravity",
+        "platform_vertical",
+        "platform_vertical_multiple",
+        "platform_horizontal",
+        "hidden_bonus_level under",
+        "hidden_bonus_level cloud",
+        "hidden_bonus_level water",
+        "hidden_bonus_level enter",
+        "hidden_bonus_level exit",
+        "hidden_bonus_level clouds_exit",
+        "bonus_blocks baloon",
+    };
+    for (const char* piece : pieces)
+        EXPECT_TRUE(found.count(piece)) << piece;
 }

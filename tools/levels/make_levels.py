@@ -220,6 +220,212 @@ def level03():
     return lv
 
 
+def level04():
+    """Hoppers and fliers over hills, platforms across the pits, and a balloon up to a cloud area."""
+    lv = Level(210, ["world1", "clouds"])
+    lv.ground(0, 26)
+    lv.ground(33, 62)
+    lv.ground(70, 104)
+    lv.ground(112, 168)
+    lv.add("player", 6, G - 3)
+    lv.cloud(4, 2)
+    lv.bush(9)
+    lv.coins(8, G - 3, 3)
+    # A frog hops at the hero; a bee guards the blocks above.
+    lv.enemy("frog", 17.5)
+    lv.turn(12)
+    lv.turn(25)
+    lv.block("bonus_blocks", 19, G - 4, "coin")
+    lv.block("destroyable_blocks", 20, G - 4, "0")
+    lv.block("bonus_blocks", 21, G - 4, "mush")
+    lv.enemy("bee", 23.5, G - 5)
+    # The first pit: a platform that shuttles up and down at its far side.
+    lv.add("platform_vertical", 29.5, G - 1)
+    lv.coins(28, G - 6, 4)
+    lv.tree(36)
+    # A cactus rising out of the ground between two steps.
+    lv.stairs(40, [2])
+    lv.enemy("cactus", 43.5, G + 2)
+    lv.stairs(46, [2])
+    lv.coins(42, G - 5, 3)
+    # A bird on patrol, a vertical bird keeping the low road.
+    lv.enemy("bird", 56.5, G - 3)
+    lv.enemy("vbird", 50.5, G - 2)
+    lv.fence(52, 4)
+    # The second pit: a platform that goes up and across by turns.
+    lv.add("platform_zigzag", 64.5, G - 1)
+    lv.coins(64, G - 7, 4)
+    lv.enemy("frog", 80.5)
+    lv.enemy("worm", 85.5)
+    lv.turn(72)
+    lv.turn(88)
+    # The balloon block: strike it and take hold to ride up to the clouds.
+    lv.block("bonus_blocks", 92, G - 4, "baloon")
+    lv.block("bonus_blocks", 90, G - 4, "coin")
+    lv.enemy("bee", 97.5, G - 4)
+    lv.cloud(94, 2)
+    # The third pit, crossed by a long shuttle.
+    lv.add("platform_horizontal", 106.5, G - 2.5, "4")
+    lv.coins(106, G - 6, 5)
+    # Where the cloud area puts the hero back.
+    lv.add("hidden_bonus_level", 114, G - 2, "clouds_finish")
+    lv.enemy("bird", 124.5, G - 4)
+    lv.enemy("cactus", 131.5, G + 2)
+    lv.stairs(134, [1, 2, 3])
+    lv.coins(134, G - 6, 3)
+    lv.bush(140, 4)
+    finish(lv, 148)
+    lv.add("physics", 168, 0, width=1, height=HEIGHT + 1)
+    # The cloud area, from x 170 to the end: cloud banks over an open sky.
+    clouds = 1
+    lv.add("hidden_bonus_level", 170, 0, "isHiddenBonus", "cloud")
+    lv.add("hidden_bonus_level", 173, 2, "clouds_enter")
+    for first, last, top in ((171, 180, 9), (183, 190, 8), (193, 201, 9)):
+        lv.earth(first, last, top, top + 1, clouds)
+    lv.coins(174, 7, 6)
+    lv.coins(184, 5, 6)
+    lv.coins(194, 6, 7)
+    lv.coins(186, 2, 3)
+    # Walking off the last bank's end takes the hero back to the main course.
+    lv.add("hidden_bonus_level", 202, 0, "clouds_exit", width=8, height=HEIGHT)
+    return lv
+
+
+def level05():
+    """Saws, fire chains and fireballs, falling blocks and a cannon, and a pipe down underground."""
+    lv = Level(215, ["world1", "underground"])
+    lv.ground(0, 40)
+    lv.ground(45, 72)
+    lv.ground(80, 118)
+    lv.ground(126, 170)
+    lv.add("player", 6, G - 3)
+    lv.cloud(5, 2)
+    lv.bush(8)
+    lv.coins(9, G - 3, 4)
+    # A spider drops down its thread over the path.
+    lv.enemy("spider", 18.5, G - 3)
+    lv.block("bonus_blocks", 15, G - 4, "coin")
+    lv.block("destroyable_blocks", 16, G - 4, "0", "coin")
+    # A fire chain turning on a block: pass under it when the arm is up.
+    lv.blocks(25, G - 5)
+    lv.enemy("chain", 25.5, G - 4)
+    lv.coins(28, G - 3, 3)
+    # A saw spinning on the path: jump it from a run.
+    lv.enemy("saw", 34.5)
+    # A pit with fireballs leaping from below.
+    lv.enemy("fireball", 42.5, G)
+    lv.coins(41, G - 5, 4)
+    # Blocks that fall when the hero comes near.
+    lv.enemy("fblock", 52.5, G - 6)
+    lv.enemy("fblock", 55.5, G - 6)
+    lv.coins(52, G - 2, 4)
+    # A cannon on a step firing along the ground.
+    lv.stairs(66, [2])
+    lv.enemy("snowman", 66.5, G - 2)
+    # The pipe down: stand still on it and squat.
+    lv.pipe(60, G - 2)
+    lv.add("hidden_bonus_level", 61, G - 2, "enter")
+    # A pit with platforms that fall once stood on.
+    lv.add("platform_gravity", 75.5, G - 2)
+    lv.coins(74, G - 5, 3)
+    # Back from underground: the hero comes up out of this pipe.
+    lv.pipe(84, G - 3)
+    lv.add("hidden_bonus_level", 85, G - 3, "spawn")
+    lv.enemy("chain2", 96.5, G - 1)
+    lv.blocks(96, G - 1)
+    lv.enemy("hedgehog", 104.5)
+    lv.turn(100)
+    lv.turn(110)
+    # A platform turning on its arm over the last pit.
+    lv.add("platform_motor", 122.5, G - 3)
+    lv.coins(121, G - 7, 4)
+    lv.enemy("fireball", 120.5, G)
+    lv.enemy("saw", 136.5, G - 1)
+    lv.stairs(140, [1, 2, 3, 4])
+    lv.coins(140, G - 7, 4)
+    finish(lv, 150)
+    lv.add("physics", 170, 0, width=1, height=HEIGHT + 1)
+    # The underground area, from x 172 to the end: a cave with a roof, coins and an exit pipe.
+    cave = 1
+    lv.add("hidden_bonus_level", 172, 0, "isHiddenBonus", "under")
+    lv.ground(172, 214, G, cave)
+    lv.earth(172, 214, 0, 0, cave)
+    lv.add("hidden_bonus_level", 176, 3, "fall")
+    lv.blocks(180, G - 4, 6, "block_brick", cave)
+    lv.coins(180, G - 5, 6)
+    lv.coins(188, G - 2, 8)
+    lv.blocks(192, G - 5, 5, "block_brick", cave)
+    lv.coins(192, G - 6, 5)
+    lv.pipe(208, G - 3, cave)
+    lv.add("hidden_bonus_level", 209, G - 3, "exit")
+    return lv
+
+
+def level06():
+    """Flying fish over the pools, a sinking column, a ring of platforms, and a pipe down into the sea."""
+    lv = Level(215, ["world1", "water"])
+    lv.ground(0, 30)
+    lv.ground(36, 70)
+    lv.ground(78, 112)
+    lv.ground(120, 170)
+    lv.add("player", 6, G - 3)
+    lv.cloud(6, 2)
+    lv.coins(8, G - 3, 3)
+    lv.enemy("frog", 16.5)
+    lv.turn(12)
+    lv.turn(22)
+    # A flying fish leaps out of the first pit as the hero comes near.
+    lv.enemy("ffish", 33.5, HEIGHT)
+    lv.coins(32, G - 5, 3)
+    lv.block("bonus_blocks", 40, G - 4, "coin")
+    lv.block("hidden_blocks", 42, G - 4, "coin")
+    lv.enemy("turtle", 48.5)
+    lv.turn(44)
+    lv.turn(56)
+    # The pipe down into the sea.
+    lv.pipe(62, G - 2)
+    lv.add("hidden_bonus_level", 63, G - 2, "enter")
+    # A pit crossed on columns that sink under the hero.
+    lv.add("platform_vertical_multiple", 74, G - 1)
+    lv.enemy("ffish", 75.5, HEIGHT)
+    # Back from the sea.
+    lv.pipe(84, G - 3)
+    lv.add("hidden_bonus_level", 85, G - 3, "spawn")
+    lv.enemy("bird", 98.5, G - 3)
+    lv.enemy("crab", 104.5)
+    lv.turn(92)
+    lv.turn(110)
+    # A ring of four platforms turning about its hub across the widest pit.
+    lv.add("platform_motor_big", 116, G - 3)
+    lv.coins(115, G - 8, 3)
+    lv.enemy("snail", 130.5)
+    # A ghost drops in over the last stretch and sweeps back across it at the hero's height.
+    lv.enemy("ghost", 134.5, 1)
+    lv.turn(124)
+    lv.turn(138)
+    lv.stairs(139, [1, 2, 3])
+    finish(lv, 150)
+    lv.add("physics", 170, 0, width=1, height=HEIGHT + 1)
+    # The sea, from x 172 to the end: bombs, fish and an octopus between the coins.
+    water = 1
+    lv.add("hidden_bonus_level", 172, 0, "isHiddenBonus", "water")
+    lv.water_surface(172, 213, 0, water)
+    lv.add("physics", 172, -1, width=43, height=1)
+    lv.ground(172, 214, G, water)
+    lv.ground(214, 214, 0, water)
+    lv.add("hidden_bonus_level", 176, 3, "fall")
+    lv.coins(178, 6, 5)
+    lv.enemy("sea_bomb", 184.5, 9)
+    lv.enemy("sea_fish", 196.5, 6)
+    lv.enemy("octopus", 190.5, G - 1)
+    lv.coins(188, 3, 6)
+    lv.enemy("sea_bomb", 200.5, 8)
+    lv.coins(200, 10, 4)
+    lv.pipe(208, G - 3, water)
+    lv.add("hidden_bonus_level", 209, G - 3, "exit")
+    return lv
+
+
 # Castle levels end in a boss arena instead of a flag: the boss's death ends the level.
 
 ARENA_WALL = 6
@@ -301,8 +507,9 @@ def boss_fixture(boss):
     return make
 
 
-LEVELS = {"level01.tmx": level01, "level02.tmx": level02, "level03.tmx": level03, "level10.tmx": level10,
-          "level20.tmx": level20, "level60.tmx": level60}
+LEVELS = {"level01.tmx": level01, "level02.tmx": level02, "level03.tmx": level03, "level04.tmx": level04,
+          "level05.tmx": level05, "level06.tmx": level06, "level10.tmx": level10, "level20.tmx": level20,
+          "level60.tmx": level60}
 # Halls for the bosses that no shipped level holds yet, played by tests.
 FIXTURES = {f"boss{n}.tmx": boss_fixture(n) for n in (3, 4, 5, 7, 8)}
 FIXTURES_DIR = os.path.join(HERE, "..", "..", "tests", "fixtures", "maps")

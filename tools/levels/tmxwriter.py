@@ -51,6 +51,12 @@ class Level:
             for row in range(top, HEIGHT):
                 self.solid[row][col] = tileset
 
+    def earth(self, first, last, top, bottom, tileset=0):
+        """Solid earth from column `first` to `last` and from row `top` to `bottom` (all inclusive)."""
+        for col in range(first, last + 1):
+            for row in range(top, bottom + 1):
+                self.solid[row][col] = tileset
+
     def clear_earth(self, first, last):
         """No earth from column `first` to `last` (inclusive), from the ground's surface down."""
         for col in range(first, last + 1):

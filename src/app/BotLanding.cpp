@@ -1,0 +1,93 @@
+#include "app/BotLanding.hpp"
+
+#include "app/BotHazards.hpp"
+#include "templates/GameLayers.hpp"
+
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/Collider2D.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/physics/Physics2D.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+
+#include <cmath>
+
+namespace {
+/// What he can land on: not himself, his shots, enemies or pick-ups.
+constexpr unsigned GROUND_MASK = Physics2D::ALL_LAYERS & ~(1u << GameLayer::Player | 1u << GameLayer::Enemy |
+                                                           1u << GameLayer::Bullet | 1u << GameLayer::Items);
+/// The pull on him (units per second squared) while he still rises and once he falls.
+constexpr float RISE_GRAVITY = 45;
+constexpr float FALL_GRAVITY = 100;
+/// His speed in the air (units per second) with a walking key held: the keys set it at once.
+constexpr float AIR_SPEED = 17;
+/// Steps (seconds) of the flight worked out, and how many at most.
+constexpr float STEP = 0.02f;
+constexpr int STEPS = 120;
+/// Below this height he is lost.
+constexpr float LOST = -14;
+/// Units from his middle to the edge of his feet, and from his feet to his waist.
+constexpr float FOOT = 0.3f;
+constexpr float WAIST = 0.5f;
+/// After landing he runs on; this long (seconds) of it must be clear too.
+constexpr float RUN_ON = 0.3f;
+} // namespace
+
+bool BotLanding::lands(Vec2 at, float vy, const Rect& box, int leftSteps, const BotHazards& hazards) {
+    const Vec2 start = at;
+    for (int step = 0; step < STEPS; ++step) {
+        const float t = static_cast<float>(step) * STEP;
+        const float vx = step < leftSteps ? -AIR_SPEED : AIR_SPEED;
+        const Rect now{box.x + at.x - start.x, box.y + at.y - start.y, box.width, box.height};
+        if (hazards.hitsAt(now, t, vy < 0)) return false;
+        vy -= (vy > 0 ? RISE_GRAVITY : FALL_GRAVITY) * STEP;
+        const Vec2 next{at.x + vx * STEP, at.y + vy * STEP};
+        const float front = vx > 0 ? FOOT : -FOOT;
+        if (Physics2D::raycast({at.x, at.y + WAIST}, {vx > 0 ? 1.0f : -1.0f, 0}, std::abs(vx) * STEP + FOOT,
+                               GROUND_MASK))
+            return false;
+        if (vy <= 0)
+            for (float foot : {-front, front})
+                if (Physics2D::raycast({at.x + foot, at.y}, {0, -1}, at.y - next.y + 0.01f, GROUND_MASK)) {
+                    for (float run = 0; run <= RUN_ON; run += STEP) {
+                        const Rect on{now.x + AIR_SPEED * run, now.y, now.width, now.height};
+                        if (hazards.hitsAt(on, t + run, false)) return false;
+                    }
+                    return true;
+                }
+        if (next.y < LOST) return false;
+        at = next;
+    }
+    return false;
+}
+
+bool BotLanding::steer(Input& input, const GameObject& hero, bool standing, const BotHazards& hazards) {
+    const auto* body = hero.getComponent<Rigidbody2D>();
+    const auto* collider = hero.getComponent<Collider2D>();
+    if (standing || !body || !collider || body->velocity().y > 0) {
+        if (m_braking) {
+            input.setKey(Key::Left, false);
+            input.setKey(Key::Right, true);
+        }
+        m_braking = false;
+        return false;
+    }
+    const Vec3 at = hero.transform().position();
+    const float vy = body->velocity().y;
+    const Rect box = collider->bounds();
+    if (lands({at.x, at.y}, vy, box, 0, hazards)) {
+        if (m_braking) {
+            input.setKey(Key::Left, false);
+            input.setKey(Key::Right, true);
+        }
+        m_braking = false;
+        return m_braking;
+    }
+    for (int left = 1; left < STEPS; left += 2)
+        if (lands({at.x, at.y}, vy, box, left, hazards)) {
+            m_braking = true;
+            input.setKey(Key::Right, false);
+            input.setKey(Key::Left, true);
+            return true;
+        }
+    return false;
+}
