@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 600
 
-.PHONY: all setup configure build run test sanitize bench fuzz format clean
+.PHONY: all setup configure build run test sanitize bench fuzz levels format clean
 
 all: build
 
@@ -37,6 +37,10 @@ fuzz: setup
 	@cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DHOPLAND_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	@python3 scripts/fuzz --build $(FUZZ_DIR) --seconds $(FUZZ_SECONDS)
+
+# The bot on every shipped level, side by side: level, outcome, score, stars, time left, frames.
+levels: build
+	@python3 scripts/levels $(BUILD_DIR)
 
 format:
 	@find src tests bench tools fuzz -name '*.[ch]pp' | xargs clang-format -i

@@ -35,6 +35,7 @@ class Level:
         self.layers = {name: [[0] * width for _ in range(HEIGHT)] for name in ("decor", "ground", "water")}
         self.solid = [[None] * width for _ in range(HEIGHT)]
         self.objects = {}
+        self.properties = {}  # the map's own properties, written in order
 
     # Tiles ----------------------------------------------------------------------------------------
 
@@ -170,6 +171,12 @@ class Level:
             f'<map version="1.10" tiledversion="1.10.2" orientation="orthogonal" renderorder="right-down" '
             f'width="{self.width}" height="{HEIGHT}" tilewidth="{TILE}" tileheight="{TILE}" infinite="0" '
             f'nextlayerid="{layer_count + 1}" nextobjectid="{object_count + 1}">')
+        if self.properties:
+            out.append(" <properties>")
+            for name, value in self.properties.items():
+                kind = ' type="int"' if isinstance(value, int) else ""
+                out.append(f'  <property name="{name}"{kind} value="{value}"/>')
+            out.append(" </properties>")
         for i, name in enumerate(self.tilesets):
             out.append(f' <tileset firstgid="{1 + i * TILES_PER_SET}" source="{tilesets_dir}/{name}.tsx"/>')
         layer_id = 1

@@ -1,0 +1,282 @@
+#!/usr/bin/env python3
+"""Composes Hopland's levels from hand-made pieces of course and writes them into assets/maps/.
+
+A piece is a short stretch of course in tools/levels/pieces/*.tmx, drawn in Tiled with the world1
+tile set (every world's set shares its layout) and holding objects of the game's vocabulary. Its map
+properties say what it is: `role` (course, start, or a bonus area's door: bonus_enter, bonus_return,
+cloud_enter, cloud_return) and `difficulty` (1 easy to 5 hard, for course pieces). Every piece starts
+and ends on the ground's surface, so pieces join without a gap unless one holds a pit of its own.
+
+A level joins the start, course pieces chosen by its place in the game, the doors of its bonus area,
+and the finish, then adds the bonus area behind the finish; the world's tile set replaces world1.
+Levels that tools/levels/make_levels.py writes are left to it; castles (every tenth level) hold the
+corridor and the hall of boss `level / 10`.
+
+    python3 tools/levels/compose.py [--out DIR] [--level N ...]
+    python3 tools/levels/compose.py --trial PIECE --out FILE   # start, one piece, finish: to try it
+"""
+import argparse
+import concurrent.futures
+import os
+import random
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+import bonus_areas
+import make_levels
+from tmxwriter import GROUND_ROW, HEIGHT, TILE, TILES_PER_SET, Level
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PIECES = os.path.join(HERE, "pieces")
+PLAN = os.path.join(HERE, "plan.txt")
+PLAN_HEADER = """# Each composed level's course pieces, left to right (tools/levels/pieces/NAME.tmx). The composer
+# adds the start, the bonus area's doors a third and two thirds of the way, the finish and the area.
+# `compose.py --search` drafts the levels missing here and keeps the first draft the bot finishes.
+"""
+LEVELS_COUNT = 80
+LEVELS_PER_WORLD = 20
+
+# Local tile ids of the earth (SPRITES.md rows 0 to 2 but the platforms and blocks): the composer
+# draws the earth's edges afresh where pieces meet.
+EARTH_TILES = {0, 1, 2, 3, 7, 8, 9, 10, 11, 16, 17, 18, 19, 20}
+# The run-out before the flag pole, and what the finish takes after it (see make_levels.finish).
+RUN_OUT = 6
+FINISH_LENGTH = 21
+# The bonus area's kind by level: the three kinds in turn.
+BONUS_KINDS = ("water", "under", "cloud")
+
+
+class Piece:
+    """A piece read from its TMX file: tiles by local id (0 = none) and objects in tiles."""
+
+    def __init__(self, path):
+        root = ET.parse(path).getroot()
+        self.name = os.path.splitext(os.path.basename(path))[0]
+        self.width = int(root.get("width"))
+        self.properties = {p.get("name"): p.get("value") for p in root.findall("properties/property")}
+        self.role = self.properties.get("role", "course")
+        self.difficulty = int(self.properties.get("difficulty", "0"))
+        firstgid = int(root.find("tileset").get("firstgid"))
+        self.layers = {}
+        for layer in root.findall("layer"):
+            cells = [int(v) for v in layer.find("data").text.replace("\n", "").split(",") if v.strip()]
+            self.layers[layer.get("name")] = [
+                [gid - firstgid + 1 if gid else 0 for gid in cells[row * self.width:(row + 1) * self.width]]
+                for row in range(HEIGHT)]
+        self.objects = []
+        for group in root.findall("objectgroup"):
+            for obj in group.findall("object"):
+                props = {p.get("name"): p.get("value") for p in obj.findall("properties/property")}
+                self.objects.append((group.get("name"), float(obj.get("x")) / TILE, float(obj.get("y")) / TILE,
+                                     float(obj.get("width", 0)) / TILE, float(obj.get("height", 0)) / TILE,
+                                     props.get("1", ""), props.get("2", "")))
+
+    def ground_at_edges(self):
+        """Whether the ground's surface row is earth in the first and the last column."""
+        row = self.layers.get("ground", [[0] * self.width] * HEIGHT)[GROUND_ROW]
+        return row[0] - 1 in EARTH_TILES and row[-1] - 1 in EARTH_TILES
+
+    def place(self, level, col):
+        """Draws the piece into `level` from column `col` on, in the level's main tile set."""
+        for name, rows in self.layers.items():
+            for row, cells in enumerate(rows):
+                for c, local in enumerate(cells):
+                    if not local:
+                        continue
+                    if name == "ground" and local - 1 in EARTH_TILES:
+                        level.solid[row][col + c] = 0
+                    else:
+                        level.layers[name][row][col + c] = local
+        for layer, x, y, w, h, p1, p2 in self.objects:
+            level.add(layer, col + x, y, p1, p2, width=w, height=h)
+
+
+def load_pieces(folder=PIECES):
+    pieces = {}
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".tmx"):
+            piece = Piece(os.path.join(folder, name))
+            pieces[piece.name] = piece
+    return pieces
+
+
+def world_of(level):
+    return (level - 1) // LEVELS_PER_WORLD + 1
+
+
+def is_castle(level):
+    return level % 10 == 0
+
+
+def bonus_kind(level):
+    return BONUS_KINDS[level % len(BONUS_KINDS)]
+
+
+def draft(level, pieces, attempt=0):
+    """Course pieces for `level`, easy to hard: more and harder pieces further into the game.
+
+    The hardest rating allowed grows within each world (by half-worlds) and from world to world; the
+    pick is seeded by the level number and the attempt, so a draft stays the same from run to run."""
+    world, place = world_of(level), (level - 1) % LEVELS_PER_WORLD + 1
+    ceiling = min(5, world + place // 10 + 1)
+    floor = max(1, ceiling - 2)
+    count = min(10, 5 + world + place // 7)
+    pool = sorted(p.name for p in pieces.values() if p.role == "course" and floor <= p.difficulty <= ceiling)
+    chosen = random.Random(level * 1000 + attempt).sample(pool, min(count, len(pool)))
+    return sorted(chosen, key=lambda name: (pieces[name].difficulty, name))
+
+
+def read_plan(path=PLAN):
+    """The plan's levels: number -> course piece names, left to right."""
+    plan = {}
+    if os.path.exists(path):
+        with open(path) as f:
+            for line in f:
+                line = line.split("#", 1)[0].strip()
+                if line:
+                    number, names = line.split(":", 1)
+                    plan[int(number)] = names.split()
+    return plan
+
+
+def write_plan(plan, path=PLAN):
+    with open(path, "w") as f:
+        f.write(PLAN_HEADER)
+        for number in sorted(plan):
+            f.write(f"{number:02d}: {' '.join(plan[number])}\n")
+
+
+def lay_out(names, pieces, bonus):
+    """The pieces in order, with the bonus area's two doors a third and two thirds of the way."""
+    enter, back = ("balloon", "cloud_landing") if bonus == "cloud" else ("pipe_down", "pipe_up")
+    third = max(1, len(names) // 3)
+    order = ["start"] + names[:third] + [enter] + names[third:2 * third] + [back] + names[2 * third:]
+    return [pieces[name] for name in order]
+
+
+def build(sequence, tilesets, bonus=None, level_number=1):
+    """The level of the pieces in `sequence`, ended by the finish and, if given, a bonus area."""
+    course = sum(p.width for p in sequence) + RUN_OUT
+    pole = course
+    wall = pole + FINISH_LENGTH - 1
+    width = wall + 1 + (bonus_areas.WIDTH + 2 if bonus else 0)
+    lv = Level(width, tilesets)
+    col = 0
+    for piece in sequence:
+        piece.place(lv, col)
+        col += piece.width
+    lv.ground(col, wall)
+    make_levels.finish(lv, pole)
+    # Nobody walks past the castle.
+    lv.add("physics", wall, 0, width=1, height=HEIGHT + 1)
+    if bonus:
+        bonus_areas.BUILDERS[bonus](lv, wall + 2, world_of(level_number))
+    sky_clouds(lv, wall, level_number)
+    return lv
+
+
+def sky_clouds(level, last, seed):
+    """Clouds in the sky over the course where the decoration leaves room."""
+    rng = random.Random(seed)
+    col = rng.randrange(3, 8)
+    while col + 4 < last:
+        row, width = rng.choice(((1, 3), (2, 3), (2, 4), (3, 3)))
+        if not any(level.layers["decor"][row][c] for c in range(col, col + width)):
+            level.cloud(col, row, width)
+        col += rng.randrange(9, 16)
+
+
+def castle(level):
+    """A castle level: the corridor, then the hall of boss `level / 10` (the storm bat's is deeper)."""
+    boss = level // 10
+    lv = Level(60 if boss != 6 else 61, ["castle"])
+    make_levels.castle_corridor(lv, 34)
+    if boss == 6:
+        make_levels.swoop_arena(lv, 34, boss)
+    else:
+        make_levels.boss_arena(lv, 34, 58, boss)
+    return lv
+
+
+BONUS_TILESETS = {"water": "water", "under": "underground", "cloud": "clouds"}
+
+
+def compose(level, pieces, names=None):
+    """The level numbered `level` (1 to 80) with the course pieces `names` (default: its draft)."""
+    if is_castle(level):
+        return castle(level)
+    bonus = bonus_kind(level)
+    tilesets = [f"world{world_of(level)}", BONUS_TILESETS[bonus]]
+    return build(lay_out(names or draft(level, pieces), pieces, bonus), tilesets, bonus, level)
+
+
+def bot_finishes(game, level, path):
+    """Whether the bot finishes the map at `path` played as level `level`."""
+    prefs = os.path.splitext(path)[0] + ".db"
+    played = subprocess.run([game, "--headless", "--bot", "--map", path, "--level", str(level), "--frames",
+                             "20000", "--seed", "1", "--prefs", prefs], capture_output=True, text=True)
+    return f"result level={level} outcome=finished " in played.stdout
+
+
+def search(level, pieces, game, folder, attempts=40):
+    """The first draft of `level` the bot finishes, or None."""
+    path = os.path.join(folder, f"level{level:02d}.tmx")
+    for attempt in range(attempts):
+        names = draft(level, pieces, attempt)
+        write(compose(level, pieces, names), path)
+        if bot_finishes(game, level, path):
+            return names
+    return None
+
+
+def trial(piece_name, pieces):
+    """A short level to try one piece on: the start, the piece, the finish."""
+    return build([pieces["start"], pieces[piece_name]], ["world1"])
+
+
+def write(level, path):
+    tilesets = os.path.relpath(os.path.join(HERE, "..", "..", "assets", "tilesets"), os.path.dirname(path))
+    with open(path, "w") as f:
+        f.write(level.tmx(tilesets))
+
+
+def composed_levels():
+    """The level numbers this tool writes: every one that make_levels.py does not."""
+    return [n for n in range(1, LEVELS_COUNT + 1) if f"level{n:02d}.tmx" not in make_levels.LEVELS]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=make_levels.MAPS, help="folder of the maps, or the trial's file")
+    parser.add_argument("--level", type=int, nargs="*", help="only these levels (default: all composed)")
+    parser.add_argument("--trial", help="write a short level of the start, this piece and the finish")
+    parser.add_argument("--search", metavar="GAME",
+                        help="draft the levels missing from the plan until GAME's bot finishes each")
+    args = parser.parse_args()
+    pieces = load_pieces()
+    if args.trial:
+        write(trial(args.trial, pieces), args.out)
+        return 0
+    plan = read_plan()
+    levels = args.level or composed_levels()
+    if args.search:
+        missing = [n for n in levels if n not in plan and not is_castle(n)]
+        with tempfile.TemporaryDirectory() as folder, concurrent.futures.ThreadPoolExecutor() as pool:
+            found = pool.map(lambda n: (n, search(n, pieces, args.search, folder)), missing)
+            for n, names in found:
+                if names:
+                    plan[n] = names
+                else:
+                    print(f"level {n}: no draft the bot finishes", file=sys.stderr)
+        write_plan(plan)
+    os.makedirs(args.out, exist_ok=True)
+    for n in levels:
+        if is_castle(n) or n in plan:
+            write(compose(n, pieces, plan.get(n)), os.path.join(args.out, f"level{n:02d}.tmx"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
