@@ -43,12 +43,9 @@ constexpr float HORIZON = 0.5f;
 constexpr float RUN_SPEED = 17;
 /// A still hazard that running meets this soon (seconds) and that no jump clears yet stops the hero.
 constexpr float BRAKE = 0.25f;
-/// A hazard this far ahead (units) is jumped over as soon as a jump clears it.
-constexpr float JUMP_RANGE = 7;
-/// Closer than this (units), a hazard no jump clears yet keeps the hero from running on.
-constexpr float CLOSE = 2.5f;
-/// Hazards lower than this above his feet (units) are in his way.
-constexpr float REACH = 6;
+/// Frames he holds back at most before he walks back for a moment (frames) and comes at it anew.
+constexpr int PATIENCE = 180;
+constexpr int RETREAT_FRAMES = 20;
 /// Where he would take off for a pit or a wall (units ahead of his front), and how high a step he
 /// walks over (units).
 constexpr float LOOK_AHEAD = 3;
@@ -102,33 +99,39 @@ bool BotHazards::steer(Input& input, const GameObject& hero, bool standing) {
     }
     const Rect box = collider->bounds();
     const bool wasHolding = m_holding;
-    const float ahead = nearestAhead(box);
+    const bool runMeets = meets(Move::Run, box, RUN_SPEED, HORIZON);
     const bool jumpClear = !meets(Move::Jump, box, RUN_SPEED, JUMP_HORIZON);
-    if (standing && ahead < JUMP_RANGE && jumpClear) {
-        jump(input);
+    if (m_retreatFrames > 0) {
+        if (--m_retreatFrames == 0) run(input);
         return true;
     }
-    m_holding = standing && (!jumpClear || meets(Move::Run, box, RUN_SPEED, HORIZON) || ahead < CLOSE);
+    m_holding = standing && (runMeets || !jumpClear);
+    m_patience = m_holding ? m_patience + 1 : 0;
+    if (m_patience > PATIENCE) {
+        // Held too long (a bee bobbing in the way of the only jump): walk back and come at it anew.
+        m_patience = 0;
+        m_retreatFrames = RETREAT_FRAMES;
+        input.setKey(Key::Right, false);
+        input.setKey(Key::Space, false);
+        input.setKey(Key::Left, true);
+        return true;
+    }
     if (!m_holding) {
         if (wasHolding) run(input);
         return false;
     }
-    if (jumpClear) {
+    if (runMeets && jumpClear) {
         jump(input);
-    } else if (!meets(Move::Run, box, RUN_SPEED, HORIZON) && ahead >= CLOSE) {
-        // Only the jump is barred (a platform over the way): run on, short of a pit or wall, and no jump.
-        if (groundEndsAhead(box)) {
-            input.setKey(Key::Right, false);
-            input.setKey(Key::Space, false);
-        } else {
-            run(input);
-        }
-    } else if (meetsAny(Move::Run, box, RUN_SPEED, HORIZON, true) ||
-               meets(Move::Run, box, RUN_SPEED, BRAKE)) {
+    } else if (runMeets && (meetsAny(Move::Run, box, RUN_SPEED, HORIZON, true) ||
+                            meets(Move::Run, box, RUN_SPEED, BRAKE))) {
         const bool backOff = meets(Move::Stand, box, 0, HORIZON);
         input.setKey(Key::Right, false);
         input.setKey(Key::Space, false);
         input.setKey(Key::Left, backOff);
+    } else if (!runMeets && groundEndsAhead(box)) {
+        // Only the jump is barred, and a pit or wall wants one: wait for the way up to clear.
+        input.setKey(Key::Right, false);
+        input.setKey(Key::Space, false);
     } else {
         run(input);
     }
@@ -219,15 +222,4 @@ bool BotHazards::meetsAny(Move move, const Rect& hero, float speed, float horizo
         }
     }
     return false;
-}
-
-float BotHazards::nearestAhead(const Rect& hero) const {
-    float nearest = WATCH_RANGE;
-    for (const Seen& seen : m_seen) {
-        if (seen.platform) continue;
-        const float gap = seen.box.x - (hero.x + hero.width);
-        if (seen.box.x + seen.box.width > hero.x && seen.box.y < hero.y + REACH)
-            nearest = std::min(nearest, std::max(gap, 0.0f));
-    }
-    return nearest;
 }

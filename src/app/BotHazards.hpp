@@ -20,7 +20,8 @@ public:
 
     /// Looks at the hazards again and, when running on would meet one, takes over: he jumps as soon as
     /// a jump clears it, stands while a moving one passes (or a still one is close) and backs off when
-    /// one is coming at him; while a jump would rise into a moving platform he waits for it to move off.
+    /// one is coming at him; where a jump would meet one (or rise into a moving platform) he runs on
+    /// without jumping, or waits short of a pit or wall until the way up is clear.
     /// Returns true while it steers; the caller then leaves the keys alone. Call once a frame of play.
     bool steer(Input& input, const GameObject& hero, bool standing);
     /// Whether `move`, started now from the box `hero` at horizontal speed `speed`, meets a hazard
@@ -40,8 +41,6 @@ private:
     void update(float deltaTime, Vec2 hero);
     void seePlatforms(Vec2 hero);
     bool meetsAny(Move move, const Rect& hero, float speed, float horizon, bool movingOnly) const;
-    /// Units from the hero's front to the nearest hazard ahead within his reach.
-    float nearestAhead(const Rect& hero) const;
     /// Whether a pit or a wall comes up just ahead, where he would have to jump.
     static bool groundEndsAhead(const Rect& hero);
     static void run(Input& input);
@@ -50,5 +49,7 @@ private:
     std::vector<Seen> m_seen;
     std::unordered_map<const Collider2D*, Vec2> m_lastCentre;
     bool m_holding = false;
-    int m_jumpFrames = 0; ///< frames the jump key is still held
+    int m_jumpFrames = 0;    ///< frames the jump key is still held
+    int m_patience = 0;      ///< frames of holding back in a row
+    int m_retreatFrames = 0; ///< frames still to walk back
 };
