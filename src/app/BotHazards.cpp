@@ -208,6 +208,8 @@ bool BotHazards::meetsAny(Move move, const Rect& hero, float speed, float horizo
     for (const Seen& seen : m_seen) {
         const bool moving = std::fabs(seen.velocity.x) + std::fabs(seen.velocity.y) > STILL;
         if ((movingOnly && !moving) || (seen.platform && move != Move::Jump)) continue;
+        // A platform under his head (the one he stands on, or one he passes above) is no ceiling.
+        if (seen.platform && seen.box.y < hero.y + hero.height) continue;
         for (float t = 0; t <= horizon; t += STEP) {
             if (seen.platform && t > JUMP_TOP) break;
             Rect at = hero;
