@@ -33,6 +33,8 @@ constexpr float WAIST = 0.5f;
 constexpr float EDGE = 1.5f;
 /// Where he lands must stay clear this long (seconds), until he can jump again.
 constexpr float SETTLE = 0.2f;
+/// How far (units) he slides on either way after he lands.
+constexpr float SLIDE = 1;
 
 /// Whether solid ground (no trigger: no trap, coin or marker) overlaps the box from `low` to `high`.
 bool solidIn(Vec2 low, Vec2 high) {
@@ -58,8 +60,10 @@ bool BotLanding::lands(Vec2 at, float vy, const Rect& box, int leftSteps, const 
         if (vy <= 0 && solidIn({at.x - FOOT, next.y}, {at.x + FOOT, at.y})) {
             // Not on a pit's very edge, where he would run off before he could jump.
             if (!solidIn({at.x + EDGE, next.y}, {at.x + EDGE, at.y})) return false;
+            // He slides on a little before he can turn or jump.
+            const Rect settled{now.x - SLIDE, now.y, now.width + 2 * SLIDE, now.height};
             for (float after = 0; after <= SETTLE; after += STEP)
-                if (hazards.hitsAt(now, t + after, false)) return false;
+                if (hazards.hitsAt(settled, t + after, false)) return false;
             return true;
         }
         if (next.y < LOST) return false;
