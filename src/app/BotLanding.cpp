@@ -76,30 +76,29 @@ bool BotLanding::steer(Input& input, const GameObject& hero, bool standing, cons
     const auto* body = hero.getComponent<Rigidbody2D>();
     const auto* collider = hero.getComponent<Collider2D>();
     if (standing || !body || !collider || body->velocity().y > 0) {
-        if (m_braking) {
-            input.setKey(Key::Left, false);
-            input.setKey(Key::Right, true);
-        }
-        m_braking = false;
+        stopBraking(input);
         return false;
     }
     const Vec3 at = hero.transform().position();
     const float vy = body->velocity().y;
     const Rect box = collider->bounds();
-    if (lands({at.x, at.y}, vy, box, 0, hazards)) {
-        if (m_braking) {
-            input.setKey(Key::Left, false);
-            input.setKey(Key::Right, true);
-        }
-        m_braking = false;
-        return m_braking;
-    }
-    for (int left = 1; left < STEPS; left += 2)
-        if (lands({at.x, at.y}, vy, box, left, hazards)) {
-            m_braking = true;
-            input.setKey(Key::Right, false);
-            input.setKey(Key::Left, true);
-            return true;
-        }
+    if (!lands({at.x, at.y}, vy, box, 0, hazards))
+        for (int left = 1; left < STEPS; left += 2)
+            if (lands({at.x, at.y}, vy, box, left, hazards)) {
+                m_braking = true;
+                input.setKey(Key::Right, false);
+                input.setKey(Key::Left, true);
+                return true;
+            }
+    // Running on lands him well, or nothing does: then running on is still the best hope.
+    stopBraking(input);
     return false;
+}
+
+void BotLanding::stopBraking(Input& input) {
+    if (m_braking) {
+        input.setKey(Key::Left, false);
+        input.setKey(Key::Right, true);
+    }
+    m_braking = false;
 }

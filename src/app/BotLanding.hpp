@@ -15,6 +15,7 @@ public:
     bool steer(Input& input, const GameObject& hero, bool standing, const BotHazards& hazards);
 
 private:
+    void stopBraking(Input& input);
     /// Whether he comes down on ground, and can stay there a moment, clear of the hazards, when he holds left
     /// for `leftSteps` steps and right afterwards; `box` is his box where he is now.
     static bool lands(Vec2 at, float vy, const Rect& box, int leftSteps, const BotHazards& hazards);

@@ -339,9 +339,10 @@ def level05():
     lv.add("platform_motor", 122.5, G - 3)
     lv.coins(121, G - 7, 4)
     lv.enemy("fireball", 120.5, G)
-    lv.enemy("saw", 136.5, G - 1)
-    lv.stairs(140, [1, 2, 3, 4])
-    lv.coins(140, G - 7, 4)
+    # Steps, and a last saw on the run-in to the flag: a jump from the top step must not sail over the pole.
+    lv.stairs(128, [1, 2, 3, 4])
+    lv.coins(128, G - 7, 4)
+    lv.enemy("saw", 140.5)
     finish(lv, 150)
     lv.add("physics", 170, 0, width=1, height=HEIGHT + 1)
     # The underground area, from x 172 to the end: a cave with a roof, coins and an exit pipe.
