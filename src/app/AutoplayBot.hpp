@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AutoplayBossFight.hpp"
 #include "app/BotHazards.hpp"
 #include "app/BotLanding.hpp"
 
@@ -11,7 +12,9 @@ class GameObject;
 /// `--bot`: steers the hero as a player in a hurry would, through the same keys a player presses:
 /// right and Z held all the way, a held (high) jump from the ground when a pit, a wall or an enemy comes
 /// up or he stops getting further; caught in the air on an edge, where he can neither fall nor jump, he backs
-/// off to the left for a moment. Wraps the front end and adds its keys after the front end's own.
+/// off to the left for a moment. Near a live boss `AutoplayBossFight` steers instead; before a hazard
+/// `BotHazards`, and coming down `BotLanding`. Wraps the front end and adds its keys after the front end's
+/// own.
 class AutoplayBot : public FrontEnd {
 public:
     explicit AutoplayBot(FrontEnd& inner) : m_inner(inner) {}
@@ -26,6 +29,7 @@ private:
     static void run(Input& input);
 
     FrontEnd& m_inner;
+    AutoplayBossFight m_bossFight;
     BotHazards m_hazards;
     BotLanding m_landing;
     int m_frame = 0; ///< frames of play steered so far

@@ -3,6 +3,11 @@
 #include "audio/GameAudio.hpp"
 #include "enemies/EnemyBee.hpp"
 #include "enemies/EnemyBird.hpp"
+#include "enemies/EnemyBoss2.hpp"
+#include "enemies/EnemyBoss6.hpp"
+#include "enemies/EnemyBossBase.hpp"
+#include "enemies/EnemyBossBullet.hpp"
+#include "enemies/EnemyBossTrigger.hpp"
 #include "enemies/EnemyCactus.hpp"
 #include "enemies/EnemyCannonBall.hpp"
 #include "enemies/EnemyChain.hpp"
@@ -21,6 +26,7 @@
 #include "enemies/EnemySpiderWeb.hpp"
 #include "enemies/EnemyStone.hpp"
 #include "enemies/EnemyTriggerController.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -389,24 +395,108 @@ const std::array<EnemyKind, 24> ENEMY_KINDS{{
     {"ghostPrefab", "enemy_ghost", "enemy_ghost_walk_0", 2, 0, 0, {1.1f, 1.1f}, true, ghost},
 }};
 
+// The bosses. Every boss takes a life per stomp or shot and blinks, untouchable, after each; it stays
+// where it died and shows its die frames. Beyond that each asks something else of the player.
+
+/// Half the height of a boss picture: a walking boss's box stands at the picture's foot.
+constexpr float BOSS_HALF_HEIGHT = 1.5f;
+
+/// The boar charges: the quickest walker among the bosses, and the fewest lives.
+void boar(GameObject&, EnemyControllerBase& e) {
+    e.lifes = 3;
+    e.movementVelocity = 3.5f;
+    e.animationSpeed = 0.1f;
+}
+
+/// The frog king leaps at the hero in a fixed rhythm and lands with a thud; it waddles in between.
+void frogKing(GameObject& root, EnemyControllerBase& e) {
+    e.lifes = 4;
+    e.movementVelocity = 1.5f;
+    auto& jumper = root.addComponent<EnemyBoss2>();
+    jumper.xVel = 5; // a leap covers about nine tiles
+    jumper.yVel = 9; // and rises four above the floor: the hero can run under it
+    jumper.jumpSprites = spriteFrames("boss2_jump", 2);
+    jumper.jumpClip = GameAudio::loadClip("BossJumpClip");
+    jumper.fightClip = GameAudio::loadClip("BossFightClip");
+    jumper.groundClip = GameAudio::loadClip("BossGroundClip");
+    // Heavy steps while it walks: the crouch stops them, the landing starts them again.
+    auto& steps = root.addComponent<AudioSource>();
+    steps.setClip(GameAudio::loadClip("BossGroundClip"));
+    steps.setLoop(true);
+    steps.setVolume(0.5f);
+    const Vec2 box = root.getComponent<BoxCollider2D>()->size();
+    GameObject& feet = addTriggerChild(root, "BossFeet", {0, -BOSS_HALF_HEIGHT, 0}, {box.x * 0.8f, 0.2f});
+    feet.addComponent<EnemyBossTrigger>().mainEnemy = &root;
+}
+
+/// The scorpion stings from afar: an orb straight at the hero about every two seconds.
+void scorpion(GameObject&, EnemyControllerBase& e) {
+    e.lifes = 4;
+    shooter(e, "bossOrbPrefab", 5, {0, -0.6f});
+}
+
+/// The yeti lobs snowballs over a slow walk: low arcs that come down a few tiles ahead.
+void yeti(GameObject&, EnemyControllerBase& e) {
+    e.lifes = 5;
+    e.movementVelocity = 1.5f;
+    // From its hands, not over its head, where a stomping hero would meet them.
+    shooter(e, "bossSnowballPrefab", 4, {0, 0});
+}
+
+/// The lava golem rolls fire along the floor, and the hero's own fire does it no harm: it must be
+/// stomped.
+void lavaGolem(GameObject&, EnemyControllerBase& e) {
+    e.lifes = 5;
+    e.movementVelocity = 1.6f;
+    e.animationSpeed = 0.2f;
+    e.isKillableByBullet = false;
+    shooter(e, "bossFirePrefab", 4, {0, -1.1f});
+}
+
+/// The storm bat swoops across the floor from one end of its curve to the other.
+void stormBat(GameObject& root, EnemyControllerBase& e) {
+    e.lifes = 4;
+    e.movementVelocity = 0; // the swoops move it
+    e.animationSpeed = 0.1f;
+    root.addComponent<EnemyBoss6>().clip = GameAudio::loadClip("BossSwoopClip");
+}
+
+/// The robot marches briskly and fires bursts of three orbs.
+void robot(GameObject&, EnemyControllerBase& e) {
+    e.lifes = 6;
+    e.movementVelocity = 2.5f;
+    e.animationSpeed = 0.12f;
+    shooter(e, "bossOrbPrefab", 8, {0, -0.2f});
+    e.shotCount = 3;
+}
+
+/// The skeleton king, the last of them: most lives, a quick step, and fire along the floor.
+void skeletonKing(GameObject& root, EnemyControllerBase& e) {
+    e.lifes = 8;
+    e.movementVelocity = 2.2f;
+    shooter(e, "bossFirePrefab", 4, {0, -1.1f});
+    root.getComponent<EnemyBossBase>()->isFinalBoss = true;
+}
+
 struct BossKind {
-    int lifes;
-    /// Template of its projectile; "" for a boss that does not shoot.
-    const char* bullet;
-    bool flies;
-    Vec2 box;
     int walkFrames;
+    /// The tall ones are a little lower and wider than their pictures: a stomp is told by the distance
+    /// from the hero's feet to the boss's middle, and a tall narrow box would leave hardly any room for it.
+    Vec2 box;
+    /// Moved by its own behaviour, not by gravity; its box is in the middle of its picture.
+    bool flies;
+    void (*tune)(GameObject&, EnemyControllerBase&);
 };
 
 const std::array<BossKind, 8> BOSS_KINDS{{
-    {5, "", false, {2.6f, 2.6f}, 2},
-    {6, "", false, {2.6f, 2.6f}, 2},
-    {6, "bossOrbPrefab", false, {2.6f, 2.6f}, 2},
-    {7, "bossSnowballPrefab", false, {2.6f, 2.6f}, 2},
-    {7, "bossFirePrefab", false, {2.6f, 2.6f}, 2},
-    {8, "", true, {2.6f, 1.9f}, 3},
-    {8, "bossOrbPrefab", false, {2.6f, 2.6f}, 2},
-    {10, "bossFirePrefab", false, {2.6f, 2.6f}, 2},
+    {2, {2.6f, 1.9f}, false, boar},
+    {2, {2.6f, 2.3f}, false, frogKing},
+    {2, {2.7f, 1.8f}, false, scorpion},
+    {2, {2.6f, 2.5f}, false, yeti},
+    {2, {2.6f, 2.5f}, false, lavaGolem},
+    {3, {2.4f, 1.6f}, true, stormBat},
+    {2, {2.6f, 2.5f}, false, robot},
+    {2, {2.6f, 2.5f}, false, skeletonKing},
 }};
 
 constexpr int BOSS_DIE_FRAMES = 3;
@@ -456,8 +546,11 @@ void enemyPrefab(GameObject& root, const EnemyKind& kind) {
 void bossPrefab(GameObject& root, int number, const BossKind& kind) {
     std::string prefix = "boss" + std::to_string(number);
     EnemyControllerBase& boss = enemyBody(root, prefix + "_walk_0", kind.box, kind.flies);
+    if (!kind.flies) {
+        root.getComponent<BoxCollider2D>()->setOffset({0, kind.box.y / 2 - BOSS_HALF_HEIGHT});
+        boss.adjustYPos = BOSS_HALF_HEIGHT;
+    }
     boss.isBoss = true;
-    boss.lifes = kind.lifes;
     boss.movementVelocity = 2;
     boss.animationSpeed = 0.15f;
     boss.firstBulletKill = false;
@@ -466,10 +559,42 @@ void bossPrefab(GameObject& root, int number, const BossKind& kind) {
     boss.dontDestroyWhenDie = true;
     boss.walkSprites = spriteFrames(prefix + "_walk", kind.walkFrames);
     boss.dieSprites = spriteFrames(prefix + "_die", BOSS_DIE_FRAMES);
-    if (*kind.bullet) {
-        boss.ShotSprites = spriteFrames(prefix + "_shot", BOSS_SHOT_FRAMES);
-        shooter(boss, kind.bullet, 2, {-1.5f, 0});
-    }
+    root.addComponent<EnemyBossBase>().baseScript = &boss;
+    kind.tune(root, boss);
+    if (boss.canShot) boss.ShotSprites = spriteFrames(prefix + "_shot", BOSS_SHOT_FRAMES);
+}
+
+struct BossShot {
+    const char* prefab;
+    const char* sprite;
+    int frames;
+    float size;
+    float speed;
+    float lift;
+};
+
+// The orb flies straight, the snowball is lobbed, the fire rolls along the floor.
+constexpr std::array<BossShot, 3> BOSS_SHOTS{{
+    {"bossOrbPrefab", "boss_orb", 2, 0.6f, 7, 0},
+    {"bossSnowballPrefab", "boss_snowball", 0, 0.6f, 6, 4},
+    {"bossFirePrefab", "boss_fire", 2, 0.7f, 6, 0},
+}};
+
+/// A boss's projectile: an enemy that cannot be stomped or shot, that passes through everything and
+/// hurts the hero at a touch.
+void bossShotPrefab(GameObject& root, const BossShot& shot) {
+    const bool lobbed = shot.lift > 0;
+    const std::string look = shot.frames > 0 ? std::string(shot.sprite) + "_0" : shot.sprite;
+    EnemyControllerBase& enemy = enemyBody(root, look, {shot.size, shot.size}, !lobbed);
+    root.getComponent<BoxCollider2D>()->setIsTrigger(true);
+    root.getComponent<Rigidbody2D>()->setGravityScale(lobbed ? 1 : 0);
+    harmless(enemy);
+    enemy.collidesWithOtherEnemies = false;
+    enemy.adjustYPos = 0;
+    if (shot.frames > 0) addSpriteLoop(root, spriteFrames(shot.sprite, shot.frames), 0.1f);
+    auto& bullet = root.addComponent<EnemyBossBullet>();
+    bullet.speed = shot.speed;
+    bullet.lift = shot.lift;
 }
 
 } // namespace
@@ -482,4 +607,6 @@ void defineEnemyTemplates() {
         Templates::define("boss" + std::to_string(number) + "Prefab",
                           [number, &kind](GameObject& root) { bossPrefab(root, number, kind); });
     }
+    for (const BossShot& shot : BOSS_SHOTS)
+        Templates::define(shot.prefab, [&shot](GameObject& root) { bossShotPrefab(root, shot); });
 }

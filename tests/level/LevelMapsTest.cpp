@@ -1,5 +1,7 @@
 #include "LevelWorld.hpp"
 
+#include "enemies/EnemyControllerBase.hpp"
+
 #include "platform/tmx/TmxLayer.hpp"
 #include "platform/tmx/TmxMap.hpp"
 
@@ -11,7 +13,8 @@
 using leveltest::LevelWorld;
 
 // The game's own maps, as the game scene plays them.
-TEST(LevelMaps, EveryMapLoadsAndPlacesAHeroAFinishAndItsPoints) {
+// A castle level ends with its boss instead of a flag.
+TEST(LevelMaps, EveryMapLoadsAndPlacesAHeroAFinishOrABossAndItsPoints) {
     std::filesystem::path maps = testsupport::sourceDir() / "assets" / "maps";
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(maps)) {
@@ -25,7 +28,12 @@ TEST(LevelMaps, EveryMapLoadsAndPlacesAHeroAFinishAndItsPoints) {
         ASSERT_TRUE(w.loader.mapLoaded()) << w.loader.loadError();
         EXPECT_EQ(w.loader.loadError(), "");
         EXPECT_EQ(w.tagged("Player").size(), 1u);
-        EXPECT_EQ(w.tagged("FinishFlag").size(), 1u);
+        std::size_t bosses = 0;
+        for (const GameObject* enemy : w.tagged("Enemy")) {
+            const auto* base = enemy->getComponent<EnemyControllerBase>();
+            bosses += base && base->isBoss ? 1 : 0;
+        }
+        EXPECT_EQ(w.tagged("FinishFlag").size() + bosses, 1u);
         EXPECT_GT(GameManager::Instance().maxScore, 2500);
         EXPECT_NE(w.loaderObject.transform().find("Collision"), nullptr) << "the ground is solid";
         EXPECT_GE(GameManager::Instance().mapBoundsMax, 60);

@@ -79,7 +79,7 @@ struct RideGame {
         Scenes::registerAll(engine.scenes());
         GameManager::restoreDefaults();
         MapLoader::overrideMapFile((testsupport::fixturesDir() / "maps" / "platform_ride.tmx").string());
-        engine.scenes().loadScene(Scenes::first());
+        engine.scenes().loadScene(Scenes::first(true));
         engine.runFrame(0);
     }
     ~RideGame() {

@@ -69,7 +69,7 @@ bool passThrough(std::string_view name) {
 float standingHeight(std::string_view name, const BoxCollider2D& box) {
     if (name == "chainPrefab" || name == "chainLongPrefab") return 0.5f;
     if (name == "sawPrefab") return 1;
-    return box.size().y / 2;
+    return box.size().y / 2 - box.offset().y;
 }
 
 } // namespace
@@ -86,7 +86,8 @@ TEST(EnemyTemplates, EveryEnemyIsATaggedBodyWithABoxAndTheCommonBehaviour) {
         ASSERT_TRUE(base && body && box) << name;
         EXPECT_EQ(box->isTrigger(), passThrough(name)) << name;
         EXPECT_EQ(body->isKinematic(), base->isKinematic) << name;
-        EXPECT_FLOAT_EQ(base->adjustYPos, standingHeight(name, *box)) << name << " stands on its map point";
+        EXPECT_NEAR(base->adjustYPos, standingHeight(name, *box), 1e-6f)
+            << name << " stands on its map point";
         expectRealPictures(enemy, name);
         expectRealPictures(base->walkSprites, name);
         expectRealPictures(base->dieSprites, name);

@@ -426,18 +426,107 @@ def level06():
     return lv
 
 
+# Castle levels end in a boss arena instead of a flag: the boss's death ends the level.
+
+ARENA_WALL = 6
+
+
+def boss_arena(level, first, last, boss, floor=G):
+    """A walled hall from column `first` to `last` (inclusive) with boss number `boss` near its right end.
+
+    Steps climb to the top of the left wall, from which the hero drops in; the walls are higher than
+    any boss leaps, and the right one reaches the top of the view, so the fight stays in the hall. The
+    map should end right after the hall: the view's left edge follows the hero until the view reaches
+    the map's end, and a longer map would shut him out of the hall's left part."""
+    level.ground(first, last, floor)
+    level.stairs(first - ARENA_WALL, range(1, ARENA_WALL + 1))
+    for row in range(G - ARENA_WALL, floor):
+        level.blocks(first, row)
+    level.ground(last + 1, level.width - 1, 0)
+    level.enemy("skeleton", last - 3.5, floor, str(boss))
+
+
+def swoop_arena(level, first, boss):
+    """The storm bat's hall: a floor one row lower, 26 columns wide, the bat hanging at its right end
+    where its swoop to the left begins; the swoop's lowest point grazes the floor."""
+    last = first + 25
+    boss_arena(level, first, last, boss, floor=G + 1)
+    # The bat is placed where it hangs: its swoop dives 10.9375 units from there.
+    level.objects["enemies"][-1] = (last - 1.5, 1.9, 0, 0, "skeleton", str(boss))
+
+
+def castle_corridor(level, length):
+    """The way in: a corridor with coins, a mushroom block and a spiked dip, `length` columns long."""
+    level.ground(0, length - 1)
+    level.add("player", 3, G - 3)
+    level.coins(6, G - 3, 4)
+    level.block("bonus_blocks", 9, G - 4, "mush")
+    level.block("destroyable_blocks", 10, G - 4, "4")
+    level.block("bonus_blocks", 11, G - 4, "coin")
+    level.block("destroyable_blocks", 12, G - 4, "4", "coin")
+    level.clear_earth(16, 18)
+    level.ground(16, 18, G + 1)
+    for col in (16, 17, 18):
+        level.deco(col, "spikes", G)
+    level.add("trap", 16, G + 0.5, width=3, height=0.5)
+    level.coins(16, G - 4, 3)
+
+
+def level10():
+    """The first castle: a corridor, then the boar's hall."""
+    lv = Level(60, ["castle"])
+    castle_corridor(lv, 34)
+    boss_arena(lv, 34, 58, 1)
+    return lv
+
+
+def level20():
+    """The second castle: the frog king leaps about its hall."""
+    lv = Level(60, ["castle"])
+    castle_corridor(lv, 34)
+    boss_arena(lv, 34, 56, 2)
+    return lv
+
+
+def level60():
+    """The storm bat's castle: a wider, deeper hall that its swoops sweep from end to end."""
+    lv = Level(61, ["castle"])
+    castle_corridor(lv, 34)
+    swoop_arena(lv, 34, 6)
+    return lv
+
+
+def boss_fixture(boss):
+    """A test hall for boss number `boss`: the hero drops straight into it."""
+    def make():
+        lv = Level(35, ["castle"])
+        lv.ground(0, 7)
+        lv.add("player", 3, G - 3)
+        boss_arena(lv, 8, 33, boss)
+        return lv
+    return make
+
+
 LEVELS = {"level01.tmx": level01, "level02.tmx": level02, "level03.tmx": level03, "level04.tmx": level04,
-          "level05.tmx": level05, "level06.tmx": level06}
+          "level05.tmx": level05, "level06.tmx": level06, "level10.tmx": level10, "level20.tmx": level20,
+          "level60.tmx": level60}
+# Halls for the bosses that no shipped level holds yet, played by tests.
+FIXTURES = {f"boss{n}.tmx": boss_fixture(n) for n in (3, 4, 5, 7, 8)}
+FIXTURES_DIR = os.path.join(HERE, "..", "..", "tests", "fixtures", "maps")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=MAPS, help="folder to write the maps to (default: assets/maps)")
+    parser.add_argument("--fixtures", default=FIXTURES_DIR,
+                        help="folder to write the test halls to (default: tests/fixtures/maps)")
     args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
-    for name, make in LEVELS.items():
-        with open(os.path.join(args.out, name), "w") as f:
-            f.write(make().tmx())
+    for folder, maps in ((args.out, LEVELS), (args.fixtures, FIXTURES)):
+        os.makedirs(folder, exist_ok=True)
+        tilesets = os.path.relpath(os.path.join(HERE, "..", "..", "assets", "tilesets"), folder)
+        for name, make in maps.items():
+            with open(os.path.join(folder, name), "w") as f:
+                f.write(make().tmx(tilesets))
     return 0
 
 

@@ -160,7 +160,8 @@ class Level:
 
     # Document -------------------------------------------------------------------------------------
 
-    def tmx(self):
+    def tmx(self, tilesets_dir="../tilesets"):
+        """The document; `tilesets_dir` is the tile sets' folder as seen from where the map is written."""
         self._tile_earth()
         out = ['<?xml version="1.0" encoding="UTF-8"?>']
         layer_count = sum(1 for rows in self.layers.values() if any(any(r) for r in rows)) + len(self.objects)
@@ -170,7 +171,7 @@ class Level:
             f'width="{self.width}" height="{HEIGHT}" tilewidth="{TILE}" tileheight="{TILE}" infinite="0" '
             f'nextlayerid="{layer_count + 1}" nextobjectid="{object_count + 1}">')
         for i, name in enumerate(self.tilesets):
-            out.append(f' <tileset firstgid="{1 + i * TILES_PER_SET}" source="../tilesets/{name}.tsx"/>')
+            out.append(f' <tileset firstgid="{1 + i * TILES_PER_SET}" source="{tilesets_dir}/{name}.tsx"/>')
         layer_id = 1
         for name in ("decor", "water", "ground"):
             rows = self.layers[name]

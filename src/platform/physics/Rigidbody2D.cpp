@@ -141,6 +141,8 @@ bool Rigidbody2D::fixedRotation() const {
 
 void Rigidbody2D::setFixedRotation(bool fixed) {
     m_body->body().SetFixedRotation(fixed);
+    // The library works the mass out afresh from the shapes, which knows nothing of the mass we set.
+    m_body->updateMass();
 }
 
 void Rigidbody2D::setSimulated(bool simulated) {

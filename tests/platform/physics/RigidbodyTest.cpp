@@ -86,6 +86,22 @@ TEST(Rigidbody, MassStaysWhenTheColliderIsResizedOrATriggerIsAdded) {
     EXPECT_NEAR(b.body.velocity().x, 1, 1e-4f);
 }
 
+TEST(Rigidbody, MassStaysWhenRotationIsFixed) {
+    // Fixing the rotation makes the physics library work out the mass afresh, which for a body of
+    // triggers alone gave none: it stopped falling.
+    for (bool trigger : {false, true}) {
+        OneBody b;
+        b.object.getComponent<BoxCollider2D>()->setIsTrigger(trigger);
+        b.body.setMass(3);
+        b.body.setGravityScale(1);
+        b.body.setFixedRotation(true);
+        b.engine.runFrames(ONE_SECOND);
+        EXPECT_NEAR(b.body.velocity().y, -GRAVITY * STEP * STEPS_PER_SECOND, 1e-3f) << trigger;
+        b.body.addForce({3, 0}, ForceMode2D::Impulse);
+        EXPECT_NEAR(b.body.velocity().x, 1, 1e-4f) << trigger;
+    }
+}
+
 TEST(Rigidbody, MovesWhereGameCodePutsItsTransform) {
     OneBody b;
     b.engine.runFrames(2);
