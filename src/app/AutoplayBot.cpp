@@ -59,10 +59,13 @@ void AutoplayBot::steer(Input& input, const GameObject& hero) {
     }
     const PlayerController* controller = GameManager::Instance().playerController;
     const bool standing = controller && controller->feetContact > 0;
-    if (m_bossFight.steer(input, hero, standing) || m_hazards.steer(input, hero, standing) ||
-        m_landing.steer(input, hero, standing, m_hazards)) {
-        // Holding his ground against a boss, waiting for a hazard to pass, or holding back over a pit
-        // is no lack of progress.
+    if (m_bossFight.steer(input, hero, standing)) {
+        // Holding his ground against a boss is no lack of progress.
+        m_lastProgress = m_frame;
+        return;
+    }
+    if (m_hazards.steer(input, hero, standing) || m_landing.steer(input, hero, standing, m_hazards)) {
+        // Waiting for a hazard to pass, or holding back over a pit, is no lack of progress.
         m_lastProgress = m_frame;
         return;
     }

@@ -12,8 +12,9 @@ class GameObject;
 /// `--bot`: steers the hero as a player in a hurry would, through the same keys a player presses:
 /// right and Z held all the way, a held (high) jump from the ground when a pit, a wall or an enemy comes
 /// up or he stops getting further; caught in the air on an edge, where he can neither fall nor jump, he backs
-/// off to the left for a moment. Near a live boss `AutoplayBossFight` steers instead. Wraps the front end and
-/// adds its keys after the front end's own.
+/// off to the left for a moment. Near a live boss `AutoplayBossFight` steers instead; before a hazard
+/// `BotHazards`, and coming down `BotLanding`. Wraps the front end and adds its keys after the front end's
+/// own.
 class AutoplayBot : public FrontEnd {
 public:
     explicit AutoplayBot(FrontEnd& inner) : m_inner(inner) {}

@@ -9,6 +9,7 @@
 #include "platform/physics/Physics2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,8 +29,21 @@ constexpr float LOST = -14;
 /// Units from his middle to the edge of his feet, and from his feet to his waist.
 constexpr float FOOT = 0.3f;
 constexpr float WAIST = 0.5f;
-/// After landing he runs on; this long (seconds) of it must be clear too.
-constexpr float RUN_ON = 0.3f;
+/// Ground he lands on reaches at least this far ahead of his middle (units).
+constexpr float EDGE = 1.5f;
+/// Where he lands must stay clear this long (seconds), until he can jump again.
+constexpr float SETTLE = 0.2f;
+/// How far (units) he slides on either way after he lands.
+constexpr float SLIDE = 1;
+
+/// Whether solid ground (no trigger: no trap, coin or marker) overlaps the box from `low` to `high`.
+bool solidIn(Vec2 low, Vec2 high) {
+    const Vec2 centre{(low.x + high.x) / 2, (low.y + high.y) / 2};
+    const Vec2 size{std::max(std::abs(high.x - low.x), 0.02f), std::max(std::abs(high.y - low.y), 0.02f)};
+    for (const Collider2D* found : Physics2D::overlapBoxAll(centre, size, 0, GROUND_MASK))
+        if (!found->isTrigger()) return true;
+    return false;
+}
 } // namespace
 
 bool BotLanding::lands(Vec2 at, float vy, const Rect& box, int leftSteps, const BotHazards& hazards) {
@@ -42,18 +56,16 @@ bool BotLanding::lands(Vec2 at, float vy, const Rect& box, int leftSteps, const 
         vy -= (vy > 0 ? RISE_GRAVITY : FALL_GRAVITY) * STEP;
         const Vec2 next{at.x + vx * STEP, at.y + vy * STEP};
         const float front = vx > 0 ? FOOT : -FOOT;
-        if (Physics2D::raycast({at.x, at.y + WAIST}, {vx > 0 ? 1.0f : -1.0f, 0}, std::abs(vx) * STEP + FOOT,
-                               GROUND_MASK))
-            return false;
-        if (vy <= 0)
-            for (float foot : {-front, front})
-                if (Physics2D::raycast({at.x + foot, at.y}, {0, -1}, at.y - next.y + 0.01f, GROUND_MASK)) {
-                    for (float run = 0; run <= RUN_ON; run += STEP) {
-                        const Rect on{now.x + AIR_SPEED * run, now.y, now.width, now.height};
-                        if (hazards.hitsAt(on, t + run, false)) return false;
-                    }
-                    return true;
-                }
+        if (solidIn({at.x + front, at.y + WAIST}, {next.x + front, at.y + WAIST})) return false;
+        if (vy <= 0 && solidIn({at.x - FOOT, next.y}, {at.x + FOOT, at.y})) {
+            // Not on a pit's very edge, where he would run off before he could jump.
+            if (!solidIn({at.x + EDGE, next.y}, {at.x + EDGE, at.y})) return false;
+            // He slides on a little before he can turn or jump.
+            const Rect settled{now.x - SLIDE, now.y, now.width + 2 * SLIDE, now.height};
+            for (float after = 0; after <= SETTLE; after += STEP)
+                if (hazards.hitsAt(settled, t + after, false)) return false;
+            return true;
+        }
         if (next.y < LOST) return false;
         at = next;
     }
@@ -64,30 +76,29 @@ bool BotLanding::steer(Input& input, const GameObject& hero, bool standing, cons
     const auto* body = hero.getComponent<Rigidbody2D>();
     const auto* collider = hero.getComponent<Collider2D>();
     if (standing || !body || !collider || body->velocity().y > 0) {
-        if (m_braking) {
-            input.setKey(Key::Left, false);
-            input.setKey(Key::Right, true);
-        }
-        m_braking = false;
+        stopBraking(input);
         return false;
     }
     const Vec3 at = hero.transform().position();
     const float vy = body->velocity().y;
     const Rect box = collider->bounds();
-    if (lands({at.x, at.y}, vy, box, 0, hazards)) {
-        if (m_braking) {
-            input.setKey(Key::Left, false);
-            input.setKey(Key::Right, true);
-        }
-        m_braking = false;
-        return m_braking;
-    }
-    for (int left = 1; left < STEPS; left += 2)
-        if (lands({at.x, at.y}, vy, box, left, hazards)) {
-            m_braking = true;
-            input.setKey(Key::Right, false);
-            input.setKey(Key::Left, true);
-            return true;
-        }
+    if (!lands({at.x, at.y}, vy, box, 0, hazards))
+        for (int left = 1; left < STEPS; left += 2)
+            if (lands({at.x, at.y}, vy, box, left, hazards)) {
+                m_braking = true;
+                input.setKey(Key::Right, false);
+                input.setKey(Key::Left, true);
+                return true;
+            }
+    // Running on lands him well, or nothing does: then running on is still the best hope.
+    stopBraking(input);
     return false;
+}
+
+void BotLanding::stopBraking(Input& input) {
+    if (m_braking) {
+        input.setKey(Key::Left, false);
+        input.setKey(Key::Right, true);
+    }
+    m_braking = false;
 }

@@ -15,7 +15,8 @@ public:
     bool steer(Input& input, const GameObject& hero, bool standing, const BotHazards& hazards);
 
 private:
-    /// Whether he comes down on ground, and runs on from there, clear of the hazards, when he holds left
+    void stopBraking(Input& input);
+    /// Whether he comes down on ground, and can stay there a moment, clear of the hazards, when he holds left
     /// for `leftSteps` steps and right afterwards; `box` is his box where he is now.
     static bool lands(Vec2 at, float vy, const Rect& box, int leftSteps, const BotHazards& hazards);
 

@@ -315,16 +315,15 @@ def level05():
     # A pit with fireballs leaping from below.
     lv.enemy("fireball", 42.5, G)
     lv.coins(41, G - 5, 4)
-    # Blocks that fall when the hero comes near.
-    lv.enemy("fblock", 52.5, G - 6)
-    lv.enemy("fblock", 55.5, G - 6)
-    lv.coins(52, G - 2, 4)
-    # A cannon on a step firing along the ground.
-    lv.stairs(66, [2])
-    lv.enemy("snowman", 66.5, G - 2)
     # The pipe down: stand still on it and squat.
-    lv.pipe(60, G - 2)
-    lv.add("hidden_bonus_level", 61, G - 2, "enter")
+    lv.pipe(48, G - 2)
+    lv.add("hidden_bonus_level", 49, G - 2, "enter")
+    # Blocks high up, out of a jump's way, that fall when the hero comes near: run under them.
+    lv.enemy("fblock", 57.5, G - 10)
+    lv.enemy("fblock", 60.5, G - 10)
+    lv.coins(57, G - 2, 4)
+    # A snowman cannon firing balls along the ground: jump the balls, then him.
+    lv.enemy("snowman", 67.5)
     # A pit with platforms that fall once stood on.
     lv.add("platform_gravity", 75.5, G - 2)
     lv.coins(74, G - 5, 3)
@@ -340,9 +339,10 @@ def level05():
     lv.add("platform_motor", 122.5, G - 3)
     lv.coins(121, G - 7, 4)
     lv.enemy("fireball", 120.5, G)
-    lv.enemy("saw", 136.5, G - 1)
-    lv.stairs(140, [1, 2, 3, 4])
-    lv.coins(140, G - 7, 4)
+    # Steps, and a last saw on the run-in to the flag: a jump from the top step must not sail over the pole.
+    lv.stairs(128, [1, 2, 3, 4])
+    lv.coins(128, G - 7, 4)
+    lv.enemy("saw", 140.5)
     finish(lv, 150)
     lv.add("physics", 170, 0, width=1, height=HEIGHT + 1)
     # The underground area, from x 172 to the end: a cave with a roof, coins and an exit pipe.
