@@ -3,11 +3,14 @@
 #include "audio/AudioClipCache.hpp"
 #include "audio/GameMusicManager.hpp"
 #include "audio/SoundsManager.hpp"
+#include "config/GameManager.hpp"
+#include "config/StaticStrings.hpp"
 
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -19,8 +22,9 @@ struct NamedClip {
     Clip GameMusicManager::*field;
 };
 
+constexpr int LEVELS_PER_WORLD = 20;
+
 constexpr NamedClip MUSIC_MANAGER_CLIPS[] = {
-    {"MainMusic", &GameMusicManager::MainMusic},
     {"CloudsMusic", &GameMusicManager::CloudsMusic},
     {"UndergroundMusic", &GameMusicManager::UndergroundMusic},
     {"WaterMusic", &GameMusicManager::WaterMusic},
@@ -63,6 +67,7 @@ GameMusicManager& GameAudio::addMusicManager(GameObject& object) {
     auto& manager = object.addComponent<GameMusicManager>();
     for (const NamedClip& clip : MUSIC_MANAGER_CLIPS)
         manager.*clip.field = loadClip(clip.name);
+    manager.MainMusic = loadClip(worldTheme(GameManager::Instance().CurrentLevel));
     return manager;
 }
 
@@ -72,6 +77,12 @@ SoundsManager& GameAudio::addSoundsManager(GameObject& object) {
     auto& manager = object.addComponent<SoundsManager>();
     manager.ButtonClick = &click;
     return manager;
+}
+
+std::string GameAudio::worldTheme(int level) {
+    const int world =
+        std::clamp((level - 1) / LEVELS_PER_WORLD + 1, 1, StaticStrings::LevelsCount / LEVELS_PER_WORLD);
+    return world == 1 ? "MainMusic" : "World" + std::to_string(world) + "Music";
 }
 
 std::string GameAudio::clipFile(std::string_view clipName) {

@@ -27,6 +27,17 @@ TEST(GameAudioClipFiles, AreTheClipNamesInSnakeCase) {
         EXPECT_EQ(GameAudio::clipFile(c.clip), c.file);
 }
 
+TEST(GameAudioWorldThemes, EachWorldOfTwentyLevelsHasATheme) {
+    struct Case {
+        int level;
+        const char* clip;
+    };
+    for (Case c : {Case{1, "MainMusic"}, Case{20, "MainMusic"}, Case{21, "World2Music"},
+                   Case{40, "World2Music"}, Case{41, "World3Music"}, Case{61, "World4Music"},
+                   Case{80, "World4Music"}, Case{0, "MainMusic"}, Case{99, "World4Music"}})
+        EXPECT_EQ(GameAudio::worldTheme(c.level), c.clip) << "level " << c.level;
+}
+
 class GameAudioLoading : public ::testing::Test {
 protected:
     GameAudioLoading() {
@@ -68,6 +79,16 @@ TEST_F(GameAudioLoading, EveryTrackAndEffectOfTheMusicManagerComesFromTheBuiltSo
     EXPECT_NEAR(manager.StarMusic->length(), 10, 0.01) << "the star's protection lasts as long as its track";
     ASSERT_TRUE(manager.audioSource);
     EXPECT_TRUE(manager.audioSource->loop());
+}
+
+TEST_F(GameAudioLoading, TheMainTrackIsTheThemeOfTheLevelsWorld) {
+    for (int world = 1; world <= 4; ++world) {
+        GameManager::Instance().CurrentLevel = (world - 1) * 20 + 5;
+        GameMusicManager& manager = GameAudio::addMusicManager(GameObject::create("MusicManager"));
+        ASSERT_TRUE(manager.MainMusic) << "world " << world;
+        EXPECT_EQ(manager.MainMusic->name(), world == 1 ? std::string("main_music.wav")
+                                                        : "world" + std::to_string(world) + "_music.wav");
+    }
 }
 
 TEST_F(GameAudioLoading, EachClipIsReadOnceForTheWholeRun) {

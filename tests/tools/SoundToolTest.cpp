@@ -60,8 +60,8 @@ const std::vector<std::string> kEffectClips = {
 };
 
 const std::vector<std::string> kTracks = {
-    "main_music",   "castle_music", "underground_music", "water_music",
-    "clouds_music", "boss_music",   "star_music",        "menu_music",
+    "main_music", "castle_music", "underground_music", "water_music",  "clouds_music", "boss_music",
+    "star_music", "menu_music",   "world2_music",      "world3_music", "world4_music",
 };
 
 constexpr int kFullScale = 32767;

@@ -236,8 +236,10 @@ def trial(piece_name, pieces):
     return build([pieces["start"], pieces[piece_name]], ["world1"])
 
 
-def write(level, path):
-    tilesets = os.path.relpath(os.path.join(HERE, "..", "..", "assets", "tilesets"), os.path.dirname(path))
+def write(level, path, tilesets=None):
+    """Writes the map; `tilesets`, the tile sets' folder as the map names it, defaults to the real one."""
+    if tilesets is None:
+        tilesets = os.path.relpath(os.path.join(HERE, "..", "..", "assets", "tilesets"), os.path.dirname(path))
     with open(path, "w") as f:
         f.write(level.tmx(tilesets))
 
@@ -274,7 +276,8 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     for n in levels:
         if is_castle(n) or n in plan:
-            write(compose(n, pieces, plan.get(n)), os.path.join(args.out, f"level{n:02d}.tmx"))
+            # The maps live in assets/maps, beside the tile sets' folder, wherever they are written.
+            write(compose(n, pieces, plan.get(n)), os.path.join(args.out, f"level{n:02d}.tmx"), "../tilesets")
     return 0
 
 
