@@ -78,8 +78,9 @@ class Piece:
         row = self.layers.get("ground", [[0] * self.width] * HEIGHT)[GROUND_ROW]
         return row[0] - 1 in EARTH_TILES and row[-1] - 1 in EARTH_TILES
 
-    def place(self, level, col):
-        """Draws the piece into `level` from column `col` on, in the level's main tile set."""
+    def place(self, level, col, brick_style="0"):
+        """Draws the piece into `level` from column `col` on, in the level's main tile set; breakable
+        blocks take the look `brick_style` (the world's)."""
         for name, rows in self.layers.items():
             for row, cells in enumerate(rows):
                 for c, local in enumerate(cells):
@@ -90,6 +91,8 @@ class Piece:
                     else:
                         level.layers[name][row][col + c] = local
         for layer, x, y, w, h, p1, p2 in self.objects:
+            if layer == "destroyable_blocks":
+                p1 = brick_style
             level.add(layer, col + x, y, p1, p2, width=w, height=h)
 
 
@@ -165,7 +168,8 @@ def build(sequence, tilesets, bonus=None, level_number=1):
     lv = Level(width, tilesets)
     col = 0
     for piece in sequence:
-        piece.place(lv, col)
+        # The breakable blocks' looks follow the worlds: meadow, sandstone, ice, volcanic.
+        piece.place(lv, col, str(world_of(level_number) - 1))
         col += piece.width
     lv.ground(col, wall)
     make_levels.finish(lv, pole)
