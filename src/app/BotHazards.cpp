@@ -106,20 +106,28 @@ bool BotHazards::steer(Input& input, const GameObject& hero, bool standing) {
         return true;
     }
     m_holding = standing && (runMeets || !jumpClear);
-    m_patience = m_holding ? m_patience + 1 : 0;
-    if (m_patience > PATIENCE) {
-        // Held too long (a bee bobbing in the way of the only jump): walk back and come at it anew.
-        m_patience = 0;
-        m_retreatFrames = RETREAT_FRAMES;
-        input.setKey(Key::Right, false);
-        input.setKey(Key::Space, false);
-        input.setKey(Key::Left, true);
-        return true;
-    }
+    if (lostPatience(input)) return true;
     if (!m_holding) {
         if (wasHolding) run(input);
         return false;
     }
+    holdBack(input, box, runMeets, jumpClear);
+    return true;
+}
+
+bool BotHazards::lostPatience(Input& input) {
+    m_patience = m_holding ? m_patience + 1 : 0;
+    if (m_patience <= PATIENCE) return false;
+    // Held too long (a bee bobbing in the way of the only jump): walk back and come at it anew.
+    m_patience = 0;
+    m_retreatFrames = RETREAT_FRAMES;
+    input.setKey(Key::Right, false);
+    input.setKey(Key::Space, false);
+    input.setKey(Key::Left, true);
+    return true;
+}
+
+void BotHazards::holdBack(Input& input, const Rect& box, bool runMeets, bool jumpClear) {
     if (runMeets && jumpClear) {
         jump(input);
     } else if (runMeets && (meetsAny(Move::Run, box, RUN_SPEED, HORIZON, true) ||
@@ -135,7 +143,6 @@ bool BotHazards::steer(Input& input, const GameObject& hero, bool standing) {
     } else {
         run(input);
     }
-    return true;
 }
 
 bool BotHazards::groundEndsAhead(const Rect& hero) {

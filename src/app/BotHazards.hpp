@@ -39,6 +39,10 @@ private:
         bool platform = false; ///< a moving platform: in the way of a rising jump only
     };
     void update(float deltaTime, Vec2 hero);
+    /// After holding back too long, starts a short walk back; true while that begins.
+    bool lostPatience(Input& input);
+    /// What he does while a hazard holds him: jump it, stand or back off, or run on without jumping.
+    void holdBack(Input& input, const Rect& box, bool runMeets, bool jumpClear);
     void seePlatforms(Vec2 hero);
     bool meetsAny(Move move, const Rect& hero, float speed, float horizon, bool movingOnly) const;
     /// Whether a pit or a wall comes up just ahead, where he would have to jump.

@@ -231,10 +231,10 @@ TEST(GamePlay, TheLevelCompleteButtonsRestartGoOnOrLeaveForTheLevelSelection) {
 TEST(GamePlay, TheNextLevelAfterTheLastMapSaysItHasNoMapAndGoesToTheMenu) {
     GameRunner run;
     auto result =
-        run.play({"--level", "3", "--bot", "--frames", "1320"},
+        run.play({"--level", "6", "--bot", "--frames", "1320"},
                  at(1250, "press 732 548 0") + at(1252, "release 732 548 0") + closeCookiesThenLevel2(1270));
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.err.find("level 4 has no map yet; going to the menu instead"), std::string::npos)
+    EXPECT_NE(result.err.find("level 7 has no map yet; going to the menu instead"), std::string::npos)
         << result.err;
     EXPECT_EQ(resultLine(result.out)["level"], "2") << "level 2's button of the level selection";
 }

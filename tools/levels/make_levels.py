@@ -262,7 +262,9 @@ def level04():
     # The balloon block: strike it and take hold to ride up to the clouds.
     lv.block("bonus_blocks", 92, G - 4, "baloon")
     lv.block("bonus_blocks", 90, G - 4, "coin")
-    lv.enemy("bee", 97.5, G - 4)
+    # It waits high up: a jump from this step reaches it.
+    lv.stairs(94, [2, 2])
+    lv.enemy("bee", 101.5, G - 5)
     lv.cloud(94, 2)
     # The third pit, crossed by a long shuttle.
     lv.add("platform_horizontal", 106.5, G - 2.5, "4")
