@@ -121,14 +121,24 @@ def draft(level, pieces, attempt=0):
     """Course pieces for `level`, easy to hard: more and harder pieces further into the game.
 
     The hardest rating allowed grows within each world (by half-worlds) and from world to world; the
-    pick is seeded by the level number and the attempt, so a draft stays the same from run to run."""
+    pick is seeded by the level number and the attempt, so a draft stays the same from run to run. A
+    piece comes back only once every piece of the band has been used, and never twice in a row."""
     world, place = world_of(level), (level - 1) % LEVELS_PER_WORLD + 1
     ceiling = min(5, world + place // 10 + 1)
     floor = max(1, ceiling - 2)
-    count = min(10, 5 + world + place // 7)
+    count = min(16, 8 + 2 * world + place // 5)
     pool = sorted(p.name for p in pieces.values() if p.role == "course" and floor <= p.difficulty <= ceiling)
-    chosen = random.Random(level * 1000 + attempt).sample(pool, min(count, len(pool)))
-    return sorted(chosen, key=lambda name: (pieces[name].difficulty, name))
+    rng = random.Random(level * 1000 + attempt)
+    chosen = []
+    while len(chosen) < count:
+        chosen += rng.sample(pool, min(count - len(chosen), len(pool)))
+    order = sorted(chosen, key=lambda name: (pieces[name].difficulty, rng.random()))
+    for i in range(1, len(order)):
+        if order[i] == order[i - 1]:
+            j = next((k for k in range(i + 1, len(order)) if order[k] != order[i]), None)
+            if j is not None:
+                order[i], order[j] = order[j], order[i]
+    return order
 
 
 def read_plan(path=PLAN):
