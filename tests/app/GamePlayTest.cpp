@@ -121,7 +121,6 @@ TEST(GamePlay, ALevelThatCannotBeBuiltEndsTheRunWithTheReason) {
     const std::string gap = (testsupport::fixturesDir() / "maps" / "overlap-gap.tmx").string();
     const Case cases[] = {
         {{"--map", (run.dir / "missing.tmx").string()}, "missing.tmx"},
-        {{"--level", "79"}, "level79.tmx: map file not found"},
         {{"--map", "/dev/zero"}, "/dev/zero: map file is a device\n"},
         {{"--map", run.dir.path().string()}, run.dir.path().string() + ": map file is a folder\n"},
         {{"--map", gap}, gap + ":6: layer 'ground': gid 4 at cell (1, 0) falls to tile set"},
@@ -228,15 +227,16 @@ TEST(GamePlay, TheLevelCompleteButtonsRestartGoOnOrLeaveForTheLevelSelection) {
     }
 }
 
-TEST(GamePlay, TheNextLevelAfterTheLastMapSaysItHasNoMapAndGoesToTheMenu) {
+// Every level has its map: the level-complete screen's next button starts the one after.
+TEST(GamePlay, TheNextButtonAfterAFinishedLevelStartsTheNextLevelOnItsMap) {
     GameRunner run;
-    auto result =
-        run.play({"--level", "6", "--bot", "--frames", "1320"},
-                 at(1250, "press 732 548 0") + at(1252, "release 732 548 0") + closeCookiesThenLevel2(1270));
+    auto result = run.play({"--level", "6", "--bot", "--frames", "1320"},
+                           at(1250, "press 732 548 0") + at(1252, "release 732 548 0"));
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.err.find("level 7 has no map yet; going to the menu instead"), std::string::npos)
-        << result.err;
-    EXPECT_EQ(resultLine(result.out)["level"], "2") << "level 2's button of the level selection";
+    EXPECT_EQ(result.err.find("has no map"), std::string::npos) << result.err;
+    auto fields = resultLine(result.out);
+    EXPECT_EQ(fields["level"], "7");
+    EXPECT_EQ(fields["time"], "400") << "level 7 has just begun";
 }
 
 TEST(GamePlay, KeysOpenThePauseThenTheStoreAndBuyAStrawberryWhenTheSavedCoinsReachItsPrice) {
