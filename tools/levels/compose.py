@@ -84,11 +84,10 @@ class Piece:
         for name, rows in self.layers.items():
             for row, cells in enumerate(rows):
                 for c, local in enumerate(cells):
-                    if not local:
-                        continue
-                    if name == "ground" and local - 1 in EARTH_TILES:
-                        level.solid[row][col + c] = 0
-                    else:
+                    if name == "ground":
+                        # The piece's earth replaces whatever lay there, pits included.
+                        level.solid[row][col + c] = 0 if local and local - 1 in EARTH_TILES else None
+                    if local and not (name == "ground" and local - 1 in EARTH_TILES):
                         level.layers[name][row][col + c] = local
         for layer, x, y, w, h, p1, p2 in self.objects:
             if layer == "destroyable_blocks":
@@ -202,15 +201,31 @@ def sky_clouds(level, last, seed):
         col += rng.randrange(9, 16)
 
 
-def castle(level):
-    """A castle level: the corridor, then the hall of boss `level / 10` (the storm bat's is deeper)."""
+# The hazards on the way to a boss's hall by world, more of them in later worlds.
+CASTLE_PIECES = ((), ("fireball_pit",), ("chain_block", "wide_spikes"), ("saw", "fireball_pit", "saw_pair"))
+
+
+CORRIDOR = 34
+
+
+def castle(level, pieces):
+    """A castle level: the corridor, a hazard piece for each world past the first, then the hall of
+    boss `level / 10` (the storm bat's is deeper)."""
     boss = level // 10
-    lv = Level(60 if boss != 6 else 61, ["castle"])
-    make_levels.castle_corridor(lv, 34)
+    world = world_of(level)
+    hazards = [pieces[name] for name in CASTLE_PIECES[world - 1]]
+    # The hazards go where the corridor's flat end would be, before the steps up to the hall's wall.
+    col = CORRIDOR - make_levels.ARENA_WALL
+    first = CORRIDOR + sum(p.width for p in hazards)
+    lv = Level(first + 26 + (boss == 6), ["castle"])
+    make_levels.castle_corridor(lv, first)
+    for piece in hazards:
+        piece.place(lv, col, "4")
+        col += piece.width
     if boss == 6:
-        make_levels.swoop_arena(lv, 34, boss)
+        make_levels.swoop_arena(lv, first, boss)
     else:
-        make_levels.boss_arena(lv, 34, 58, boss)
+        make_levels.boss_arena(lv, first, first + 24, boss)
     return lv
 
 
@@ -220,7 +235,7 @@ BONUS_TILESETS = {"water": "water", "under": "underground", "cloud": "clouds"}
 def compose(level, pieces, names=None):
     """The level numbered `level` (1 to 80) with the course pieces `names` (default: its draft)."""
     if is_castle(level):
-        return castle(level)
+        return castle(level, pieces)
     bonus = bonus_kind(level)
     tilesets = [f"world{world_of(level)}", BONUS_TILESETS[bonus]]
     return build(lay_out(names or draft(level, pieces), pieces, bonus), tilesets, bonus, level)
