@@ -32,8 +32,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PIECES = os.path.join(HERE, "pieces")
 PLAN = os.path.join(HERE, "plan.txt")
 PLAN_HEADER = """# Each composed level's course pieces, left to right (tools/levels/pieces/NAME.tmx). The composer
-# adds the start, the bonus area's doors a third and two thirds of the way, the finish and the area.
-# `compose.py --search` drafts the levels missing here and keeps the first draft the bot finishes.
+# adds the start, the bonus area's doors a third and two thirds of the way, the finish and the area;
+# for a castle, the pieces are the hazards before the boss's hall. `compose.py --search` drafts the
+# levels missing here and keeps the first draft the bot finishes; a level missing here is not written.
 """
 LEVELS_COUNT = 80
 LEVELS_PER_WORLD = 20
@@ -157,7 +158,7 @@ def write_plan(plan, path=PLAN):
     with open(path, "w") as f:
         f.write(PLAN_HEADER)
         for number in sorted(plan):
-            f.write(f"{number:02d}: {' '.join(plan[number])}\n")
+            f.write(f"{number:02d}: {' '.join(plan[number])}".rstrip() + "\n")
 
 
 def lay_out(names, pieces, bonus):
@@ -201,19 +202,25 @@ def sky_clouds(level, last, seed):
         col += rng.randrange(9, 16)
 
 
-# The hazards on the way to a boss's hall by world, more of them in later worlds.
-CASTLE_PIECES = ((), ("fireball_pit",), ("chain_block", "wide_spikes"), ("saw", "fireball_pit", "saw_pair"))
+# The hazards that may stand on the way to a boss's hall; a castle has one for each world past the first.
+CASTLE_HAZARDS = ("spikes_dip", "fireball_pit", "chain_block", "wide_spikes", "saw", "saw_pair")
+
+
+def castle_draft(level, attempt=0):
+    """Hazard pieces for the castle `level`: one for each world past the first, seeded like `draft`;
+    later attempts fall back to fewer."""
+    count = max(0, world_of(level) - 1 - attempt // 10)
+    return random.Random(level * 1000 + attempt).sample(CASTLE_HAZARDS, count)
 
 
 CORRIDOR = 34
 
 
-def castle(level, pieces):
-    """A castle level: the corridor, a hazard piece for each world past the first, then the hall of
-    boss `level / 10` (the storm bat's is deeper)."""
+def castle(level, pieces, names):
+    """A castle level: the corridor, the hazard pieces `names`, then the hall of boss `level / 10`
+    (the storm bat's is deeper)."""
     boss = level // 10
-    world = world_of(level)
-    hazards = [pieces[name] for name in CASTLE_PIECES[world - 1]]
+    hazards = [pieces[name] for name in names]
     # The hazards go where the corridor's flat end would be, before the steps up to the hall's wall.
     col = CORRIDOR - make_levels.ARENA_WALL
     first = CORRIDOR + sum(p.width for p in hazards)
@@ -235,15 +242,19 @@ BONUS_TILESETS = {"water": "water", "under": "underground", "cloud": "clouds"}
 def compose(level, pieces, names=None):
     """The level numbered `level` (1 to 80) with the course pieces `names` (default: its draft)."""
     if is_castle(level):
-        return castle(level, pieces)
+        return castle(level, pieces, castle_draft(level) if names is None else names)
     bonus = bonus_kind(level)
     tilesets = [f"world{world_of(level)}", BONUS_TILESETS[bonus]]
-    return build(lay_out(names or draft(level, pieces), pieces, bonus), tilesets, bonus, level)
+    return build(lay_out(draft(level, pieces) if names is None else names, pieces, bonus), tilesets, bonus,
+                 level)
 
 
 def bot_finishes(game, level, path):
     """Whether the bot finishes the map at `path` played as level `level`."""
+    # A fresh store each run: what an earlier run saved (the hero's power, a checkpoint) must not help.
     prefs = os.path.splitext(path)[0] + ".db"
+    if os.path.exists(prefs):
+        os.remove(prefs)
     played = subprocess.run([game, "--headless", "--bot", "--map", path, "--level", str(level), "--frames",
                              "20000", "--seed", "1", "--prefs", prefs], capture_output=True, text=True)
     return f"result level={level} outcome=finished " in played.stdout
@@ -253,7 +264,7 @@ def search(level, pieces, game, folder, attempts=40):
     """The first draft of `level` the bot finishes, or None."""
     path = os.path.join(folder, f"level{level:02d}.tmx")
     for attempt in range(attempts):
-        names = draft(level, pieces, attempt)
+        names = castle_draft(level, attempt) if is_castle(level) else draft(level, pieces, attempt)
         write(compose(level, pieces, names), path)
         if bot_finishes(game, level, path):
             return names
@@ -293,18 +304,18 @@ def main():
     plan = read_plan()
     levels = args.level or composed_levels()
     if args.search:
-        missing = [n for n in levels if n not in plan and not is_castle(n)]
+        missing = [n for n in levels if n not in plan]
         with tempfile.TemporaryDirectory() as folder, concurrent.futures.ThreadPoolExecutor() as pool:
             found = pool.map(lambda n: (n, search(n, pieces, args.search, folder)), missing)
             for n, names in found:
-                if names:
+                if names is not None:
                     plan[n] = names
                 else:
                     print(f"level {n}: no draft the bot finishes", file=sys.stderr)
         write_plan(plan)
     os.makedirs(args.out, exist_ok=True)
     for n in levels:
-        if is_castle(n) or n in plan:
+        if n in plan:
             # The maps live in assets/maps, beside the tile sets' folder, wherever they are written.
             write(compose(n, pieces, plan.get(n)), os.path.join(args.out, f"level{n:02d}.tmx"), "../tilesets")
     return 0
