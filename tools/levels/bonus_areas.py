@@ -64,15 +64,16 @@ def cloud(lv, first, world):
     """Cloud banks over an open sky; walking off the last bank's end takes the hero back."""
     lv.add("hidden_bonus_level", first, 0, "isHiddenBonus", "cloud")
     lv.add("hidden_bonus_level", first + 3, 2, "clouds_enter")
-    gap = 2 + min(world, 3)
+    # Wider gaps between the banks in later worlds; the last bank leaves room for the way out.
+    gap = 1 + min(world, 3)
     col = first + 1
     banks = []
-    while col + 8 < first + WIDTH - 10:
-        banks.append((col, col + 8, 9 - len(banks) % 2))
-        col += 9 + gap
+    while col + 7 < first + WIDTH - 6:
+        banks.append((col, col + 7, 9 - len(banks) % 2))
+        col += 8 + gap
     for left, right, top in banks:
         lv.earth(left, right, top, top + 1, AREA)
-        lv.coins(left + 2, top - 2, 6)
+        lv.coins(left + 1, top - 2, 6)
     lv.coins(banks[1][0] + 3, 2, 3)
     end = banks[-1][1] + 1
     lv.add("hidden_bonus_level", end, 0, "clouds_exit", width=first + WIDTH - end, height=HEIGHT)
