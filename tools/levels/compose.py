@@ -226,6 +226,8 @@ def castle(level, pieces, names):
     first = CORRIDOR + sum(p.width for p in hazards)
     lv = Level(first + 26 + (boss == 6), ["castle"])
     make_levels.castle_corridor(lv, first)
+    # A second mushroom block past the spikes: a small hero can grow and take the flower before the boss.
+    lv.block("bonus_blocks", CORRIDOR - make_levels.ARENA_WALL - 5, GROUND_ROW - 4, "mush")
     for piece in hazards:
         piece.place(lv, col, "4")
         col += piece.width
