@@ -9,7 +9,7 @@
 #include <optional>
 
 namespace {
-/// How far (metres) a box test must be from the edge of touching to be decided without the exact
+/// How far (metres) a polygon test must be from the edge of touching to be decided without the exact
 /// distance: well above the rounding of world coordinates in the widest map, well below a pixel.
 constexpr float DECISIVE = 1e-3f;
 
@@ -38,20 +38,55 @@ std::optional<b2AABB> squareBox(const b2Shape& shape, const b2Transform& frame) 
     return box;
 }
 
-/// Box2D's overlap test (distance between the shapes less their skins below a hair). Two square boxes
-/// clearly apart or clearly touching are decided from their rectangles, which is most pairs in a crowd.
-bool shapesOverlap(const b2Shape& a, int32 childA, const b2Transform& frameA, const b2Shape& b, int32 childB,
-                   const b2Transform& frameB) {
+/// The widest gap between two polygons along the edge normals of `a`; negative when they overlap by
+/// at least that much along each of them.
+float gapAlongNormals(const b2PolygonShape& a, const b2Transform& frameA, const b2PolygonShape& b,
+                      const b2Transform& frameB) {
+    const b2Transform toB = b2MulT(frameB, frameA);
+    float widest = -b2_maxFloat;
+    for (int32 i = 0; i < a.m_count; ++i) {
+        const b2Vec2 normal = b2Mul(toB.q, a.m_normals[i]);
+        const b2Vec2 edge = b2Mul(toB, a.m_vertices[i]);
+        float nearest = b2_maxFloat;
+        for (int32 j = 0; j < b.m_count; ++j)
+            nearest = std::min(nearest, b2Dot(normal, b.m_vertices[j] - edge));
+        widest = std::max(widest, nearest);
+    }
+    return widest;
+}
+
+/// How far apart the skins of two polygons are, when that is clear without the exact distance.
+std::optional<float> clearGap(const b2Shape& a, const b2Transform& frameA, const b2Shape& b,
+                              const b2Transform& frameB) {
+    if (a.GetType() != b2Shape::e_polygon || b.GetType() != b2Shape::e_polygon) return std::nullopt;
+    const float skins = a.m_radius + b.m_radius;
     const std::optional<b2AABB> boxA = squareBox(a, frameA);
     const std::optional<b2AABB> boxB = boxA ? squareBox(b, frameB) : std::nullopt;
     if (boxB) {
+        // Square boxes: the distance itself.
         const float gapX = std::max(
             {boxA->lowerBound.x - boxB->upperBound.x, boxB->lowerBound.x - boxA->upperBound.x, 0.0f});
         const float gapY = std::max(
             {boxA->lowerBound.y - boxB->upperBound.y, boxB->lowerBound.y - boxA->upperBound.y, 0.0f});
-        const float apart = std::sqrt(gapX * gapX + gapY * gapY) - a.m_radius - b.m_radius;
-        if (std::abs(apart) > DECISIVE) return apart < 0;
+        return std::sqrt(gapX * gapX + gapY * gapY) - skins;
     }
+    // Turned polygons: the distance is at least the widest gap along an edge normal, and the polygons
+    // overlap when there is none.
+    const auto& polygonA = static_cast<const b2PolygonShape&>(a);
+    const auto& polygonB = static_cast<const b2PolygonShape&>(b);
+    const float gap = std::max(gapAlongNormals(polygonA, frameA, polygonB, frameB),
+                               gapAlongNormals(polygonB, frameB, polygonA, frameA));
+    if (gap > skins + DECISIVE) return gap - skins;
+    if (gap < -DECISIVE) return -skins;
+    return std::nullopt;
+}
+
+/// Box2D's overlap test (distance between the shapes less their skins below a hair). Polygons clearly
+/// apart or clearly touching, which is most pairs in a crowd, are decided without the exact distance.
+bool shapesOverlap(const b2Shape& a, int32 childA, const b2Transform& frameA, const b2Shape& b, int32 childB,
+                   const b2Transform& frameB) {
+    const std::optional<float> apart = clearGap(a, frameA, b, frameB);
+    if (apart && std::abs(*apart) > DECISIVE) return *apart < 0;
     return b2TestOverlap(&a, childA, &b, childB, frameA, frameB);
 }
 } // namespace

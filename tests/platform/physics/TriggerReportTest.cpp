@@ -86,6 +86,7 @@ TEST(TriggerReports, MeetBetweenNonDynamicBoxesWhoseSkinsTouch) {
         {"corners within the skins", {1.012f, 1.012f}, 0, true},
         {"corners beyond the skins", {1.016f, 1.016f}, 0, false},
         {"turned and overlapping", {1.1f, 0}, 45, true},
+        {"turned, skins overlapping", {1.222f, 0}, 45, true},
         {"turned and apart", {1.25f, 0}, 45, false},
     };
     for (const Case& c : cases) {
