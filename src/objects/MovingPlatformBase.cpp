@@ -1,16 +1,13 @@
 #include "objects/MovingPlatformBase.hpp"
 
-#include "config/GameManager.hpp"
+#include "objects/ViewWidthsFromCamera.hpp"
 #include "player/PlayerController.hpp"
 
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
-#include "platform/render/Camera.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace {
 /// A waiting platform starts once the camera is this many view widths away along x.
@@ -31,15 +28,9 @@ void MovingPlatformBase::start() {
 
 void MovingPlatformBase::fixedUpdate() {
     stepUpdate();
-    if (started || distanceToCamera() > START_DISTANCE * GameManager::Instance().cameraWidth) return;
+    if (started || viewWidthsFromCamera(gameObject()) > START_DISTANCE) return;
     StartMovement();
     setStarted();
-}
-
-float MovingPlatformBase::distanceToCamera() const {
-    const Camera* camera = Camera::main();
-    if (!camera) return std::numeric_limits<float>::infinity();
-    return std::fabs(transform().position().x - camera->transform().position().x);
 }
 
 void MovingPlatformBase::onTriggerEnter(Collider2D& other) {

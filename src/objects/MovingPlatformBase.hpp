@@ -45,8 +45,6 @@ public:
 protected:
     Vec2 velocity() const;
     void setVelocity(Vec2 velocity);
-    /// Distance along x between the platform and the main camera.
-    float distanceToCamera() const;
 
 private:
     void handOverTakeOffSpeed();

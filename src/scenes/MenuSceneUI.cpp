@@ -1,10 +1,13 @@
 #include "scenes/MenuSceneUI.hpp"
 
 #include "config/StaticStrings.hpp"
+#include "scenes/MenuScene.hpp"
 #include "scenes/MenuWidgets.hpp"
+#include "scenes/OptionsScreen.hpp"
 #include "screens/CookiesGUIController.hpp"
 #include "screens/MenuEffect.hpp"
 #include "screens/OpenUrl.hpp"
+#include "screens/OptionsGUIController.hpp"
 #include "screens/StartGame.hpp"
 #include "screens/click.hpp"
 
@@ -55,6 +58,7 @@ struct IconEntry {
 const IconEntry TITLE_ICONS[] = {
     {"SoundButton", "ui_icon_sound_on", "MuteSounds"},
     {"RateButton", "ui_icon_rate", "RateButton"},
+    {"OptionsButton", "ui_icon_options", "ShowOptionsGUI"},
 };
 
 /// A twinkle's one cycle at speed 1: it grows in, flickers through its frames and fades; the menu
@@ -194,6 +198,10 @@ void MenuSceneUI::build(StartGame& menu) {
             menu.LevelSelectGUI = &levelSelection(menu, root);
             // Shown by the menu's start, so that it takes the keys over the title.
             menu.LevelSelectGUI->setActive(false);
+            OptionsGUIController& options = OptionsScreen::build(root, menu.MenuGUI);
+            // The level pages show the saves as they were built: a fresh menu shows them erased.
+            options.onProgressReset = [] { Engine::instance().scenes().loadScene(MenuScene::NAME); };
+            menu.OptionsGUI = &options.gameObject();
             menu.CookiesGUI = &cookiesNotice(root);
             menu.LoadingGUI = &loadingOverlay(root);
             menu.LoadingGUI->setActive(false);

@@ -108,6 +108,7 @@ void OptionsGUIController::ResetProgress() {
     else
         game.coins = 0;
     showToast(StaticStrings::resetProgressDoneText);
+    if (onProgressReset) onProgressReset();
 }
 
 void OptionsGUIController::CancelResetProgress() {

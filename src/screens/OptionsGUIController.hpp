@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.hpp"
 
+#include <functional>
 #include <string>
 
 class GameObject;
@@ -31,6 +32,8 @@ public:
     std::string toastPrefab = "toastPrefab";
     /// The screen shown again when the options close.
     GameObject* returnScreen = nullptr;
+    /// Called once the progress has been erased, for screens that show it.
+    std::function<void()> onProgressReset;
 
     void awake() override;
     /// Each time the screen is shown it reads the saved settings, and the question is closed.

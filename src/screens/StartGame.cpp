@@ -37,6 +37,7 @@ StartGame::StartGame() {
     callable("MuteSounds", [this] { MuteSounds(); });
     callable("ShowLevelSelectGUI", [this] { ShowLevelSelectGUI(); });
     callable("ShowMainMenuGUI", [this] { ShowMainMenuGUI(); });
+    callable("ShowOptionsGUI", [this] { ShowOptionsGUI(); });
     callable("RateButton", [this] { RateButton(); });
 }
 
@@ -120,6 +121,10 @@ void StartGame::ShowLevelSelectGUI() {
 
 void StartGame::ShowMainMenuGUI() {
     setShown(LevelSelectGUI, false);
+}
+
+void StartGame::ShowOptionsGUI() {
+    setShown(OptionsGUI, true);
 }
 
 void StartGame::RateButton() {

@@ -20,6 +20,7 @@ public:
     GameObject* LoadingGUI = nullptr;
     GameObject* MenuGUI = nullptr;
     GameObject* LevelSelectGUI = nullptr;
+    GameObject* OptionsGUI = nullptr;
     GameObject* ButtonsGUI = nullptr;
     GameObject* DialogGUI = nullptr;
     GameObject* CookiesGUI = nullptr;
@@ -38,6 +39,7 @@ public:
     void ShowLevelSelectGUI();
     void ShowMainMenuGUI();
     void RateButton();
+    void ShowOptionsGUI();
     void InitWorldsGUI();
 
     /// Number of world pages: `LevelsCount` / 20 rounded up.

@@ -140,3 +140,27 @@ TEST_F(LevelSelect, NextAndPreviousSlideTheContainerByOnePageAndASecondPressWait
     }
     EXPECT_FLOAT_EQ(containerOffset(), 0) << "back on the first page";
 }
+
+TEST_F(LevelSelect, TheTitlesOptionsEraseTheProgressAndTheMenuShowsItErased) {
+    prefs().setInt("STARS1", 3);
+    prefs().setInt("MAX_UNLOCKED_LVL", 2);
+    prefs().setInt("UNLOCKED_LEVELS2", 1);
+    openMenu(false);
+    ASSERT_TRUE(shown(levelButton(1).stars));
+    ASSERT_FALSE(levelButton(2).locked);
+
+    press(GameObject::find("OptionsButton"));
+    engine.runFrames(1);
+    ASSERT_TRUE(shown(menu->OptionsGUI)) << "the gear opens the options over the title";
+    press(GameObject::find("ResetButton"));
+    engine.runFrames(1);
+    press(GameObject::find("YesButton"));
+    engine.runFrames(3);
+
+    menu = GameObject::find(LevelButton::MENU_CONTROLLER)->getComponent<StartGame>();
+    EXPECT_FALSE(shown(levelButton(1).stars)) << "a fresh menu shows no stars";
+    EXPECT_EQ(levelButton(2).locked, !StaticStrings::UnlockAllLevels)
+        << "the fresh menu takes the configuration";
+    EXPECT_EQ(prefs().getInt("STARS1", 0), 0);
+    EXPECT_EQ(prefs().getInt("UNLOCKED_LEVELS2", 0), 0);
+}

@@ -5,6 +5,7 @@
 #include "platform/tmx/MapRenderer.hpp"
 #include "platform/tmx/TmxMap.hpp"
 
+#include <functional>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -34,35 +35,36 @@ int usageError(const std::string& message) {
     return EXIT_USAGE;
 }
 
-int info(const std::vector<std::string>& files) {
+/// Reads every file in turn and hands each readable map to `visit`, which says whether it passed; a
+/// map that cannot be read is reported and the others are still read. 1 when any failed.
+int eachMap(const std::vector<std::string>& files, const std::function<bool(const TmxMap&)>& visit) {
     int status = 0;
     for (const std::string& file : files) {
         TmxLoadResult result = TmxMap::loadFile(file);
         if (!result) {
             std::cerr << "hopland-map: " << result.error << "\n";
             status = 1;
-            continue;
+        } else if (!visit(*result.map)) {
+            status = 1;
         }
-        std::cout << summarizeMap(*result.map);
     }
     return status;
 }
 
+int info(const std::vector<std::string>& files) {
+    return eachMap(files, [](const TmxMap& map) {
+        std::cout << summarizeMap(map);
+        return true;
+    });
+}
+
 int check(const std::vector<std::string>& files) {
-    int status = 0;
-    for (const std::string& file : files) {
-        TmxLoadResult result = TmxMap::loadFile(file);
-        if (!result) {
-            std::cerr << "hopland-map: " << result.error << "\n";
-            status = 1;
-            continue;
-        }
-        for (const std::string& problem : MapRules::check(*result.map)) {
+    return eachMap(files, [](const TmxMap& map) {
+        const std::vector<std::string> problems = MapRules::check(map);
+        for (const std::string& problem : problems)
             std::cout << problem << "\n";
-            status = 1;
-        }
-    }
-    return status;
+        return problems.empty();
+    });
 }
 
 int render(const std::string& file, const std::string& output) {

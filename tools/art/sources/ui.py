@@ -227,6 +227,17 @@ def _store(p):
     p.shape(ellipse(64, 66, 5), WHITE, depth=1)
 
 
+def _options(p):
+    """A gear of eight teeth with a hole in its middle."""
+    cx, cy, teeth = 48, 46, 8
+    points = []
+    for i in range(teeth * 4):
+        angle = 2 * math.pi * (i - 0.5) / (teeth * 4)
+        radius = 28 if i % 4 in (1, 2) else 20
+        points.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
+    p.shape(poly(points).where(lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 > 8 ** 2), WHITE, depth=2)
+
+
 def _close(p):
     p.shape(capsule(32, 30, 64, 62, 6), WHITE, depth=2)
     p.shape(capsule(64, 30, 32, 62, 6), WHITE, depth=2)
@@ -240,7 +251,7 @@ def _arrow(d):
 
 
 ICONS = {"restart": _restart, "next": _next, "play": _play, "menu": _menu, "sound_on": _sound(True),
-         "sound_off": _sound(False), "rate": _rate, "store": _store, "close": _close,
+         "sound_off": _sound(False), "rate": _rate, "store": _store, "options": _options, "close": _close,
          "prev_world": _arrow(-1), "next_world": _arrow(1)}
 
 
