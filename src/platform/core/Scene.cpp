@@ -130,7 +130,7 @@ bool Scene::flushDestroyed() {
         for (Component* c : components) {
             GameObject& owner = c->gameObject();
             if (owner.isDestroyed()) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (auto* b = c->asBehaviour()) {
                 if (b->m_live) b->onDisable();
                 b->m_live = false;
                 b->onDestroy();
@@ -167,7 +167,7 @@ void Scene::removeObjects(const std::vector<GameObject*>& doomed) {
     std::vector<Behaviour*> behaviours;
     for (GameObject* o : doomed)
         for (auto& c : o->m_components)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+            if (auto* b = c->asBehaviour()) behaviours.push_back(b);
     for (Behaviour* b : behaviours) {
         if (b->m_live) b->onDisable();
         b->m_live = false;
