@@ -1,0 +1,72 @@
+#include "ads/AdsControl.hpp"
+
+#include "AdsWorld.hpp"
+
+namespace {
+
+class AdsControlTest : public AdsWorld {
+protected:
+    AdsControl& create() {
+        settings.ShowInterstitialAfter = 3;
+        AdsControl& control = GameObject::create("AdsControl").addComponent<AdsControl>(settings);
+        run();
+        return control;
+    }
+    /// Asks once and closes what shows, leaving time for the next unit to load; true when one showed.
+    bool request(AdsControl& control) {
+        control.showAds();
+        const bool shown = ads().shown() != nullptr;
+        ads().endShown();
+        run(2);
+        return shown;
+    }
+};
+
+TEST_F(AdsControlTest, ShowsAnInterstitialOnEveryThirdRequestAndLoadsANewOneAfterEachClose) {
+    AdsControl& control = create();
+    std::vector<int> shownAt;
+    for (int n = 1; n <= 9; ++n)
+        if (request(control)) shownAt.push_back(n);
+    EXPECT_EQ(shownAt, (std::vector<int>{3, 6, 9}));
+    EXPECT_EQ(ads().showCount(AdKind::Interstitial), 3);
+    EXPECT_EQ(ads().loadCount(AdKind::Interstitial), 4);
+    EXPECT_EQ(control.currentInterstitial()->unitId(), settings.InterID_Android);
+}
+
+TEST_F(AdsControlTest, RequestsWhileNothingIsLoadedAreNotCounted) {
+    ads().holdLoads(true);
+    AdsControl& control = create();
+    for (int n = 0; n < 5; ++n)
+        EXPECT_FALSE(request(control));
+    EXPECT_EQ(control.ShowNumber, 0);
+    ads().answerLoads();
+    run();
+    EXPECT_FALSE(request(control));
+    EXPECT_FALSE(request(control));
+    EXPECT_TRUE(request(control));
+}
+
+TEST_F(AdsControlTest, AFailedInterstitialIsNotRetriedAndShowsNothing) {
+    ads().scriptLoads(AdKind::Interstitial, false);
+    AdsControl& control = create();
+    for (int n = 0; n < 6; ++n)
+        EXPECT_FALSE(request(control));
+    EXPECT_EQ(ads().loadCount(AdKind::Interstitial), 1);
+}
+
+TEST_F(AdsControlTest, OneControlLivesAcrossCopiesAndItsBannerShowsAtTheBottomOnceLoaded) {
+    AdsControl& control = create();
+    GameObject::create("AdsControl").addComponent<AdsControl>(settings);
+    run();
+    EXPECT_EQ(AdsControl::Instance(), &control);
+    EXPECT_EQ(ads().loadCount(AdKind::Banner), 1);
+    ASSERT_TRUE(control.banner());
+    EXPECT_TRUE(control.banner()->isVisible());
+    EXPECT_EQ(control.banner()->position(), BannerPosition::Bottom);
+    control.HideBanner();
+    EXPECT_FALSE(control.banner()->isVisible());
+    control.ShowBanner();
+    EXPECT_TRUE(control.banner()->isVisible());
+}
+
+} // namespace
