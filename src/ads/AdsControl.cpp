@@ -4,6 +4,9 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Time.hpp"
+
+#include <utility>
 
 AdsControl* AdsControl::_instance = nullptr;
 
@@ -43,11 +46,23 @@ void AdsControl::prepareInterstitial() {
         return;
     }
     interstitial = ads->createInterstitial(InterID_Android);
-    interstitial->closed.subscribe([this] {
-        m_closed = std::move(interstitial);
-        prepareInterstitial();
-    });
+    interstitial->opened.subscribe([this] { m_onScreen = true; });
+    interstitial->closed.subscribe([this] { interstitialClosed(); });
     interstitial->load({});
+}
+
+void AdsControl::interstitialClosed() {
+    m_onScreen = false;
+    if (std::exchange(m_heldGame, false)) Time::setTimeScale(m_resumeTimeScale);
+    m_closed = std::move(interstitial);
+    prepareInterstitial();
+}
+
+void AdsControl::lateUpdate() {
+    if (!m_onScreen || Time::timeScale() == 0) return;
+    m_resumeTimeScale = Time::timeScale();
+    m_heldGame = true;
+    Time::setTimeScale(0);
 }
 
 void AdsControl::requestBanner() {

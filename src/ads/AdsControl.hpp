@@ -35,10 +35,13 @@ public:
 protected:
     void awake() override;
     void update() override;
+    /// Holds the game still under a full-screen advertisement, also when a level starts beneath one.
+    void lateUpdate() override;
     void onDestroy() override;
 
 private:
     void prepareInterstitial();
+    void interstitialClosed();
     void requestBanner();
 
     static AdsControl* _instance;
@@ -46,4 +49,7 @@ private:
     std::unique_ptr<BannerAd> bannerView;
     /// A closed unit, dropped in the next update rather than inside its own event.
     std::unique_ptr<InterstitialAd> m_closed;
+    bool m_onScreen = false;
+    bool m_heldGame = false;
+    float m_resumeTimeScale = 1;
 };

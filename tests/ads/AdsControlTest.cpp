@@ -1,6 +1,7 @@
 #include "ads/AdsControl.hpp"
 
 #include "AdsWorld.hpp"
+#include "platform/core/Time.hpp"
 
 namespace {
 
@@ -67,6 +68,32 @@ TEST_F(AdsControlTest, OneControlLivesAcrossCopiesAndItsBannerShowsAtTheBottomOn
     EXPECT_FALSE(control.banner()->isVisible());
     control.ShowBanner();
     EXPECT_TRUE(control.banner()->isVisible());
+}
+
+TEST_F(AdsControlTest, TheGameWaitsUnderAnInterstitialAndGoesOnWhereItWasWhenItCloses) {
+    settings.ShowInterstitialAfter = 1;
+    AdsControl& control = GameObject::create("AdsControl").addComponent<AdsControl>(settings);
+    run();
+    // Shown while a screen froze the game: closing leaves it frozen.
+    Time::setTimeScale(0);
+    control.showAds();
+    run();
+    ads().endShown();
+    run(2);
+    EXPECT_EQ(Time::timeScale(), 0);
+
+    // Shown as a level starts beneath it: the level waits until it closes.
+    control.showAds();
+    run();
+    Time::setTimeScale(1);
+    run();
+    const double gameTime = Time::time();
+    run(30);
+    EXPECT_EQ(Time::time(), gameTime);
+    ads().endShown();
+    run(2);
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_GT(Time::time(), gameTime);
 }
 
 } // namespace
