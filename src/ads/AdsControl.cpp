@@ -1,5 +1,6 @@
 #include "ads/AdsControl.hpp"
 
+#include "config/GameManager.hpp"
 #include "platform/ads/Advertising.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
@@ -33,6 +34,15 @@ void AdsControl::awake() {
 
 void AdsControl::update() {
     m_closed.reset();
+    followPlay();
+}
+
+void AdsControl::followPlay() {
+    // The strip would cover the on-screen controls: it shows outside levels only.
+    const bool shown = m_bannerWanted && !GameManager::Instance().playerController;
+    if (!bannerView || shown == m_bannerShown) return;
+    m_bannerShown = shown;
+    shown ? bannerView->show() : bannerView->hide();
 }
 
 void AdsControl::onDestroy() {
@@ -82,9 +92,11 @@ void AdsControl::showAds() {
 }
 
 void AdsControl::ShowBanner() {
-    if (bannerView) bannerView->show();
+    m_bannerWanted = true;
+    followPlay();
 }
 
 void AdsControl::HideBanner() {
-    if (bannerView) bannerView->hide();
+    m_bannerWanted = false;
+    followPlay();
 }

@@ -20,6 +20,7 @@ public:
     static AdsControl* Instance() { return _instance; }
 
     void showAds();
+    /// The banner shows at the bottom while wanted and no level is being played.
     void ShowBanner();
     void HideBanner();
 
@@ -43,12 +44,15 @@ private:
     void prepareInterstitial();
     void interstitialClosed();
     void requestBanner();
+    void followPlay();
 
     static AdsControl* _instance;
     std::unique_ptr<InterstitialAd> interstitial;
     std::unique_ptr<BannerAd> bannerView;
     /// A closed unit, dropped in the next update rather than inside its own event.
     std::unique_ptr<InterstitialAd> m_closed;
+    bool m_bannerWanted = true;
+    bool m_bannerShown = true;
     bool m_onScreen = false;
     bool m_heldGame = false;
     float m_resumeTimeScale = 1;

@@ -70,6 +70,16 @@ TEST_F(AdsControlTest, OneControlLivesAcrossCopiesAndItsBannerShowsAtTheBottomOn
     EXPECT_TRUE(control.banner()->isVisible());
 }
 
+TEST_F(AdsControlTest, TheBannerStaysOffTheScreenWhileALevelIsPlayed) {
+    AdsControl& control = create();
+    GameManager::Instance().playerController = reinterpret_cast<PlayerController*>(&control);
+    run();
+    EXPECT_FALSE(control.banner()->isVisible());
+    GameManager::Instance().playerController = nullptr;
+    run();
+    EXPECT_TRUE(control.banner()->isVisible());
+}
+
 TEST_F(AdsControlTest, TheGameWaitsUnderAnInterstitialAndGoesOnWhereItWasWhenItCloses) {
     settings.ShowInterstitialAfter = 1;
     AdsControl& control = GameObject::create("AdsControl").addComponent<AdsControl>(settings);
