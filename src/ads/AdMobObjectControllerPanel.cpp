@@ -13,8 +13,10 @@ constexpr int PANEL_SORT_ORDER = 9000;
 constexpr Color BACKDROP{0, 0, 0, 0.7f};
 constexpr Color INK{0.16f, 0.2f, 0.4f, 1};
 constexpr Color FAINT_INK{0.16f, 0.2f, 0.4f, 0.55f};
-constexpr Vec2 CARD_SIZE{920, 600};
-constexpr Vec2 PICTURE_SIZE{860, 440};
+constexpr Vec2 CARD_SIZE{880, 540};
+/// Lifted so that a banner along the bottom leaves the card whole.
+constexpr Vec2 CARD_POSITION{0, 24};
+constexpr Vec2 PICTURE_SIZE{820, 380};
 constexpr Vec2 INSTALL_SIZE{260, 76};
 constexpr float PANEL_BORDER = 24;
 constexpr float BUTTON_BORDER = 16;
@@ -54,15 +56,15 @@ void AdMobObjectController::buildPanel() {
     backdrop.gameObject().addComponent<UIImage>().setColor(BACKDROP);
     loadingPanel = &backdrop.gameObject();
 
-    RectTransform& card = placed("HouseAd", *loadingPanel, {0.5f, 0.5f}, {}, CARD_SIZE);
+    RectTransform& card = placed("HouseAd", *loadingPanel, {0.5f, 0.5f}, CARD_POSITION, CARD_SIZE);
     card.gameObject()
         .addComponent<UIImage>(SpriteAtlas::find("ui_panel"))
         .setSliced({PANEL_BORDER, PANEL_BORDER, PANEL_BORDER, PANEL_BORDER});
     admobAdsObject = &card.gameObject();
     label(placed("Caption", *admobAdsObject, {0.5f, 1}, {0, -18}, {400, 28}), "Advertisement", 20, FAINT_INK);
-    placed("Picture", *admobAdsObject, {0.5f, 1}, {0, -52}, PICTURE_SIZE);
+    placed("Picture", *admobAdsObject, {0.5f, 1}, {0, -50}, PICTURE_SIZE);
 
-    RectTransform& install = placed("InstallButton", *admobAdsObject, {0.5f, 0}, {0, 28}, INSTALL_SIZE);
+    RectTransform& install = placed("InstallButton", *admobAdsObject, {0.5f, 0}, {0, 24}, INSTALL_SIZE);
     install.gameObject()
         .addComponent<UIImage>(SpriteAtlas::find("ui_button"))
         .setSliced({BUTTON_BORDER, BUTTON_BORDER, BUTTON_BORDER, BUTTON_BORDER});
