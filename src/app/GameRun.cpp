@@ -131,11 +131,15 @@ void GameRun::startFirstScene() {
     defineAllTemplates();
     SceneManager& scenes = m_engine->scenes();
     Scenes::registerAll(scenes);
+    const bool playLevel = m_line.level.has_value() || !m_line.mapFile.empty();
     scenes.setOnSceneUnloaded([] { GameManager::Instance().clearSceneReferences(); });
-    GameManager::Instance().CurrentLevel = m_line.level.value_or(1);
+    GameManager& game = GameManager::Instance();
+    game.CurrentLevel = m_line.level.value_or(1);
+    // A run that skips the menu skips its title too: leaving the level opens the level selection.
+    if (playLevel) game.firstStart = false;
     if (!m_line.mapFile.empty()) MapLoader::overrideMapFile(m_line.mapFile);
-    m_result = &LevelResult::create();
-    scenes.loadScene(Scenes::first());
+    m_result = &LevelResult::create(!playLevel);
+    scenes.loadScene(Scenes::first(playLevel));
     // The first scene is built at the end of a frame; run one empty frame so that play starts at frame 0.
     m_engine->runFrame(0);
 }

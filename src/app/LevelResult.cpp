@@ -20,12 +20,15 @@ constexpr Vec2 MESSAGE_TEXT{880, 240};
 constexpr float MESSAGE_FONT_SIZE = 30;
 /// Long enough to read the message before the run ends.
 constexpr float MESSAGE_SECONDS = 5;
+const char* const MENU_SCENE = "MenuScene";
 } // namespace
 
-LevelResult& LevelResult::create() {
+LevelResult& LevelResult::create(bool backToMenu) {
     GameObject& object = GameObject::create("LevelResult");
     dontDestroyOnLoad(&object);
-    return object.addComponent<LevelResult>();
+    auto& result = object.addComponent<LevelResult>();
+    result.m_backToMenu = backToMenu;
+    return result;
 }
 
 void LevelResult::lateUpdate() {
@@ -37,10 +40,12 @@ void LevelResult::lateUpdate() {
 void LevelResult::observeLoader() {
     const GameObject* map = GameObject::find("Map");
     const MapLoader* loader = map ? map->getComponent<MapLoader>() : nullptr;
-    if (!loader || loader->loadError().empty() || !m_loadError.empty()) return;
+    const unsigned long long attempt = Engine::instance().scenes().loadCount();
+    if (!loader || loader->loadError().empty() || attempt == m_errorAttempt) return;
+    m_errorAttempt = attempt;
     m_loadError = loader->loadError();
     showLoadError();
-    startRoutine(quitAfterTheMessage());
+    startRoutine(leaveAfterTheMessage());
 }
 
 void LevelResult::showLoadError() {
@@ -59,9 +64,14 @@ void LevelResult::showLoadError() {
                  m_loadError);
 }
 
-Routine LevelResult::quitAfterTheMessage() {
+Routine LevelResult::leaveAfterTheMessage() {
     co_await WaitRealSeconds{MESSAGE_SECONDS};
-    Engine::instance().requestQuit();
+    if (m_backToMenu) {
+        GameManager::Instance().Reset();
+        Engine::instance().scenes().loadScene(MENU_SCENE);
+    } else {
+        Engine::instance().requestQuit();
+    }
 }
 
 void LevelResult::observeHero() {

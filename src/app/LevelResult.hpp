@@ -9,15 +9,16 @@
 /// Lives among the persistent objects, so it sees every attempt of the run.
 class LevelResult : public Behaviour {
 public:
-    /// Creates the watcher as a persistent object.
-    static LevelResult& create();
+    /// Creates the watcher as a persistent object. With `backToMenu` a level that cannot be built goes
+    /// back to the menu after its message instead of ending the run.
+    static LevelResult& create(bool backToMenu);
 
     void lateUpdate() override;
 
     /// True once a hero has been seen.
     bool played() const { return m_played; }
-    /// Why the level could not be built ("" while all is well). Until the menu exists there is nowhere to
-    /// go back to, so a level that cannot be built is named on screen and the run ends a few seconds later.
+    /// Why a level of this run could not be built ("" while all is well). Such a level is named on screen;
+    /// a few seconds later the run goes back to the menu or, when it started in the level, ends.
     const std::string& loadError() const { return m_loadError; }
     /// The line, without a newline; `frames` is the number of frames the run played.
     std::string line(unsigned long long frames) const;
@@ -27,11 +28,13 @@ private:
     void observeScreens();
     void observeLoader();
     void showLoadError();
-    Routine quitAfterTheMessage();
+    Routine leaveAfterTheMessage();
 
     bool m_played = false;
     std::string m_outcome = "quit";
     std::string m_loadError;
+    bool m_backToMenu = false;
+    unsigned long long m_errorAttempt = 0; ///< the scene load whose level could not be built
     int m_level = 0;
     int m_score = 0;
     int m_coins = 0;

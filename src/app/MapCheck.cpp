@@ -29,7 +29,7 @@ std::string MapCheck::check(const std::filesystem::path& map, std::string& descr
     Scenes::registerAll(engine.scenes());
     GameManager::restoreDefaults();
     MapLoader::overrideMapFile(map.string());
-    engine.scenes().loadScene(Scenes::first());
+    engine.scenes().loadScene(Scenes::first(true));
     engine.runFrames(FRAMES_TO_PLACE);
     MapLoader::overrideMapFile("");
 

@@ -131,6 +131,8 @@ void buildLevelFinish(GameMenusController& menus, GameObject& guis, GameObject& 
         &levelFinishButton("MenuButton", finish.screen, "ui_icon_menu", 0, controller, "GoToMenu");
     menus.levelCompleteNextLevelButton = &levelFinishButton("NextLevelButton", finish.screen, "ui_icon_next",
                                                             124, controller, "LoadNextLevel");
+    // Over the finished level's buttons; hidden until the level-complete screen offers it.
+    menus.RateGUI = Templates::instantiate("rateGUIPrefab", {0, 0, 0}, &finish.screen);
 }
 
 GameObject& buildLoading(GameMenusController& menus, GameObject& guis) {

@@ -9,6 +9,6 @@ class Scenes {
 public:
     /// Registers every scene of the game.
     static void registerAll(SceneManager& scenes);
-    /// The scene a run starts in.
-    static std::string first();
+    /// The scene a run starts in: the menu, or the game scene when a level is to be played at once.
+    static std::string first(bool playLevel);
 };

@@ -82,7 +82,7 @@ public:
     void RestartLevel();
     /// A next level without a map is not loaded: the log says so and the game goes to the menu.
     void LoadNextLevel();
-    /// Until the game has a menu scene, the menu is the first level.
+    /// Loads the menu scene; a game without one (tests) plays the first level instead.
     void GoToMenu();
 
 private:

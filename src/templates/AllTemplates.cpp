@@ -3,6 +3,7 @@
 #include "templates/EnemyTemplates.hpp"
 #include "templates/GameLayers.hpp"
 #include "templates/LevelTemplates.hpp"
+#include "templates/MenuTemplates.hpp"
 #include "templates/ObjectTemplates.hpp"
 #include "templates/PlayerTemplates.hpp"
 #include "templates/ScreenTemplates.hpp"
@@ -14,4 +15,5 @@ void defineAllTemplates() {
     defineEnemyTemplates();
     defineObjectTemplates();
     defineScreenTemplates();
+    defineMenuTemplates();
 }

@@ -35,6 +35,13 @@ std::string at(int frame, const std::string& event) {
     return std::to_string(frame) + " " + event + "\n";
 }
 
+/// Back in the menu of a fresh store, from `frame` on: OK on the cookies notice, then level 2's
+/// button, the second of the first world's page, which the level selection shows.
+std::string closeCookiesThenLevel2(int frame) {
+    return at(frame, "press 758 518 0") + at(frame + 2, "release 758 518 0") +
+           at(frame + 10, "press 479 158 0") + at(frame + 12, "release 479 158 0");
+}
+
 } // namespace
 
 TEST(GamePlay, ALevelRunEndsWithTheResultLine) {
@@ -198,30 +205,35 @@ TEST(GamePlay, RunningThroughTheCoinsToTheFlagFinishesTheLevelAndSavesTheResult)
               "COINS=5\nMAX_UNLOCKED_LVL=6\nPLAYER_STATE=1;5\nPOINTS5=750\nSTARS5=1\nUNLOCKED_LEVELS6=1\n");
 }
 
-TEST(GamePlay, TheLevelCompleteButtonsRestartGoOnOrPlayTheFirstLevelAsTheMenu) {
+TEST(GamePlay, TheLevelCompleteButtonsRestartGoOnOrLeaveForTheLevelSelection) {
     const std::string map = (testsupport::fixturesDir() / "maps" / "app_finish.tmx").string();
-    // The buttons under the level-complete screen, pressed once the count-up has ended.
-    const std::pair<int, const char*> buttons[] = {{484, "5"}, {608, "1"}, {732, "6"}};
-    for (auto [x, level] : buttons) {
-        SCOPED_TRACE(x);
+    struct Case {
+        int x; ///< of the button under the level-complete screen, pressed once the count-up has ended
+        std::string then;
+        const char* level;
+    };
+    const Case cases[] = {{484, "", "5"}, {732, "", "6"}, {608, closeCookiesThenLevel2(1020), "2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
         GameRunner run;
-        const std::string click = " " + std::to_string(x) + " 548 0";
-        auto fields = resultLine(
-            run.play({"--level", "5", "--map", map, "--frames", "1100"},
-                     at(AFTER_BANNER, "down right") + at(1000, "press" + click) + at(1002, "release" + click))
-                .out);
-        EXPECT_EQ(fields["level"], level);
+        const std::string click = " " + std::to_string(c.x) + " 548 0";
+        auto fields = resultLine(run.play({"--level", "5", "--map", map, "--frames", "1100"},
+                                          at(AFTER_BANNER, "down right") + at(1000, "press" + click) +
+                                              at(1002, "release" + click) + c.then)
+                                     .out);
+        EXPECT_EQ(fields["level"], c.level);
         EXPECT_EQ(fields["outcome"], "quit");
         EXPECT_EQ(fields["x"], "3.00") << "a fresh hero at the map's start";
     }
 }
 
-TEST(GamePlay, TheNextLevelAfterTheLastMapSaysItHasNoMapAndPlaysTheFirstLevel) {
+TEST(GamePlay, TheNextLevelAfterTheLastMapSaysItHasNoMapAndGoesToTheMenu) {
     GameRunner run;
-    auto result = run.play({"--level", "3", "--bot", "--frames", "1300"},
-                           at(1250, "press 732 548 0") + at(1252, "release 732 548 0"));
+    auto result =
+        run.play({"--level", "3", "--bot", "--frames", "1320"},
+                 at(1250, "press 732 548 0") + at(1252, "release 732 548 0") + closeCookiesThenLevel2(1270));
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.err.find("level 4 has no map yet; going to the menu instead"), std::string::npos)
         << result.err;
-    EXPECT_EQ(resultLine(result.out)["level"], "1");
+    EXPECT_EQ(resultLine(result.out)["level"], "2") << "level 2's button of the level selection";
 }

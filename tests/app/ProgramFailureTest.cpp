@@ -13,8 +13,9 @@ struct FailingRun {
 
     /// A short headless run of level 1 with `args` added last.
     testsupport::ProcessResult run(const std::vector<std::string>& args) {
-        std::vector<std::string> all = {
-            "--headless", "--frames", "5", "--seed", "1", "--prefs", (dir / "prefs.db").string()};
+        std::vector<std::string> all = {"--headless", "--level", "1",
+                                        "--frames",   "5",       "--seed",
+                                        "1",          "--prefs", (dir / "prefs.db").string()};
         all.insert(all.end(), args.begin(), args.end());
         return runProgram("hopland", all);
     }

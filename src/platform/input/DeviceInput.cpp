@@ -14,6 +14,8 @@ constexpr float STICK_RELEASE = 0.33f;
 constexpr int STICK_LEFT = 64;
 constexpr int STICK_RIGHT = 65;
 constexpr int STICK_DOWN = 66;
+/// Control number under which the east button holds `Key::Back` beside its game key.
+constexpr int EAST_AS_BACK = 67;
 constexpr std::int64_t FREE_SLOT = std::numeric_limits<std::int64_t>::min();
 
 std::optional<Key> keyOfButton(PadButton button) {
@@ -112,9 +114,11 @@ int DeviceInput::pointerNumber(std::int64_t finger, bool pressing) {
 }
 
 void DeviceInput::padButton(const DeviceEvent& event, Input& input) {
+    const bool down = event.type == DeviceEvent::Type::PadButtonDown;
     if (auto k = keyOfButton(event.button))
-        m_keys.set(*k, KeySources::padSource(event.pad, static_cast<int>(event.button)),
-                   event.type == DeviceEvent::Type::PadButtonDown, input);
+        m_keys.set(*k, KeySources::padSource(event.pad, static_cast<int>(event.button)), down, input);
+    if (event.button == PadButton::East)
+        m_keys.set(Key::Back, KeySources::padSource(event.pad, EAST_AS_BACK), down, input);
 }
 
 void DeviceInput::stick(const DeviceEvent& event, Input& input) {

@@ -51,6 +51,10 @@ void UIButton::onPointerExit(const PointerData& pointer) {
 }
 
 void UIButton::onPointerClick(const PointerData&) {
+    click();
+}
+
+void UIButton::click() {
     if (!m_interactable) return;
     // A copy: an action may add handlers or remove the button.
     const auto actions = m_actions;

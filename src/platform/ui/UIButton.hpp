@@ -31,6 +31,10 @@ public:
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
+    /// Runs the click actions, as a finger lifted over the button would; nothing while not interactable.
+    /// Keyboard and game-controller presses come this way (see `UIFocusNavigator`).
+    void click();
+
     /// True while a finger holds the button and is over it.
     bool isPressed() const;
     /// The look shown now: `disabledColor`, `pressedColor` or `normalColor`.

@@ -119,7 +119,7 @@ TEST(DeviceInput, PadButtonsDriveTheGamesKeys) {
         {PadButton::DPadLeft, Key::Left}, {PadButton::DPadRight, Key::Right},
         {PadButton::DPadDown, Key::Down}, {PadButton::South, Key::Space},
         {PadButton::West, Key::Z},        {PadButton::East, Key::Z},
-        {PadButton::Start, Key::Escape},
+        {PadButton::East, Key::Back},     {PadButton::Start, Key::Escape},
     };
     for (auto [button, key] : mapping) {
         Rig r;
@@ -130,6 +130,12 @@ TEST(DeviceInput, PadButtonsDriveTheGamesKeys) {
     r.frame({padButton(T::PadButtonDown, PadButton::West), padButton(T::PadButtonDown, PadButton::East)});
     r.frame({padButton(T::PadButtonUp, PadButton::West)});
     EXPECT_TRUE(r.input().held(Key::Z));
+    EXPECT_TRUE(r.input().held(Key::Back));
+    r.frame({padButton(T::PadButtonUp, PadButton::East)});
+    EXPECT_FALSE(r.input().held(Key::Back));
+    Rig west;
+    west.frame({padButton(T::PadButtonDown, PadButton::West)});
+    EXPECT_FALSE(west.input().held(Key::Back)) << "only the east button goes back";
 }
 
 TEST(DeviceInput, StickPushesPastHalfWayAndLetsGoBelowAThird) {

@@ -1,0 +1,45 @@
+#include "scenes/MenuScene.hpp"
+
+#include "audio/GameAudio.hpp"
+#include "scenes/MenuSceneUI.hpp"
+#include "screens/DialogGUIController.hpp"
+#include "screens/StartGame.hpp"
+
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/core/Templates.hpp"
+
+namespace {
+/// The holder that outlives the menu; its child will carry the house-advertisement controller.
+GameObject& dialogHolder() {
+    return Templates::instantiate(
+        [](GameObject& root) {
+            auto& holder = root.addComponent<DialogGUIController>();
+            holder.Other = &GameObject::create("HouseAdsController", &root);
+        },
+        "DialogGUI", {0, 0, 0});
+}
+
+/// The menu's controller object: the menu music first (a level button stops the first sound source
+/// it finds here), then the button click and the menu behaviour.
+StartGame& menuController() {
+    GameObject& controller = GameObject::create("MenuController");
+    auto& music = controller.addComponent<AudioSource>();
+    music.setClip(GameAudio::loadClip("MenuMusic"));
+    music.setLoop(true);
+    music.play();
+    GameAudio::addSoundsManager(controller);
+    return controller.addComponent<StartGame>();
+}
+} // namespace
+
+void MenuScene::registerWith(SceneManager& scenes) {
+    scenes.registerScene(NAME, build);
+}
+
+void MenuScene::build(Scene&) {
+    StartGame& menu = menuController();
+    MenuSceneUI::build(menu);
+    menu.DialogGUI = &dialogHolder();
+}
