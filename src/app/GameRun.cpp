@@ -5,6 +5,7 @@
 
 #include "ads/AdsSettings.hpp"
 #include "config/GameManager.hpp"
+#include "config/GameOptions.hpp"
 #include "level/MapLoader.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/AllTemplates.hpp"
@@ -139,6 +140,7 @@ void GameRun::startFirstScene() {
     if (playLevel) game.firstStart = false;
     if (!m_line.mapFile.empty()) MapLoader::overrideMapFile(m_line.mapFile);
     m_result = &LevelResult::create(!playLevel);
+    GameOptions().applySaved();
     scenes.loadScene(Scenes::first(playLevel));
     // The first scene is built at the end of a frame; run one empty frame so that play starts at frame 0.
     m_engine->runFrame(0);

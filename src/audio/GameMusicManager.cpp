@@ -1,5 +1,6 @@
 #include "audio/GameMusicManager.hpp"
 
+#include "audio/SoundVolumes.hpp"
 #include "config/GameManager.hpp"
 #include "player/PlayerController.hpp"
 
@@ -21,6 +22,8 @@ void GameMusicManager::awake() {
 
 void GameMusicManager::start() {
     if (!audioSource) return;
+    m_sceneVolume = audioSource->volume();
+    audioSource->setVolume(m_sceneVolume * SoundVolumes::music());
     savedVolume = audioSource->volume();
     mainClip = GameManager::Instance().CurrentLevel % 10 == 0 ? CastleMusic : MainMusic;
 }
@@ -95,6 +98,12 @@ void GameMusicManager::MuteMusic(bool mute) {
     audioSource->setVolume(0);
 }
 
+void GameMusicManager::SetMusicVolume(float volume) {
+    savedVolume = m_sceneVolume * volume;
+    // While muted by a screen the new volume waits for the unmute.
+    if (audioSource && audioSource->volume() > 0) audioSource->setVolume(savedVolume);
+}
+
 void GameMusicManager::playPlaceTrack(const Clip& clip) {
     savedClip = clip;
     if (!starMusicPlaying()) switchTo(clip);
@@ -112,7 +121,8 @@ bool GameMusicManager::starMusicPlaying() const {
 
 void GameMusicManager::PlayClip(const Clip& clip) {
     if (!clip || !Engine::exists()) return;
-    if (Audio* audio = Engine::instance().services().audio.get()) audio->playOneShot(clip);
+    if (Audio* audio = Engine::instance().services().audio.get())
+        audio->playOneShot(clip, SoundVolumes::effects());
 }
 
 void GameMusicManager::PlayCoinSound() {

@@ -72,6 +72,9 @@ public:
     void PlayAudioClip(Clip clip);
     Clip GetAudioClip() const;
     void MuteMusic(bool mute);
+    /// The music plays at `volume` (0 to 1) of the source's own volume from now on, or from the unmute
+    /// when muted now.
+    void SetMusicVolume(float volume);
 
     void PlayClip(const Clip& clip);
     void PlayCoinSound();
@@ -107,4 +110,7 @@ private:
     void playPlaceTrack(const Clip& clip);
     void switchTo(const Clip& clip);
     bool starMusicPlaying() const;
+
+    /// The music source's volume as the scene set it, before the player's choice.
+    float m_sceneVolume = 1;
 };

@@ -1,5 +1,7 @@
 #include "audio/SoundsManager.hpp"
 
+#include "audio/SoundVolumes.hpp"
+
 #include "platform/audio/AudioSource.hpp"
 
 SoundsManager::SoundsManager() {
@@ -7,5 +9,7 @@ SoundsManager::SoundsManager() {
 }
 
 void SoundsManager::PlayButtonClick() {
-    if (ButtonClick) ButtonClick->play();
+    if (!ButtonClick) return;
+    ButtonClick->setVolume(SoundVolumes::effects());
+    ButtonClick->play();
 }

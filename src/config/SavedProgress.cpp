@@ -163,6 +163,19 @@ bool SavedProgress::cookiesNoticeDueNow(bool showCookiesDialog) {
     return true;
 }
 
+void SavedProgress::resetProgress() {
+    setCoins(0);
+    // The last level's finish marks the level after it, so that key is cleared too.
+    for (int level = 1; level <= StaticStrings::LevelsCount + 1; ++level)
+        for (const std::string* prefix :
+             {&StaticStrings::PrefsPoints, &StaticStrings::PrefsStars, &StaticStrings::PrefsUnlockedLevels}) {
+            const std::string key = levelKey(*prefix, level);
+            if (m_store && m_store->hasKey(key)) writeInt(key, 0);
+        }
+    writeInt(StaticStrings::PrefsMaxUnlockedLvl, 0);
+    clearPlayerState();
+}
+
 int SavedProgress::readInt(std::string_view key, int min, int max) {
     const int value = readAnyInt(key);
     if (value >= min && value <= max) return value;

@@ -80,6 +80,11 @@ public:
     /// Nothing is counted once the player has rated or refused, or while the dialog is disabled.
     bool countCompletionForRateDialog(bool rateDialogEnabled = StaticStrings::EnableRateDialog);
 
+    /// Forgets the progress: coins, every level's best score, stars and unlocked mark, the highest
+    /// unlocked level and the power state go back to their missing values. The sound switch, the
+    /// notices and the options stay.
+    void resetProgress();
+
     /// True when the cookies notice is to be shown now; it is then recorded as shown at once.
     bool cookiesNoticeDueNow(bool showCookiesDialog = StaticStrings::showCookiesDialog);
 

@@ -49,3 +49,25 @@ const std::string StaticStrings::PrefsPlayerSoundEnabled = "SOUND_ENABLED";
 const std::string StaticStrings::PrefsRateDialog = "RATE_DIALOG_SHOW_COUNT";
 const std::string StaticStrings::PrefsRateWasDone = "RATE_WAS_DONE";
 const std::string StaticStrings::PrefsCookiesDialogDisplayed = "COOKIES_DISPLAYED";
+
+const std::string StaticStrings::PrefsMusicVolume = "MUSIC_VOLUME";
+const std::string StaticStrings::PrefsEffectsVolume = "EFFECTS_VOLUME";
+const std::string StaticStrings::PrefsFullScreen = "FULL_SCREEN";
+const std::string StaticStrings::PrefsOnScreenControls = "ON_SCREEN_CONTROLS";
+
+const std::string StaticStrings::storeButtonText = "Store";
+const std::string StaticStrings::optionsButtonText = "Options";
+const std::string StaticStrings::optionsText = "OPTIONS";
+const std::string StaticStrings::musicVolumeText = "Music";
+const std::string StaticStrings::effectsVolumeText = "Effects";
+const std::string StaticStrings::fullScreenText = "Full screen";
+const std::string StaticStrings::onScreenControlsText = "On-screen controls";
+const std::string StaticStrings::switchOnText = "On";
+const std::string StaticStrings::switchOffText = "Off";
+const std::string StaticStrings::resetProgressText = "Reset progress";
+const std::string StaticStrings::resetProgressQuestionText =
+    "Erase coins, scores, stars\nand unlocked levels?";
+const std::string StaticStrings::resetProgressDoneText = "Progress erased";
+const std::string StaticStrings::yesText = "Yes";
+const std::string StaticStrings::noText = "No";
+const std::string StaticStrings::backText = "Back";

@@ -73,4 +73,26 @@ public:
     static const std::string PrefsRateDialog;
     static const std::string PrefsRateWasDone;
     static const std::string PrefsCookiesDialogDisplayed;
+
+    /// The options screen's settings: volumes in percent (100 when missing), switches 1 on, 0 off.
+    static const std::string PrefsMusicVolume;
+    static const std::string PrefsEffectsVolume;
+    static const std::string PrefsFullScreen;
+    static const std::string PrefsOnScreenControls;
+
+    static const std::string storeButtonText;
+    static const std::string optionsButtonText;
+    static const std::string optionsText;
+    static const std::string musicVolumeText;
+    static const std::string effectsVolumeText;
+    static const std::string fullScreenText;
+    static const std::string onScreenControlsText;
+    static const std::string switchOnText;
+    static const std::string switchOffText;
+    static const std::string resetProgressText;
+    static const std::string resetProgressQuestionText;
+    static const std::string resetProgressDoneText;
+    static const std::string yesText;
+    static const std::string noText;
+    static const std::string backText;
 };

@@ -1,11 +1,15 @@
 #include "scenes/GameSceneUI.hpp"
 
 #include "config/StaticStrings.hpp"
+#include "frontend/StoreGUIController.hpp"
 #include "scenes/GameSceneControls.hpp"
+#include "scenes/GameSceneStore.hpp"
 #include "scenes/GameSceneWidgets.hpp"
+#include "scenes/OptionsScreen.hpp"
 #include "screens/AnimateStartGame.hpp"
 #include "screens/GameMenusController.hpp"
 #include "screens/LoadingCanvas.hpp"
+#include "screens/OptionsGUIController.hpp"
 
 #include "platform/render/Animator.hpp"
 #include "platform/core/GameObject.hpp"
@@ -13,6 +17,7 @@
 #include "platform/core/Templates.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIFocusNavigator.hpp"
 #include "platform/ui/UIImage.hpp"
 #include "platform/ui/UIText.hpp"
 
@@ -59,6 +64,8 @@ void buildHud(GameMenusController& menus, GameObject& guis, GameObject& controll
     menus.TimeText = hudLabel("TimeText", hud, 0.55f, "ui_clock");
     UIImage& pause = W::image("PauseButton", hud, "ui_pause", {{1, 1}, {-20, -14}, {80, 80}, {1, 1}});
     pause.gameObject().addComponent<UIButton>().onClick(controller, "PauseGame");
+    UIImage& store = W::image("StoreButton", hud, "ui_icon_store", {{1, 1}, {-112, -14}, {80, 80}, {1, 1}});
+    store.gameObject().addComponent<UIButton>().onClick(controller, "ShowStoreGUI");
     menus.ControlsGUI = &GameSceneControls::build(hud);
 }
 
@@ -76,20 +83,28 @@ GameObject& title(GameObject& panel, float y) {
 }
 
 void buildPause(GameMenusController& menus, GameObject& guis, GameObject& controller) {
-    UIScreen pause = W::dimmedScreen("PauseGUI", guis, {540, 330});
+    UIScreen pause = W::dimmedScreen("PauseGUI", guis, {600, 430});
     menus.PauseGUI = hidden(pause.screen);
-    menus.PauseText = &title(pause.panel, 80);
-    W::iconButton("ResumeButton", pause.panel, "ui_icon_play", {-130, -55}, controller, "ResumeGame");
-    W::iconButton("RestartButton", pause.panel, "ui_icon_restart", {0, -55}, controller, "RestartLevel");
-    W::iconButton("MenuButton", pause.panel, "ui_icon_menu", {130, -55}, controller, "GoToMenu");
+    menus.PauseText = &title(pause.panel, 135);
+    UIButton& resume =
+        W::iconButton("ResumeButton", pause.panel, "ui_icon_play", {-130, 25}, controller, "ResumeGame");
+    W::iconButton("RestartButton", pause.panel, "ui_icon_restart", {0, 25}, controller, "RestartLevel");
+    W::iconButton("MenuButton", pause.panel, "ui_icon_menu", {130, 25}, controller, "GoToMenu");
+    W::textButton("StoreButton", pause.panel, StaticStrings::storeButtonText,
+                  {{0.5f, 0.5f}, {-135, -120}, {240, 68}}, controller, "ShowStoreGUI");
+    W::textButton("OptionsButton", pause.panel, StaticStrings::optionsButtonText,
+                  {{0.5f, 0.5f}, {135, -120}, {240, 68}}, controller, "ShowOptionsGUI");
+    W::keys(pause.screen, &resume).onBack(controller, "ResumeGame");
 }
 
 void buildTimeout(GameMenusController& menus, GameObject& guis, GameObject& controller) {
     UIScreen timeout = W::dimmedScreen("TimeoutGUI", guis, {540, 330});
     menus.TimeoutGUI = hidden(timeout.screen);
     menus.TimeoutText = &title(timeout.panel, 80);
-    W::iconButton("RestartButton", timeout.panel, "ui_icon_restart", {-80, -55}, controller, "RestartLevel");
+    UIButton& restart = W::iconButton("RestartButton", timeout.panel, "ui_icon_restart", {-80, -55},
+                                      controller, "RestartLevel");
     W::iconButton("MenuButton", timeout.panel, "ui_icon_menu", {80, -55}, controller, "GoToMenu");
+    W::keys(timeout.screen, &restart).onBack(controller, "GoToMenu");
 }
 
 void buildLevelFinishStars(GameMenusController& menus, GameObject& panel) {
@@ -133,6 +148,9 @@ void buildLevelFinish(GameMenusController& menus, GameObject& guis, GameObject& 
                                                             124, controller, "LoadNextLevel");
     // Over the finished level's buttons; hidden until the level-complete screen offers it.
     menus.RateGUI = Templates::instantiate("rateGUIPrefab", {0, 0, 0}, &finish.screen);
+    // The focus waits for the buttons to become usable, on the next level when there is one. There is
+    // nothing to go back to.
+    W::keys(finish.screen, menus.levelCompleteNextLevelButton->getComponent<UIButton>());
 }
 
 GameObject& buildLoading(GameMenusController& menus, GameObject& guis) {
@@ -223,6 +241,8 @@ GameMenusController& GameSceneUI::build() {
             buildPause(*menus, guis, root);
             buildTimeout(*menus, guis, root);
             buildLevelFinish(*menus, guis, root);
+            menus->StoreGUI = &GameSceneStore::build(guis, root).gameObject();
+            menus->OptionsGUI = &OptionsScreen::build(guis, menus->PauseGUI).gameObject();
             // Built last, the loading panel covers the banner until the banner begins.
             AnimateStartGame& banner = buildStartBanner(*menus, guis);
             banner.loadingCanvas = &buildLoading(*menus, guis);

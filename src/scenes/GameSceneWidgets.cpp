@@ -4,6 +4,7 @@
 #include "platform/render/SpriteAtlas.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIFocusNavigator.hpp"
 #include "platform/ui/UIImage.hpp"
 #include "platform/ui/UIText.hpp"
 
@@ -15,6 +16,9 @@ constexpr Color SCREEN_DIM{0.03f, 0.04f, 0.12f, 0.6f};
 constexpr float ICON_BUTTON_SIZE = 96;
 /// Edge widths of the panel picture, in its pixels.
 constexpr SliceBorder PANEL_BORDER{24, 24, 24, 24};
+/// Edge widths of the wide button picture, in its pixels.
+constexpr SliceBorder BUTTON_BORDER{16, 16, 16, 16};
+constexpr float BUTTON_FONT = 30;
 } // namespace
 
 RectTransform& GameSceneWidgets::element(std::string name, GameObject& parent, const UIPlace& place) {
@@ -59,6 +63,23 @@ UIButton& GameSceneWidgets::iconButton(std::string name, GameObject& parent, con
     auto& button = face.gameObject().addComponent<UIButton>();
     button.onClick(target, message);
     return button;
+}
+
+UIButton& GameSceneWidgets::textButton(std::string name, GameObject& parent, const std::string& caption,
+                                       const UIPlace& place, GameObject& target, const std::string& message) {
+    UIImage& face = image(std::move(name), parent, "ui_button", place);
+    face.setSliced(BUTTON_BORDER);
+    // The picture's lip takes its lowest pixels, so the caption sits a little above the middle.
+    label("Caption", face.gameObject(), {{0.5f, 0.5f}, {0, 3}, place.size}, {BUTTON_FONT}).setText(caption);
+    auto& button = face.gameObject().addComponent<UIButton>();
+    button.onClick(target, message);
+    return button;
+}
+
+UIFocusNavigator& GameSceneWidgets::keys(GameObject& screen, UIButton* first) {
+    auto& navigator = screen.addComponent<UIFocusNavigator>();
+    navigator.setFirstSelected(first);
+    return navigator;
 }
 
 UIScreen GameSceneWidgets::dimmedScreen(std::string name, GameObject& parent, Vec2 panelSize) {

@@ -8,6 +8,7 @@
 class GameObject;
 class RectTransform;
 class UIButton;
+class UIFocusNavigator;
 class UIImage;
 class UIText;
 
@@ -48,6 +49,12 @@ public:
     /// A round icon button that sends `message` to `target` when clicked.
     static UIButton& iconButton(std::string name, GameObject& parent, const std::string& icon, Vec2 position,
                                 GameObject& target, const std::string& message);
+    /// A wide button with a caption (the "Caption" child) that sends `message` to `target` when
+    /// clicked.
+    static UIButton& textButton(std::string name, GameObject& parent, const std::string& caption,
+                                const UIPlace& place, GameObject& target, const std::string& message);
+    /// Lets `screen` be used with keys and pads, the focus starting on `first` (top-left when null).
+    static UIFocusNavigator& keys(GameObject& screen, UIButton* first);
     /// A full-screen screen that dims the level, with a framed panel of `panelSize` in its middle.
     static UIScreen dimmedScreen(std::string name, GameObject& parent, Vec2 panelSize);
 };

@@ -5,6 +5,7 @@
 #include "config/GameManager.hpp"
 #include "config/SavedProgress.hpp"
 #include "config/StaticStrings.hpp"
+#include "config/GameOptions.hpp"
 #include "player/PlayerController.hpp"
 
 #include "platform/device/Device.hpp"
@@ -55,6 +56,7 @@ GameMenusController::GameMenusController() {
     callable("PauseGame", [this] { PauseGame(); });
     callable("ResumeGame", [this] { ResumeGame(); });
     callable("ShowStoreGUI", [this] { ShowStoreGUI(); });
+    callable("ShowOptionsGUI", [this] { ShowOptionsGUI(); });
     callable("StartGame", [this] { StartGame(); });
     callable("RestartLevel", [this] { RestartLevel(); });
     callable("LoadNextLevel", [this] { LoadNextLevel(); });
@@ -74,6 +76,7 @@ void GameMenusController::awake() {
     game.GameGUICanvas = MainGUI;
     setShown(LoadingGUI, true);
     setShown(StoreGUI, false);
+    setShown(OptionsGUI, false);
     setShown(HurryUpGUI, false);
     setShown(RateGUI, false);
 
@@ -96,9 +99,8 @@ void GameMenusController::awake() {
 void GameMenusController::update() {
     Device* device = Engine::instance().services().device.get();
     if (!device || !device->backKeyPressed()) return;
-    if (PauseGUI && PauseGUI->activeSelf())
-        ResumeGame();
-    else if (!GUIActive && GameManager::Instance().gameStarted)
+    // The screens' own back actions close them; the key that resumed must not pause again.
+    if (!GUIActive && GameManager::Instance().gameStarted && Time::frameCount() != m_resumedFrame)
         PauseGame();
 }
 
@@ -137,7 +139,8 @@ void GameMenusController::HideMainGUI() {
 
 void GameMenusController::ShowControlsGUI() {
     setShown(MainGUI, true);
-    if (!StaticStrings::EnableOnScreenControls) setShown(ControlsGUI, false);
+    if (!StaticStrings::EnableOnScreenControls || !GameOptions().onScreenControls())
+        setShown(ControlsGUI, false);
 }
 
 void GameMenusController::HideGUIS() {
@@ -157,17 +160,27 @@ void GameMenusController::PauseGame() {
 }
 
 void GameMenusController::ResumeGame() {
+    m_resumedFrame = Time::frameCount();
     muteMusic(false);
     GUIActive = false;
     Time::setTimeScale(1);
     ShowControlsGUI();
     setShown(PauseGUI, false);
     setShown(StoreGUI, false);
+    setShown(OptionsGUI, false);
 }
 
 void GameMenusController::ShowStoreGUI() {
     setShown(MainGUI, false);
+    // Opened from the pause screen, the store takes its place.
+    setShown(PauseGUI, false);
     freezeWithScreen(StoreGUI);
+}
+
+void GameMenusController::ShowOptionsGUI() {
+    if (!PauseGUI || !PauseGUI->activeSelf()) return;
+    setShown(PauseGUI, false);
+    setShown(OptionsGUI, true);
 }
 
 void GameMenusController::TimeoutShow() {

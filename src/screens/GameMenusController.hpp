@@ -28,6 +28,8 @@ public:
     GameObject* GetReadyGUI = nullptr;
     GameObject* TimeoutGUI = nullptr;
     GameObject* StoreGUI = nullptr;
+    /// The options screen, opened from the pause screen; it goes back there when closed.
+    GameObject* OptionsGUI = nullptr;
     GameObject* RateGUI = nullptr;
     GameObject* LevelFinishGUI = nullptr;
     std::vector<GameObject*> LevelFinishStars;
@@ -53,7 +55,8 @@ public:
     std::function<bool(int level)> levelHasMap;
 
     void awake() override;
-    /// The back key (Escape on desktop) pauses the level, and resumes it from the pause screen.
+    /// The back key (Escape on desktop) pauses the level during play; on the screens their focus
+    /// navigators hear it (resume from the pause screen and the store, back from the options).
     void update() override;
     void onApplicationPause(bool paused) override;
 
@@ -69,6 +72,8 @@ public:
     void PauseGame();
     void ResumeGame();
     void ShowStoreGUI();
+    /// From the pause screen only: the options take its place while the game stays frozen.
+    void ShowOptionsGUI();
     void TimeoutShow();
     void GameOverShow();
     void LevelFinishShow(bool gameComplete);
@@ -90,4 +95,6 @@ private:
     void showTimeoutScreen(const std::string& title);
     void leaveLevel(const std::string& scene);
     void showAds();
+
+    unsigned long long m_resumedFrame = ~0ULL;
 };

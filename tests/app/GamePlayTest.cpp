@@ -237,3 +237,32 @@ TEST(GamePlay, TheNextLevelAfterTheLastMapSaysItHasNoMapAndGoesToTheMenu) {
         << result.err;
     EXPECT_EQ(resultLine(result.out)["level"], "2") << "level 2's button of the level selection";
 }
+
+TEST(GamePlay, KeysOpenThePauseThenTheStoreAndBuyAStrawberryWhenTheSavedCoinsReachItsPrice) {
+    // Escape pauses; the first arrow shows the focus on Resume and the second takes it to Store;
+    // Space opens the store with the focus on the strawberry, Space buys it, Escape resumes.
+    const std::string keys = at(AFTER_BANNER, "down escape") + at(AFTER_BANNER + 1, "up escape") +
+                             at(AFTER_BANNER + 5, "down down") + at(AFTER_BANNER + 6, "up down") +
+                             at(AFTER_BANNER + 8, "down down") + at(AFTER_BANNER + 9, "up down") +
+                             at(AFTER_BANNER + 12, "down space") + at(AFTER_BANNER + 13, "up space") +
+                             at(AFTER_BANNER + 16, "down space") + at(AFTER_BANNER + 17, "up space") +
+                             at(AFTER_BANNER + 20, "down escape") + at(AFTER_BANNER + 21, "up escape");
+    struct Case {
+        int savedCoins;
+        const char* lifes;
+        const char* coinsAfter;
+    };
+    for (Case c : {Case{200, "2", "0"}, Case{199, "1", "199"}}) {
+        SCOPED_TRACE(c.savedCoins);
+        GameRunner run;
+        SqlitePreferences(run.prefs).setInt("COINS", c.savedCoins);
+        auto result = run.play({"--level", "1", "--frames", std::to_string(AFTER_BANNER + 60)}, keys);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        auto fields = resultLine(result.out);
+        EXPECT_EQ(fields["outcome"], "quit") << "the store closed and play went on";
+        EXPECT_EQ(fields["lifes"], c.lifes);
+        EXPECT_EQ(fields["coins"], c.coinsAfter);
+        auto dump = runProgram("hopland", {"--dump-prefs", "--prefs", run.prefs});
+        EXPECT_NE(dump.out.find(std::string("COINS=") + c.coinsAfter + "\n"), std::string::npos) << dump.out;
+    }
+}

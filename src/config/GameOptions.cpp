@@ -1,0 +1,103 @@
+#include "config/GameOptions.hpp"
+
+#include "audio/GameMusicManager.hpp"
+#include "audio/SoundVolumes.hpp"
+#include "config/GameManager.hpp"
+#include "config/StaticStrings.hpp"
+
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/prefs/Preferences.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+float share(int percent) {
+    return static_cast<float>(percent) / GameOptions::FULL_VOLUME;
+}
+
+void applyMusicVolume(int percent) {
+    SoundVolumes::setMusic(share(percent));
+    if (GameMusicManager* music = GameManager::Instance().MusicManager) music->SetMusicVolume(share(percent));
+}
+
+void applyFullScreen(bool fullScreen) {
+    if (!Engine::exists()) return;
+    if (Device* device = Engine::instance().services().device.get()) device->setFullScreen(fullScreen);
+}
+
+} // namespace
+
+GameOptions::GameOptions()
+    : m_store(Engine::exists() ? Engine::instance().services().preferences.get() : nullptr) {}
+
+int GameOptions::musicVolume() {
+    return readPercent(StaticStrings::PrefsMusicVolume);
+}
+
+void GameOptions::setMusicVolume(int percent) {
+    percent = std::clamp(percent, 0, FULL_VOLUME);
+    write(StaticStrings::PrefsMusicVolume, percent);
+    applyMusicVolume(percent);
+}
+
+int GameOptions::effectsVolume() {
+    return readPercent(StaticStrings::PrefsEffectsVolume);
+}
+
+void GameOptions::setEffectsVolume(int percent) {
+    percent = std::clamp(percent, 0, FULL_VOLUME);
+    write(StaticStrings::PrefsEffectsVolume, percent);
+    SoundVolumes::setEffects(share(percent));
+}
+
+bool GameOptions::fullScreen() {
+    return readSwitch(StaticStrings::PrefsFullScreen, false);
+}
+
+void GameOptions::setFullScreen(bool fullScreen) {
+    write(StaticStrings::PrefsFullScreen, fullScreen ? 1 : 0);
+    applyFullScreen(fullScreen);
+}
+
+bool GameOptions::onScreenControls() {
+    return readSwitch(StaticStrings::PrefsOnScreenControls, true);
+}
+
+void GameOptions::setOnScreenControls(bool shown) {
+    write(StaticStrings::PrefsOnScreenControls, shown ? 1 : 0);
+}
+
+void GameOptions::applySaved() {
+    applyMusicVolume(musicVolume());
+    SoundVolumes::setEffects(share(effectsVolume()));
+    applyFullScreen(fullScreen());
+}
+
+int GameOptions::readPercent(std::string_view key) {
+    if (!m_store || !m_store->hasKey(key)) return FULL_VOLUME;
+    const int percent = m_store->getInt(key, -1);
+    if (percent >= 0 && percent <= FULL_VOLUME) return percent;
+    Log::debug("Options: ignoring unusable value \"" + m_store->getString(key, std::to_string(percent)) +
+               "\" of key " + std::string(key));
+    return FULL_VOLUME;
+}
+
+bool GameOptions::readSwitch(std::string_view key, bool fallback) {
+    if (!m_store || !m_store->hasKey(key)) return fallback;
+    const int value = m_store->getInt(key, -1);
+    if (value == 0 || value == 1) return value == 1;
+    Log::debug("Options: ignoring unusable value \"" + m_store->getString(key, std::to_string(value)) +
+               "\" of key " + std::string(key));
+    return fallback;
+}
+
+void GameOptions::write(std::string_view key, int value) {
+    if (m_store)
+        m_store->setInt(key, value);
+    else
+        Log::debug("Options: no preference store, " + std::string(key) + " not saved");
+}

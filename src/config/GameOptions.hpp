@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+
+class Preferences;
+
+/// The options screen's settings, kept in the preference store next to the progress, and their
+/// effect on the running game: music and effects volumes in percent, full screen, and the on-screen
+/// controls. A missing or unusable stored value reads as the default (full volume, a window, the
+/// controls shown); an unusable one also gives a debug line naming the key. Without a store the
+/// defaults are read and the settings still take effect, unsaved.
+class GameOptions {
+public:
+    static constexpr int FULL_VOLUME = 100;
+
+    /// Uses the running engine's preference store.
+    GameOptions();
+    explicit GameOptions(Preferences* store) : m_store(store) {}
+
+    int musicVolume();
+    /// Saves `percent` (clamped to 0..100) and plays the music at it at once.
+    void setMusicVolume(int percent);
+    int effectsVolume();
+    /// Saves `percent` (clamped to 0..100); effects play at it from now on.
+    void setEffectsVolume(int percent);
+    bool fullScreen();
+    /// Saves the choice and asks the window service for it.
+    void setFullScreen(bool fullScreen);
+    bool onScreenControls();
+    /// Saves the choice; the level's screens show or hide the controls by it.
+    void setOnScreenControls(bool shown);
+
+    /// Hands the saved volumes to the sound and the saved full-screen choice to the window (start-up).
+    void applySaved();
+
+private:
+    int readPercent(std::string_view key);
+    bool readSwitch(std::string_view key, bool fallback);
+    void write(std::string_view key, int value);
+
+    Preferences* m_store;
+};

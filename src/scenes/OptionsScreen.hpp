@@ -1,0 +1,12 @@
+#pragma once
+
+class GameObject;
+class OptionsGUIController;
+
+/// Builds the options screen over a dimmed view: a row per setting (two volume sliders, two
+/// switches), the reset of the progress with its question, and a back button.
+class OptionsScreen {
+public:
+    /// Builds it, hidden, under `parent`; closing it shows `returnScreen` again.
+    static OptionsGUIController& build(GameObject& parent, GameObject* returnScreen);
+};

@@ -1,0 +1,149 @@
+#include "screens/OptionsGUIController.hpp"
+
+#include "config/GameManager.hpp"
+#include "config/GameOptions.hpp"
+#include "config/SavedProgress.hpp"
+#include "config/StaticStrings.hpp"
+#include "screens/GameMenusController.hpp"
+#include "screens/ToastController.hpp"
+
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Templates.hpp"
+#include "platform/ui/UISlider.hpp"
+#include "platform/ui/UIText.hpp"
+
+#include <cmath>
+
+namespace {
+
+void setLabel(GameObject* object, const std::string& text) {
+    if (UIText* label = object ? object->getComponent<UIText>() : nullptr) label->setText(text);
+}
+
+void setShown(GameObject* object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+const std::string& switchText(bool on) {
+    return on ? StaticStrings::switchOnText : StaticStrings::switchOffText;
+}
+
+std::string percentText(int percent) {
+    return std::to_string(percent) + "%";
+}
+
+int percentOf(float share) {
+    return static_cast<int>(std::lround(share * GameOptions::FULL_VOLUME));
+}
+
+float shareOf(int percent) {
+    return static_cast<float>(percent) / GameOptions::FULL_VOLUME;
+}
+
+void showControls(bool shown) {
+    GameMenusController* menus = GameManager::Instance().gameMenusController;
+    if (menus) setShown(menus->ControlsGUI, shown && StaticStrings::EnableOnScreenControls);
+}
+
+} // namespace
+
+OptionsGUIController::OptionsGUIController() {
+    callable("ToggleFullScreen", [this] { ToggleFullScreen(); });
+    callable("ToggleOnScreenControls", [this] { ToggleOnScreenControls(); });
+    callable("AskResetProgress", [this] { AskResetProgress(); });
+    callable("ResetProgress", [this] { ResetProgress(); });
+    callable("CancelResetProgress", [this] { CancelResetProgress(); });
+    callable("MusicDown", [this] { stepVolume(MusicSlider, -1); });
+    callable("MusicUp", [this] { stepVolume(MusicSlider, 1); });
+    callable("EffectsDown", [this] { stepVolume(EffectsSlider, -1); });
+    callable("EffectsUp", [this] { stepVolume(EffectsSlider, 1); });
+    callable("Back", [this] { Back(); });
+    callable("CloseOptions", [this] { CloseOptions(); });
+}
+
+void OptionsGUIController::awake() {
+    if (MusicSlider)
+        MusicSlider->onValueChanged([this](float share) {
+            GameOptions().setMusicVolume(percentOf(share));
+            showValues();
+        });
+    if (EffectsSlider)
+        EffectsSlider->onValueChanged([this](float share) {
+            GameOptions().setEffectsVolume(percentOf(share));
+            showValues();
+        });
+}
+
+void OptionsGUIController::onEnable() {
+    setShown(ConfirmGUI, false);
+    showValues();
+}
+
+void OptionsGUIController::ToggleFullScreen() {
+    GameOptions options;
+    options.setFullScreen(!options.fullScreen());
+    showValues();
+}
+
+void OptionsGUIController::ToggleOnScreenControls() {
+    GameOptions options;
+    const bool shown = !options.onScreenControls();
+    options.setOnScreenControls(shown);
+    showControls(shown);
+    showValues();
+}
+
+void OptionsGUIController::AskResetProgress() {
+    setShown(ConfirmGUI, true);
+}
+
+void OptionsGUIController::ResetProgress() {
+    if (!ConfirmGUI || !ConfirmGUI->activeSelf()) return;
+    setShown(ConfirmGUI, false);
+    SavedProgress().resetProgress();
+    // The coins of this attempt were the saved ones; left in play, a checkpoint would save them again.
+    GameManager& game = GameManager::Instance();
+    if (game.gameMenusController)
+        game.gameMenusController->UpdateCoinsText(0, true);
+    else
+        game.coins = 0;
+    showToast(StaticStrings::resetProgressDoneText);
+}
+
+void OptionsGUIController::CancelResetProgress() {
+    setShown(ConfirmGUI, false);
+}
+
+void OptionsGUIController::Back() {
+    if (ConfirmGUI && ConfirmGUI->activeSelf())
+        CancelResetProgress();
+    else
+        CloseOptions();
+}
+
+void OptionsGUIController::CloseOptions() {
+    gameObject().setActive(false);
+    setShown(returnScreen, true);
+}
+
+void OptionsGUIController::stepVolume(UISlider* slider, int direction) {
+    if (slider) slider->nudge(shareOf(direction * VOLUME_STEP));
+}
+
+void OptionsGUIController::showValues() {
+    GameOptions options;
+    const int music = options.musicVolume();
+    const int effects = options.effectsVolume();
+    if (MusicSlider) MusicSlider->setValue(shareOf(music));
+    if (EffectsSlider) EffectsSlider->setValue(shareOf(effects));
+    setLabel(MusicValue, percentText(music));
+    setLabel(EffectsValue, percentText(effects));
+    setLabel(FullScreenValue, switchText(options.fullScreen()));
+    setLabel(ControlsValue, switchText(options.onScreenControls()));
+}
+
+void OptionsGUIController::showToast(const std::string& text) {
+    GameObject* toast = Templates::instantiate(toastPrefab, {0, 0, 0}, &gameObject());
+    if (auto* controller = toast ? toast->getComponent<ToastController>() : nullptr)
+        controller->SetText(text);
+}
