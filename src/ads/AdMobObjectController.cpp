@@ -20,6 +20,11 @@ Audio* audio() {
 }
 } // namespace
 
+AdMobObjectController::AdMobObjectController(const AdsSettings& settings)
+    : AndroidCallerID(settings.AndroidCallerID), APIUrl(settings.APIUrl) {
+    callable("Init", [this] { Init(); });
+}
+
 void AdMobObjectController::awake() {
     buildPanel();
 }
@@ -40,6 +45,8 @@ void AdMobObjectController::Init() {
         return;
     }
     process.requested = true;
+    // The holder may start the download before this behaviour has woken inside its template.
+    buildPanel();
     startRoutine(download());
 }
 

@@ -26,10 +26,10 @@ public:
     static constexpr float QUERY_DELAY = 2;
 
     /// Takes the server's query page and the caller name.
-    explicit AdMobObjectController(const AdsSettings& settings = AdsSettings::current())
-        : AndroidCallerID(settings.AndroidCallerID), APIUrl(settings.APIUrl) {}
+    explicit AdMobObjectController(const AdsSettings& settings = AdsSettings::current());
 
-    /// Starts the download (once per process; nothing without a configured server).
+    /// Starts the download (once per process; nothing without a configured server). Also callable
+    /// by the name "Init".
     void Init();
     /// The panel's install button: opens the store page of the advertised application.
     void openAppStore();

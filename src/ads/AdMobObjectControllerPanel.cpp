@@ -48,6 +48,7 @@ UIText& label(RectTransform& rect, std::string text, float size, Color color) {
 } // namespace
 
 void AdMobObjectController::buildPanel() {
+    if (m_canvas) return;
     GameObject& root = GameObject::create("HouseAdCanvas", &gameObject());
     root.addComponent<Canvas>().setSortOrder(PANEL_SORT_ORDER);
     m_canvas = &root;

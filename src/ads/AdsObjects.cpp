@@ -13,6 +13,6 @@ void AdsObjects::createControllers(const AdsSettings& settings) {
     mediation.addComponent<AdsRewarded>(settings);
 }
 
-AdMobObjectController& AdsObjects::createHouseAds(GameObject& holder, const AdsSettings& settings) {
-    return GameObject::create("HouseAds", &holder).addComponent<AdMobObjectController>(settings);
+AdMobObjectController& AdsObjects::addHouseAds(GameObject& other, const AdsSettings& settings) {
+    return other.addComponent<AdMobObjectController>(settings);
 }

@@ -13,7 +13,7 @@ public:
 
     /// The interstitial and banner control, and the mediation controller with the rewarded video.
     static void createControllers(const AdsSettings& settings = AdsSettings::current());
-    /// The house-ad client on a new child "HouseAds" of `holder` (the dialog holder, which starts it).
-    static AdMobObjectController& createHouseAds(GameObject& holder,
-                                                 const AdsSettings& settings = AdsSettings::current());
+    /// The house-ad client on `other`, the dialog holder's object that it sends "Init" once.
+    static AdMobObjectController& addHouseAds(GameObject& other,
+                                              const AdsSettings& settings = AdsSettings::current());
 };
