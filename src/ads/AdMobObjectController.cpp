@@ -109,8 +109,14 @@ void AdMobObjectController::update() {
         hidePanel();
         return;
     }
-    const bool inMenu = Engine::instance().scenes().activeScene().name() == MENU_SCENE;
-    if (m_picture && !isVisible && inMenu && !AdMobObjectSingleton::Instance().houseAdDisplayed) showPanel();
+    if (mayShowPanel()) showPanel();
+}
+
+bool AdMobObjectController::mayShowPanel() const {
+    if (!m_picture || isVisible || AdMobObjectSingleton::Instance().houseAdDisplayed) return false;
+    if (Engine::instance().scenes().activeScene().name() != MENU_SCENE) return false;
+    const GameObject* notice = GameObject::find(MENU_NOTICE);
+    return !notice || !notice->activeInHierarchy();
 }
 
 void AdMobObjectController::showPanel() {

@@ -22,6 +22,8 @@ class AdMobObjectController : public Behaviour {
 public:
     /// The menu scene's name: the only scene the panel shows in.
     static constexpr const char* MENU_SCENE = "MenuScene";
+    /// The menu's first-start notice, which the panel waits for.
+    static constexpr const char* MENU_NOTICE = "CookiesGUI";
     /// Seconds between `Init` and the query.
     static constexpr float QUERY_DELAY = 2;
 
@@ -66,6 +68,7 @@ private:
     void answered(const WebResponse& response);
     void pictureArrived(const WebResponse& response);
     void refuse(const std::string& address, const std::string& why);
+    bool mayShowPanel() const;
     void showPanel();
     void hidePanel();
     void buildPanel();

@@ -112,7 +112,7 @@ TEST_F(AdMobObjectControllerTest, AsksOnceAfterTwoSecondsAndShowsTheLandscapePic
     EXPECT_EQ(server.requests().size(), 2u);
 }
 
-TEST_F(AdMobObjectControllerTest, WaitsForTheMenuWhenThePictureArrivesDuringPlay) {
+TEST_F(AdMobObjectControllerTest, WaitsForTheMenuAndItsNoticeWhenThePictureArrivesDuringPlay) {
     server.route(QUERY_PAGE, {.body = wrapped("org.example.app;1")});
     server.route(LANDSCAPE + "org.example.app.png", {.contentType = "image/png", .body = pngFile(dir, 8, 8)});
     enterScene("GameScene");
@@ -121,7 +121,12 @@ TEST_F(AdMobObjectControllerTest, WaitsForTheMenuWhenThePictureArrivesDuringPlay
     run(10);
     EXPECT_FALSE(controller.isVisible);
 
+    GameObject& notice = GameObject::create(AdMobObjectController::MENU_NOTICE);
+    dontDestroyOnLoad(&notice);
     enterScene("MenuScene");
+    run(10);
+    EXPECT_FALSE(controller.isVisible) << "the first-start notice comes first";
+    notice.setActive(false);
     run();
     ASSERT_TRUE(controller.isVisible);
     controller.openAppStore();
