@@ -105,16 +105,21 @@ const Image* AdMobObjectController::picture() const {
 }
 
 void AdMobObjectController::update() {
-    if (isVisible && device() && device()->backKeyPressed()) {
+    // The back key closes the panel; so does leaving the menu beneath it, so that it never covers play.
+    if (isVisible && ((device() && device()->backKeyPressed()) || !inMenu())) {
         hidePanel();
         return;
     }
     if (mayShowPanel()) showPanel();
 }
 
+bool AdMobObjectController::inMenu() {
+    return Engine::instance().scenes().activeScene().name() == MENU_SCENE;
+}
+
 bool AdMobObjectController::mayShowPanel() const {
-    if (!m_picture || isVisible || AdMobObjectSingleton::Instance().houseAdDisplayed) return false;
-    if (Engine::instance().scenes().activeScene().name() != MENU_SCENE) return false;
+    if (!m_picture || isVisible || AdMobObjectSingleton::Instance().houseAdDisplayed || !inMenu())
+        return false;
     const GameObject* notice = GameObject::find(MENU_NOTICE);
     return !notice || !notice->activeInHierarchy();
 }

@@ -68,6 +68,7 @@ private:
     void answered(const WebResponse& response);
     void pictureArrived(const WebResponse& response);
     void refuse(const std::string& address, const std::string& why);
+    static bool inMenu();
     bool mayShowPanel() const;
     void showPanel();
     void hidePanel();

@@ -141,6 +141,13 @@ TEST_F(AdMobObjectControllerTest, WaitsForTheMenuAndItsNoticeWhenThePictureArriv
     run(2);
     EXPECT_FALSE(controller.isVisible);
 
+    AdMobObjectSingleton::Instance().houseAdDisplayed = false;
+    run();
+    ASSERT_TRUE(controller.isVisible);
+    enterScene("GameScene");
+    run();
+    EXPECT_FALSE(controller.isVisible) << "a level started beneath the panel is never covered";
+
     controller.destroy();
     EXPECT_EQ(controller.admobAdsObject, nullptr);
     EXPECT_EQ(GameObject::find("HouseAd"), nullptr);
