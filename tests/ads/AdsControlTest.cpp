@@ -1,6 +1,7 @@
 #include "ads/AdsControl.hpp"
 
 #include "AdsWorld.hpp"
+#include "player/PlayerController.hpp"
 #include "platform/core/Time.hpp"
 
 namespace {
@@ -72,10 +73,14 @@ TEST_F(AdsControlTest, OneControlLivesAcrossCopiesAndItsBannerShowsAtTheBottomOn
 
 TEST_F(AdsControlTest, TheBannerStaysOffTheScreenWhileALevelIsPlayed) {
     AdsControl& control = create();
-    GameManager::Instance().playerController = reinterpret_cast<PlayerController*>(&control);
-    run();
+    // A bare hero registers in the game state when he starts, as in a level.
+    GameObject& hero = GameObject::create("Hero");
+    hero.addComponent<PlayerController>();
+    run(2);
+    ASSERT_NE(GameManager::Instance().playerController, nullptr);
     EXPECT_FALSE(control.banner()->isVisible());
-    GameManager::Instance().playerController = nullptr;
+    GameManager::Instance().clearSceneReferences();
+    destroyImmediate(&hero);
     run();
     EXPECT_TRUE(control.banner()->isVisible());
 }
