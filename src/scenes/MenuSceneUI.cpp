@@ -40,7 +40,6 @@ constexpr float ICON_SPACING = 120;
 constexpr Vec2 PAGE_WINDOW{1216, 704};
 constexpr float BACK_BUTTON_SIZE = 80;
 constexpr Vec2 COOKIES_PANEL{860, 470};
-constexpr Color MESSAGE_COLOR{0.16f, 0.13f, 0.3f, 1};
 
 /// Where the title's twinkles sit around the logo, from the canvas centre.
 constexpr Vec2 TWINKLES[] = {{-330, 270}, {-250, 120}, {300, 285}, {345, 130}, {30, 300}};
@@ -167,14 +166,9 @@ GameObject& cookiesNotice(GameObject& canvas) {
     cookies.TitleText = &W::label("Title", screen.panel, {{0.5f, 0.5f}, {0, 180}, {600, 64}},
                                   {46, TITLE_COLOR, TextAlign::Center})
                              .gameObject();
-    UIText& message = W::label("Message", screen.panel, {{0.5f, 0.5f}, {0, 30}, {760, 220}},
-                               {27, Color::white(), TextAlign::Center});
-    // Dark on the light panel: a long text reads better without the outline of the short captions.
-    message.setColor(MESSAGE_COLOR);
-    message.setOutline(0);
-    message.setShadow({0, 0});
-    message.setWrap(true);
-    cookies.messageText = &message.gameObject();
+    cookies.messageText =
+        &MenuWidgets::panelText("Message", screen.panel, {{0.5f, 0.5f}, {0, 30}, {760, 220}}, 27)
+             .gameObject();
     cookies.readmoreButton =
         &cookiesButton("ReadMoreButton", screen.panel, -150, root, "OpenBrowserAndReadMore").gameObject();
     UIButton& ok = cookiesButton("OkButton", screen.panel, 150, root, "CloseDialog");

@@ -11,6 +11,7 @@ namespace {
 /// Edge widths of the button picture, in its pixels.
 constexpr SliceBorder BUTTON_BORDER{16, 16, 16, 16};
 constexpr float CAPTION_FONT = 32;
+constexpr Color INK{0.16f, 0.13f, 0.3f, 1};
 } // namespace
 
 UIButton& MenuWidgets::pictureButton(std::string name, GameObject& parent, const std::string& sprite,
@@ -30,6 +31,15 @@ UIButton& MenuWidgets::textButton(std::string name, GameObject& parent, const UI
     GameSceneWidgets::label("Caption", button.gameObject(), {{0.5f, 0.5f}, {0, 3}, place.size},
                             {CAPTION_FONT, Color::white(), TextAlign::Center});
     return button;
+}
+
+UIText& MenuWidgets::panelText(std::string name, GameObject& parent, const UIPlace& place, float fontSize) {
+    UIText& text =
+        GameSceneWidgets::label(std::move(name), parent, place, {fontSize, INK, TextAlign::Center});
+    text.setOutline(0);
+    text.setShadow({0, 0});
+    text.setWrap(true);
+    return text;
 }
 
 void MenuWidgets::clicks(UIButton& button, const char* sounds) {

@@ -7,6 +7,7 @@
 class GameObject;
 class UIButton;
 class UIFocusNavigator;
+class UIText;
 
 /// The menu's building blocks beside the game scene's: buttons that click audibly, captioned buttons
 /// and dialogs usable with keys.
@@ -26,6 +27,9 @@ public:
     static UIButton& textButton(std::string name, GameObject& parent, const UIPlace& place,
                                 GameObject& target, const std::string& message,
                                 const char* sounds = MENU_SOUNDS);
+    /// A wrapped text in dark ink for the light dialog panels: longer texts read better without the
+    /// outline of the short captions.
+    static UIText& panelText(std::string name, GameObject& parent, const UIPlace& place, float fontSize);
     /// Plays the click of the `SoundsManager` on the object named `sounds` on every click.
     static void clicks(UIButton& button, const char* sounds);
     /// Makes `screen` usable with keys: a focus navigator starting on `first`, going back with

@@ -27,23 +27,26 @@ void LevelButton::InitButton(int level, Vec2 position) {
     lvl = level;
     text = textObject ? textObject->getComponent<UIText>() : nullptr;
     if (auto* rect = gameObject().getComponent<RectTransform>()) rect->setAnchoredPosition(position);
-
     SavedProgress progress;
-    if (progress.isLevelPlayable(lvl, unlockAllLevels)) {
-        if (lvl % CASTLE_EVERY == 0) {
-            setShown(textObject, false);
-            setShown(castleImage, true);
-        }
-        if (text) text->setText(std::to_string(lvl));
-        locked = false;
-        const int earned = progress.stars(lvl);
-        if (earned != 0 && stars) {
-            if (auto* image = stars->getComponent<UIImage>())
-                image->setSprite(starsSprites[static_cast<std::size_t>(earned - 1)]);
-        }
-        setShown(stars, earned != 0);
-        return;
+    if (progress.isLevelPlayable(lvl, unlockAllLevels))
+        showPlayable(progress.stars(lvl));
+    else
+        showLocked();
+}
+
+void LevelButton::showPlayable(int earnedStars) {
+    if (lvl % CASTLE_EVERY == 0) {
+        setShown(textObject, false);
+        setShown(castleImage, true);
     }
+    if (text) text->setText(std::to_string(lvl));
+    locked = false;
+    UIImage* image = stars ? stars->getComponent<UIImage>() : nullptr;
+    if (earnedStars != 0 && image) image->setSprite(starsSprites[static_cast<std::size_t>(earnedStars - 1)]);
+    setShown(stars, earnedStars != 0);
+}
+
+void LevelButton::showLocked() {
     setShown(textObject, false);
     if (auto* image = gameObject().getComponent<UIImage>()) image->setSprite(lockedSprite);
     locked = true;

@@ -39,4 +39,8 @@ public:
     /// saved progress.
     void InitButton(int level, Vec2 position);
     void LoadLevel();
+
+private:
+    void showPlayable(int earnedStars);
+    void showLocked();
 };

@@ -26,20 +26,28 @@ Vec2 LevelSelectWorldView::buttonPosition(int column, int row) {
 }
 
 void LevelSelectWorldView::Init(int index) {
-    if (!backgroundSprites.empty() && BackgroundObject) {
-        const std::size_t picture =
-            std::min<std::size_t>(static_cast<std::size_t>(index), backgroundSprites.size() - 1);
-        if (auto* image = BackgroundObject->getComponent<UIImage>())
-            image->setSprite(backgroundSprites[picture]);
-    }
+    showBackground(index);
     if (auto* rect = gameObject().getComponent<RectTransform>())
         rect->setAnchoredPosition({static_cast<float>(index) * PAGE_WIDTH, 0});
     showWorldTitle(index);
+    createButtons(index);
+    if (index == 0 && prevButton) prevButton->setActive(false);
+    if (index == StaticStrings::LevelsCount / LEVELS_PER_WORLD - 1 && nextButton)
+        nextButton->setActive(false);
+}
 
+void LevelSelectWorldView::showBackground(int index) {
+    UIImage* image = BackgroundObject ? BackgroundObject->getComponent<UIImage>() : nullptr;
+    if (!image || backgroundSprites.empty()) return;
+    const std::size_t last = backgroundSprites.size() - 1;
+    image->setSprite(backgroundSprites[std::min(static_cast<std::size_t>(index), last)]);
+}
+
+void LevelSelectWorldView::createButtons(int index) {
     for (int row = 0; row < ROWS; ++row) {
         for (int column = 0; column < COLUMNS; ++column) {
             const int level = LEVELS_PER_WORLD * index + COLUMNS * row + column + 1;
-            if (level > StaticStrings::LevelsCount) break;
+            if (level > StaticStrings::LevelsCount) return;
             GameObject* object = Templates::instantiate(buttonPrefab, {0, 0, 0}, &gameObject());
             LevelButton* button = object ? object->getComponent<LevelButton>() : nullptr;
             if (!button) return;
@@ -47,10 +55,6 @@ void LevelSelectWorldView::Init(int index) {
             button->InitButton(level, buttonPosition(column, row));
         }
     }
-
-    if (index == 0 && prevButton) prevButton->setActive(false);
-    if (index == StaticStrings::LevelsCount / LEVELS_PER_WORLD - 1 && nextButton)
-        nextButton->setActive(false);
 }
 
 void LevelSelectWorldView::NextWorld() {

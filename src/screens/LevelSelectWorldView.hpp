@@ -51,7 +51,9 @@ public:
     static Vec2 buttonPosition(int column, int row);
 
 private:
-    void slide(float pages);
+    void showBackground(int index);
     void showWorldTitle(int index);
+    void createButtons(int index);
+    void slide(float pages);
     RectTransform* container() const;
 };

@@ -13,5 +13,6 @@ public:
     MenuEffect();
 
     void start() override;
+    /// The named operation "start", called after the random delay (the hook `start` is another thing).
     void Start();
 };

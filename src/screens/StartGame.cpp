@@ -2,6 +2,7 @@
 
 #include "config/GameManager.hpp"
 #include "config/SavedProgress.hpp"
+#include "screens/DialogGUIController.hpp"
 #include "screens/LevelButton.hpp"
 #include "screens/LevelSelectWorldView.hpp"
 
@@ -51,6 +52,8 @@ int StartGame::firstWorldShown(int maxUnlockedLevel) {
 
 void StartGame::start() {
     Time::setTimeScale(1);
+    // A later menu's holder removes itself at the end of this frame; the one that lives on is kept.
+    if (DialogGUIController::instance) DialogGUI = &DialogGUIController::instance->gameObject();
     setShown(DialogGUI, true);
     SavedProgress progress;
     if (progress.isSoundSwitchedOff()) {

@@ -104,10 +104,9 @@ void buildRateDialog(GameObject& root) {
     UIScreen screen = W::dimmedScreen("Screen", root, RATE_PANEL);
     auto& rate = root.addComponent<RateGUIController>();
     rate.gui = &root;
-    UIText& question = W::label("Text", screen.panel, {{0.5f, 0.5f}, {0, 50}, {560, 150}},
-                                {34, Color::white(), TextAlign::Center});
-    question.setWrap(true);
-    rate.text = &question.gameObject();
+    W::image("Stars", screen.panel, "ui_stars_3", {{0.5f, 0.5f}, {0, 110}, {216, 72}});
+    rate.text =
+        &MenuWidgets::panelText("Text", screen.panel, {{0.5f, 0.5f}, {0, 25}, {560, 100}}, 34).gameObject();
     UIButton& ok = rateButton("OkButton", screen.panel, -RATE_BUTTON_GAP, root, "OpenStore");
     rate.okButton = &ok.gameObject();
     rate.laterButton = &rateButton("LaterButton", screen.panel, 0, root, "LaterShow").gameObject();

@@ -10,9 +10,10 @@
 class Engine;
 
 /// Turns device events into the engine's: keys and pads into the input (d-pad and left stick → Left,
-/// Right, Down, d-pad up → Up, south → Space, west and east → Z, east also → Back, start → Escape), the mouse
-/// (finger 0) and touch fingers (1, 2, … in the order they land, reusing freed numbers) into pointer events
-/// in canvas units, focus and minimising into application pause and focus, closing into a quit request.
+/// Right, Down, d-pad up → Up, south → Space, west and east → Z, east also → Back, start → Escape),
+/// the mouse (finger 0) and touch fingers (1, 2, … in the order they land, reusing freed numbers) into
+/// pointer events in canvas units, focus and minimising into application pause and focus, closing
+/// into a quit request.
 class DeviceInput {
 public:
     /// Applies one event. Returns true when it asks to switch full screen (F11, Alt+Enter).
