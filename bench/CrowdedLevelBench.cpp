@@ -4,6 +4,7 @@
 // after it, and the frame cost of the run from there to the right edge.
 
 #include "support/HeadlessGame.hpp"
+#include "support/ObjectMapText.hpp"
 
 #include "config/GameManager.hpp"
 #include "enemies/EnemyControllerBase.hpp"
@@ -49,47 +50,12 @@ constexpr float THROUGH_MARGIN = 2; ///< tiles before the right edge where the r
 
 using Clock = HeadlessGame::Clock;
 
-/// TMX text of a 32-pixel-tile map holding only object layers, one object at a time.
-class MapText {
-public:
-    void layer(const std::string& name) {
-        closeLayer();
-        m_text += " <objectgroup id=\"" + std::to_string(m_id++) + "\" name=\"" + name + "\">\n";
-        m_open = true;
-    }
-    void object(float x, float y, float width, float height, const std::string& first = "",
-                const std::string& second = "") {
-        auto px = [](float tiles) { return std::to_string(tiles * 32); };
-        m_text += "  <object id=\"" + std::to_string(m_id++) + "\" x=\"" + px(x) + "\" y=\"" + px(y) +
-                  "\" width=\"" + px(width) + "\" height=\"" + px(height) + "\">\n   <properties>\n" +
-                  "    <property name=\"1\" value=\"" + first + "\"/>\n    <property name=\"2\" value=\"" +
-                  second + "\"/>\n   </properties>\n  </object>\n";
-    }
-    std::string finish() {
-        closeLayer();
-        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.10\" orientation=\"orthogonal\" "
-               "renderorder=\"right-down\" width=\"" +
-               std::to_string(MAP_WIDTH) + "\" height=\"" + std::to_string(MAP_HEIGHT) +
-               "\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\">\n" + m_text + "</map>\n";
-    }
-
-private:
-    void closeLayer() {
-        if (m_open) m_text += " </objectgroup>\n";
-        m_open = false;
-    }
-
-    std::string m_text;
-    int m_id = 1;
-    bool m_open = false;
-};
-
 int shelfRow(int shelf) {
     return LOWEST_SHELF_ROW - SHELF_STEP * shelf;
 }
 
 std::string crowdedMap() {
-    MapText map;
+    ObjectMapText map(MAP_WIDTH, MAP_HEIGHT);
     map.layer("physics");
     map.object(0, MAP_HEIGHT - 2, MAP_WIDTH, 2);
     for (int shelf = 0; shelf < ENEMIES; ++shelf)

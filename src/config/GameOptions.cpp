@@ -58,6 +58,11 @@ bool GameOptions::fullScreen() {
     return readSwitch(StaticStrings::PrefsFullScreen, false);
 }
 
+bool GameOptions::fullScreenNow() {
+    const Device* device = Engine::exists() ? Engine::instance().services().device.get() : nullptr;
+    return device ? device->fullScreen() : fullScreen();
+}
+
 void GameOptions::setFullScreen(bool fullScreen) {
     write(StaticStrings::PrefsFullScreen, fullScreen ? 1 : 0);
     applyFullScreen(fullScreen);

@@ -24,6 +24,9 @@ public:
     /// Saves `percent` (clamped to 0..100); effects play at it from now on.
     void setEffectsVolume(int percent);
     bool fullScreen();
+    /// Whether the window is full screen now: the window service's state (the player may switch it
+    /// with a key as well), or the saved choice without one.
+    bool fullScreenNow();
     /// Saves the choice and asks the window service for it.
     void setFullScreen(bool fullScreen);
     bool onScreenControls();

@@ -137,7 +137,10 @@ void StoreGUIController::updateCoinsTexts() {
 }
 
 void StoreGUIController::showToast(const std::string& text) {
-    GameObject* toast = Templates::instantiate(toastPrefab, {0, 0, 0}, &gameObject());
+    // Beside the screen rather than on it, so that closing the screen does not cut the message short.
+    Transform* parent = transform().parent();
+    GameObject* toast =
+        Templates::instantiate(toastPrefab, {0, 0, 0}, parent ? &parent->gameObject() : &gameObject());
     if (auto* controller = toast ? toast->getComponent<ToastController>() : nullptr)
         controller->SetText(text);
 }

@@ -31,13 +31,20 @@ const Sprite* BackgroundSpriteMove::chosenPicture() const {
     return isForeground ? gameBack->back1 : gameBack->back2;
 }
 
-void BackgroundSpriteMove::update() {
-    if (Time::timeScale() == 0 || !render || !gameBack) return;
-    if (render->sprite() != chosenPicture()) render->setSprite(chosenPicture());
+// The choice is taken up after the frame's named callbacks and tweens: the hero arrives in a bonus area
+// from one, and a frame of the old pictures around him there would flash.
+void BackgroundSpriteMove::lateUpdate() {
+    if (Time::timeScale() == 0) return;
+    showChosenPicture();
+    followCamera();
 }
 
-void BackgroundSpriteMove::lateUpdate() {
-    if (Time::timeScale() == 0 || !cam || !secondBack) return;
+void BackgroundSpriteMove::showChosenPicture() {
+    if (render && gameBack && render->sprite() != chosenPicture()) render->setSprite(chosenPicture());
+}
+
+void BackgroundSpriteMove::followCamera() {
+    if (!cam || !secondBack) return;
     float x = transform().position().x;
     float d = cam->transform().position().x - x;
     if (std::abs(d) > sizeX) {

@@ -27,9 +27,10 @@ public:
     float sizeXSecond = 0;
 
     void start() override;
-    void update() override;
     void lateUpdate() override;
 
 private:
     const Sprite* chosenPicture() const;
+    void showChosenPicture();
+    void followCamera();
 };

@@ -5,6 +5,7 @@
 #include "platform/tmx/TmxReaderSettings.hpp"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,18 @@ public:
     float clipperDeltaOffset = 0;
     float cameraSize = 0;
 
+    /// The map vocabulary this loader reads, for the map checker: its object layers in the order it
+    /// places them, and whether a property value names something of its tables.
+    static std::span<const std::string_view> objectLayers();
+    static bool isEnemyKind(std::string_view value);  ///< "enemies" "1", "skeleton" included
+    static bool isBossNumber(std::string_view value); ///< "enemies" "2" of a "skeleton"
+    static bool isBonus(std::string_view value);
+    static bool isBonusAreaMarker(std::string_view value);
+    static bool isBonusAreaKind(std::string_view value);
+    static bool isBonusRole(std::string_view value); ///< the roles other than the marker
+    /// Reads a required number property: decimal digits with an optional minus, nothing else.
+    static bool parseInteger(std::string_view text, int& value);
+
     // Names of the templates the map's objects are made from.
     std::string playerPrefab = "playerPrefab";
     std::string mushroomPrefab = "mushroomPrefab";
@@ -62,6 +75,7 @@ public:
     std::string seaFishPrefab = "seaFishPrefab";
     std::string octopusPrefab = "octopusPrefab";
     std::string cannonPrefab = "cannonPrefab";
+    std::string ghostPrefab = "ghostPrefab";
     std::string boss1Prefab = "boss1Prefab";
     std::string boss2Prefab = "boss2Prefab";
     std::string boss3Prefab = "boss3Prefab";

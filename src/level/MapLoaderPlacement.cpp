@@ -26,7 +26,7 @@ struct EnemyKind {
 };
 
 // Layer "enemies", property "1". "skeleton" (a boss chosen by property "2") is handled apart.
-constexpr std::array<EnemyKind, 21> ENEMY_KINDS{{
+constexpr std::array<EnemyKind, 22> ENEMY_KINDS{{
     {"cactus", &MapLoader::cactusPrefab, 100},
     {"snowman", &MapLoader::cannonPrefab, 0},
     {"worm", &MapLoader::mushroomPrefab, 100},
@@ -48,6 +48,8 @@ constexpr std::array<EnemyKind, 21> ENEMY_KINDS{{
     {"sea_fish", &MapLoader::seaFishPrefab, 100},
     {"octopus", &MapLoader::octopusPrefab, 100},
     {"crab", &MapLoader::crabPrefab, 100},
+    // Ours: without a kind of its own the ghost could never be placed.
+    {"ghost", &MapLoader::ghostPrefab, 100},
 }};
 
 constexpr std::string_view SKELETON = "skeleton";
@@ -108,6 +110,28 @@ constexpr int COIN_POINTS = 50;
 constexpr int FINISH_POINTS = 2500;
 /// The finish stands at this height whatever its map object's y.
 constexpr float FINISH_HEIGHT = 0.8f;
+
+constexpr std::array<std::string_view, 21> OBJECT_LAYERS{"physics",
+                                                         "enemies_obstacles",
+                                                         "player",
+                                                         "enemies",
+                                                         "bonus_blocks",
+                                                         "hidden_blocks",
+                                                         "destroyable_blocks",
+                                                         "stand_destroy_blocks",
+                                                         "coins",
+                                                         "trampoline",
+                                                         "trap",
+                                                         "checkpoint",
+                                                         "hidden_bonus_level",
+                                                         "finish",
+                                                         "platform_motor_big",
+                                                         "platform_motor",
+                                                         "platform_zigzag",
+                                                         "platform_gravity",
+                                                         "platform_vertical",
+                                                         "platform_vertical_multiple",
+                                                         "platform_horizontal"};
 
 template <class Row, std::size_t N>
 const Row* findRow(const std::array<Row, N>& table, std::string_view value) {
@@ -192,9 +216,7 @@ void MapLoader::fitCollider(GameObject& created, const TmxObject& object) {
 
 bool MapLoader::readInteger(const TmxObject& object, std::string_view layer, int& value) {
     std::string text = object.property("1");
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error == std::errc() && stop == end) return true;
+    if (parseInteger(text, value)) return true;
     fail(TiledMap->path() + ": object " + std::to_string(object.id) + " of layer \"" + std::string(layer) +
          "\": property \"1\" must be a decimal integer, not \"" + text + "\"");
     return false;
@@ -228,8 +250,7 @@ void MapLoader::placeEnemy(const TmxObject& object) {
     if (kind == SKELETON) {
         game.maxScore += SKELETON_POINTS;
         std::string boss = object.property("2");
-        if (boss.size() == 1 && boss[0] >= '1' && boss[0] <= '8')
-            prefab = &(this->*BOSSES[static_cast<std::size_t>(boss[0] - '1')]);
+        if (isBossNumber(boss)) prefab = &(this->*BOSSES[static_cast<std::size_t>(boss[0] - '1')]);
     } else if (const EnemyKind* row = findRow(ENEMY_KINDS, kind)) {
         game.maxScore += row->points;
         prefab = &(this->*row->prefab);
@@ -314,4 +335,38 @@ void MapLoader::placeHorizontalPlatform(const TmxObject& object) {
     int distance = 0;
     if (!readInteger(object, "platform_horizontal", distance) || !platform) return;
     if (auto* behaviour = platform->getComponent<MovingPlatformHorizontal>()) behaviour->distance = distance;
+}
+
+std::span<const std::string_view> MapLoader::objectLayers() {
+    return OBJECT_LAYERS;
+}
+
+bool MapLoader::isEnemyKind(std::string_view value) {
+    return value == SKELETON || findRow(ENEMY_KINDS, value);
+}
+
+bool MapLoader::isBossNumber(std::string_view value) {
+    return value.size() == 1 && value[0] >= '1' && value[0] <= '8';
+}
+
+bool MapLoader::isBonus(std::string_view value) {
+    return findRow(BONUSES, value);
+}
+
+bool MapLoader::isBonusAreaMarker(std::string_view value) {
+    return value == BONUS_AREA_MARKER;
+}
+
+bool MapLoader::isBonusAreaKind(std::string_view value) {
+    return findRow(BONUS_AREA_KINDS, value);
+}
+
+bool MapLoader::isBonusRole(std::string_view value) {
+    return findRow(BONUS_ROLES, value);
+}
+
+bool MapLoader::parseInteger(std::string_view text, int& value) {
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end;
 }

@@ -25,6 +25,8 @@ public:
     static constexpr const char* ProtectionTween = "Protection";
     /// Name carried by the tweens of the pipe moves (down into a pipe, up out of one).
     static constexpr const char* PipeMoveTween = "PipeMove";
+    /// Name carried by the tween of the balloon ride up to the clouds.
+    static constexpr const char* BaloonRideTween = "BaloonRide";
     /// Name carried by the tweens of the finish (the slide down the pole, the walk, the fade-out).
     static constexpr const char* FinishTween = "Finish";
     /// Star protection lasts as long as the star track; without the track's clip it lasts this long
@@ -208,6 +210,7 @@ private:
     void endPipeMove();
     void drawInPipe(bool inPipe);
     void setMapBounds(float min, float max);
+    void rideBaloon(GameObject& baloon);
     void touchEnemy(EnemyControllerBase& e);
     void touchEnemyWithStar(EnemyControllerBase& e);
     void stompEnemy(EnemyControllerBase& e);

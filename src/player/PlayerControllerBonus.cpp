@@ -22,6 +22,12 @@ constexpr const char* IN_PIPE_SORTING_LAYER = "Default";
 constexpr int IN_PIPE_ORDER = -1000;
 constexpr const char* HERO_SORTING_LAYER = "Player";
 constexpr int HERO_ORDER = 1;
+/// The balloon ride ends at this height, above the view of every map, in this many seconds.
+constexpr float BALOON_RIDE_HEIGHT = 14;
+constexpr float BALOON_RIDE_TIME = 2;
+/// Where the hero hangs from the balloon's origin: the small hero closer under it than the big one.
+constexpr Vec2 SMALL_HANG{-0.9f, -2.48f};
+constexpr Vec2 BIG_HANG{-1.16f, -2.8f};
 
 GameMusicManager* music() {
     return GameManager::Instance().MusicManager;
@@ -144,6 +150,25 @@ void PlayerController::ExitBonusBase(float x, float y) {
     setMapBounds(0, GameManager::Instance().bonusMapPosition);
     if (GameBackground* back = background(backgroundObject)) back->resetBackground();
     if (music()) music()->PlayMainClip();
+}
+
+// The two tweens start together and share time and easing, so the hero and the balloon rise as one.
+void PlayerController::rideBaloon(GameObject& baloon) {
+    Flip(false);
+    SetJumpFrame();
+    if (rigid) rigid->setVelocity({0, 0});
+    walkActivated = false;
+    isEnteringBonus = true;
+    if (rigid) rigid->setBodyType(BodyType::Kinematic);
+    const Vec3 top = baloon.transform().position();
+    const Vec2 hang = lifes == 1 ? SMALL_HANG : BIG_HANG;
+    transform().setPosition({top.x + hang.x, top.y + hang.y, transform().position().z});
+    if (music()) music()->PlayBaloonSound();
+    Tween::moveY(gameObject(), BALOON_RIDE_HEIGHT, BALOON_RIDE_TIME)
+        .ease(Ease::linear)
+        .named(BaloonRideTween)
+        .onComplete("MoveToClouds");
+    Tween::moveY(baloon, BALOON_RIDE_HEIGHT - hang.y, BALOON_RIDE_TIME).ease(Ease::linear);
 }
 
 void PlayerController::MoveToClouds() {

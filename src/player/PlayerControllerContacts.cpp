@@ -1,6 +1,7 @@
 #include "player/PlayerController.hpp"
 
 #include "audio/GameMusicManager.hpp"
+#include "audio/SoundVolumes.hpp"
 #include "config/GameManager.hpp"
 #include "config/SavedProgress.hpp"
 #include "enemies/EnemyControllerBase.hpp"
@@ -30,7 +31,7 @@ void addScore(int points) {
 // The one-shot player has no place in the world: every clip is heard as if at the camera.
 void playOnce(const std::shared_ptr<const AudioClip>& clip) {
     if (!clip) return;
-    if (Audio* audio = Engine::instance().services().audio.get()) audio->playOneShot(clip);
+    if (Audio* audio = Engine::instance().services().audio.get()) audio->playOneShot(clip, SoundVolumes::effects());
 }
 } // namespace
 
@@ -67,6 +68,8 @@ void PlayerController::TriggerEnter2D(Collider2D& other) {
     } else if (other.compareTag("BonusCloudsExit")) {
         const Vec2 spawn = GameManager::Instance().bonusCloudsSpawn;
         ExitBonusBase(spawn.x, spawn.y);
+    } else if (other.compareTag("BonusBaloon")) {
+        rideBaloon(item);
     } else if (other.compareTag("FinishFlag")) {
         touchFinishFlag(item);
     }

@@ -3,9 +3,9 @@
 #include "ads/AdsControl.hpp"
 #include "audio/GameMusicManager.hpp"
 #include "config/GameManager.hpp"
+#include "config/GameOptions.hpp"
 #include "config/SavedProgress.hpp"
 #include "config/StaticStrings.hpp"
-#include "config/GameOptions.hpp"
 #include "player/PlayerController.hpp"
 
 #include "platform/device/Device.hpp"
@@ -171,6 +171,9 @@ void GameMenusController::ResumeGame() {
 }
 
 void GameMenusController::ShowStoreGUI() {
+    // Help bought for a hero who is dying or has finished would be coins thrown away.
+    PlayerController* hero = GameManager::Instance().playerController;
+    if (hero && (hero->GetDead() || hero->isLevelFinished())) return;
     setShown(MainGUI, false);
     // Opened from the pause screen, the store takes its place.
     setShown(PauseGUI, false);

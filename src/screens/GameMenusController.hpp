@@ -71,6 +71,7 @@ public:
     void ShowGUIS();
     void PauseGame();
     void ResumeGame();
+    /// Nothing while the hero is dying or has finished the level.
     void ShowStoreGUI();
     /// From the pause screen only: the options take its place while the game stays frozen.
     void ShowOptionsGUI();

@@ -81,7 +81,7 @@ void OptionsGUIController::onEnable() {
 
 void OptionsGUIController::ToggleFullScreen() {
     GameOptions options;
-    options.setFullScreen(!options.fullScreen());
+    options.setFullScreen(!options.fullScreenNow());
     showValues();
 }
 
@@ -138,12 +138,15 @@ void OptionsGUIController::showValues() {
     if (EffectsSlider) EffectsSlider->setValue(shareOf(effects));
     setLabel(MusicValue, percentText(music));
     setLabel(EffectsValue, percentText(effects));
-    setLabel(FullScreenValue, switchText(options.fullScreen()));
+    setLabel(FullScreenValue, switchText(options.fullScreenNow()));
     setLabel(ControlsValue, switchText(options.onScreenControls()));
 }
 
 void OptionsGUIController::showToast(const std::string& text) {
-    GameObject* toast = Templates::instantiate(toastPrefab, {0, 0, 0}, &gameObject());
+    // Beside the screen rather than on it, so that closing the screen does not cut the message short.
+    Transform* parent = transform().parent();
+    GameObject* toast =
+        Templates::instantiate(toastPrefab, {0, 0, 0}, parent ? &parent->gameObject() : &gameObject());
     if (auto* controller = toast ? toast->getComponent<ToastController>() : nullptr)
         controller->SetText(text);
 }

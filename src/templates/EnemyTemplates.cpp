@@ -1,11 +1,23 @@
 #include "templates/EnemyTemplates.hpp"
 
+#include "enemies/EnemyBee.hpp"
+#include "enemies/EnemyBird.hpp"
+#include "enemies/EnemyCactus.hpp"
 #include "enemies/EnemyControllerBase.hpp"
+#include "enemies/EnemyFish.hpp"
+#include "enemies/EnemyFrog.hpp"
+#include "enemies/EnemyFrogTrigger.hpp"
+#include "enemies/EnemyGhost.hpp"
+#include "enemies/EnemyOctopus.hpp"
+#include "enemies/EnemySeaBomb.hpp"
+#include "enemies/EnemySpider.hpp"
+#include "enemies/EnemySpiderWeb.hpp"
 #include "enemies/EnemyTriggerController.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/SpriteAtlas.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/core/Templates.hpp"
 #include "templates/GameLayers.hpp"
 #include "templates/TemplateParts.hpp"
@@ -102,74 +114,137 @@ void shooter(EnemyControllerBase& e, const char* bullet, int everyLoops, Vec2 fr
     e.spawnBulletAtPosition = from;
 }
 
-const std::array<EnemyKind, 21> ENEMY_KINDS{{
+// The kinds that move by a behaviour of their own: each adds it to the enemy's object with its numbers.
+
+/// Sits puffing its throat and hops every 3 s: short, quick hops that a hero can pass beneath.
+void frog(EnemyControllerBase& e) {
+    standing(e);              // it moves only by its hops
+    e.animationSpeed = 0.35f; // a slow puff while it sits
+    GameObject& root = e.gameObject();
+    auto& hop = root.addComponent<EnemyFrog>();
+    hop.xVel = 4; // about three tiles a hop
+    hop.yVel = 9; // with the heavier fall below, a hop of about one and a half tiles
+    hop.jumpSprites = spriteFrames("enemy_frog_jump", 2);
+    root.getComponent<Rigidbody2D>()->setGravityScale(2.5f); // a quick, springy hop of under a second
+    // Its feet: a thin strip under the box that meets the ground it lands on.
+    Vec2 box = root.getComponent<BoxCollider2D>()->size();
+    GameObject& feet = addTriggerChild(root, "FrogFeet", {0, -box.y / 2, 0}, {box.x * 0.8f, 0.2f});
+    feet.addComponent<EnemyFrogTrigger>().mainEnemy = &root;
+}
+
+/// Hides in the ground or a pipe and rises its own height out of it, spines first.
+void cactus(EnemyControllerBase& e) {
+    standing(e);
+    e.isKillableByStomp = false; // spines: stomping it hurts
+    auto& rise = e.gameObject().addComponent<EnemyCactus>();
+    float height = e.gameObject().getComponent<BoxCollider2D>()->size().y;
+    // Its map point is its foot while it hides, two tiles down in the ground or pipe it comes out of.
+    rise.moveYDistance = height + 0.2f; // out of the ground to stand a little above it
+    rise.moveTime = 1.2f;               // a rise the hero can see coming
+    rise.moveDelay = 3;                 // three seconds up, three seconds down
+    // Drawn behind the ground it comes out of.
+    SpriteRenderer* look = e.gameObject().getComponent<SpriteRenderer>();
+    look->setSortingLayerName("Default");
+    look->setSortingOrder(-1);
+}
+
+/// Up and down on a thread that reaches above the view; a shot through the thread or a stomp drops it.
+void spider(EnemyControllerBase& e) {
+    standing(e);
+    e.lifes = 2; // the first life is its hold on the thread
+    e.animationSpeed = 0.2f;
+    GameObject& root = e.gameObject();
+    auto& climb = root.addComponent<EnemySpider>();
+    climb.delay = 2;                 // two seconds at the bottom between climbs
+    constexpr int THREAD_TILES = 16; // from its lowest point to beyond the top of the view
+    GameObject& web = GameObject::create("SpiderWeb", &root);
+    web.setLayer(root.layer());
+    for (int i = 0; i < THREAD_TILES; ++i)
+        addSpriteChild(web, "Thread", {0, 0.5f + static_cast<float>(i), 0}, "enemy_spider_web", "Enemies",
+                       -1);
+    addBox(web, {0.25f, THREAD_TILES}, {0, THREAD_TILES / 2.0f}, true);
+    web.addComponent<EnemySpiderWeb>().mainSpider = &root;
+    climb.spiderWeb = &web;
+}
+
+/// Bobs up and down in place: a small, steady obstacle in the air.
+void bee(EnemyControllerBase& e) {
+    standing(e);
+    e.fallDownAfterDie = true;
+    auto& fly = e.gameObject().addComponent<EnemyBee>();
+    fly.moveDistance = 1.5f; // up and down by a tile and a half
+    fly.delay = 1;           // a second each way
+}
+
+/// The vertical bird flies as a bee does, over a taller span and a little faster.
+void verticalBird(EnemyControllerBase& e) {
+    standing(e);
+    e.fallDownAfterDie = true;
+    e.animationSpeed = 0.08f; // beating wings
+    auto& fly = e.gameObject().addComponent<EnemyBee>();
+    fly.moveDistance = 4; // a climb the hero has to time a run under
+    fly.delay = 1.2f;
+}
+
+/// Patrols five tiles in the air and drops stones now and then.
+void bird(EnemyControllerBase& e) {
+    e.movementVelocity = 2; // the patrol takes two and a half seconds each way
+    e.fallDownAfterDie = true;
+    shooter(e, "stonePrefab", 3, {0, -0.6f});
+    e.gameObject().addComponent<EnemyBird>();
+}
+
+/// A mine that bobs gently and explodes on touch.
+void seaBomb(EnemyControllerBase& e) {
+    standing(e);
+    e.isKillableByStomp = false;
+    e.decreaseLifeWhenCollidedWithPlayer = true; // a touch sets it off
+    e.animationSpeed = 0.15f;                    // a slow blink, and an explosion the hero can see
+    auto& bob = e.gameObject().addComponent<EnemySeaBomb>();
+    bob.moveDistance = 0.6f; // a gentle bob
+    bob.delayInit = 0.5f;    // half a second at the bottom
+}
+
+/// Swims left through the underwater area and vanishes near its end.
+void seaFish(EnemyControllerBase& e) {
+    e.movementVelocity = 2;
+    e.fallDownAfterDie = true;
+    e.gameObject().addComponent<EnemyFish>();
+}
+
+/// Sinks and leaps at the hero; water-heavy, so that a leap of speed 21 rises about four tiles.
+void octopus(EnemyControllerBase& e) {
+    e.fallDownAfterDie = true;
+    GameObject& root = e.gameObject();
+    auto& swim = root.addComponent<EnemyOctopus>();
+    swim.spr1 = SpriteAtlas::find("enemy_octopus_sink");
+    swim.spr2 = SpriteAtlas::find("enemy_octopus_jump");
+    auto* body = root.getComponent<Rigidbody2D>();
+    body->setGravityScale(2); // a leap of about four tiles with the drag below
+    body->setDrag(3);         // the water: leaps slow down, sinks are gentle
+}
+
+/// Drops in from above the view and sweeps across it once.
+void ghost(EnemyControllerBase& e) {
+    standing(e);
+    e.isKillableByStomp = false; // nothing to stand on: touching it hurts
+    e.animationSpeed = 0.2f;
+    // Starts once it is inside the view's right edge (half a view width is about twelve units).
+    e.gameObject().addComponent<EnemyGhost>().startWhenDistance = 10;
+}
+
+const std::array<EnemyKind, 22> ENEMY_KINDS{{
     {"mushroomPrefab", "enemy_worm", "enemy_worm_walk_0", 4, 0, 0, {0.9f, 0.8f}, false, worm},
     {"snailPrefab", "enemy_snail", "enemy_snail_walk_0", 2, 0, 0, {0.9f, 0.9f}, false, snail},
     {"turtlePrefab", "enemy_turtle", "enemy_turtle_walk_0", 2, 0, 0, {0.9f, 1.1f}, false, turtle},
-    {"frogPrefab", "enemy_frog", "enemy_frog_walk_0", 2, 0, 0, {0.9f, 0.9f}, false, standing},
+    {"frogPrefab", "enemy_frog", "enemy_frog_walk_0", 2, 0, 0, {0.9f, 0.9f}, false, frog},
     {"hedgehogPrefab", "enemy_hedgehog", "enemy_hedgehog_walk_0", 2, 0, 0, {0.9f, 0.9f}, false, hedgehog},
     {"crabPrefab", "enemy_crab", "enemy_crab_walk_0", 2, 0, 0, {1.2f, 0.9f}, false, crab},
-    {"cactusPrefab",
-     "enemy_cactus",
-     "enemy_cactus_walk_0",
-     2,
-     0,
-     0,
-     {0.9f, 1.9f},
-     true,
-     [](EnemyControllerBase& e) {
-         standing(e);
-         e.isKillableByStomp = false;
-     }},
-    {"spiderPrefab",
-     "enemy_spider",
-     "enemy_spider_walk_0",
-     2,
-     0,
-     0,
-     {0.9f, 0.9f},
-     true,
-     [](EnemyControllerBase& e) {
-         standing(e);
-         e.lifes = 2;
-     }},
-    {"birdPrefab",
-     "enemy_bird",
-     "enemy_bird_walk_0",
-     3,
-     0,
-     2,
-     {1.2f, 0.9f},
-     true,
-     [](EnemyControllerBase& e) {
-         e.movementVelocity = 2;
-         e.fallDownAfterDie = true;
-         shooter(e, "stonePrefab", 3, {0, -0.6f});
-     }},
-    {"verticalBirdPrefab",
-     "enemy_vbird",
-     "enemy_vbird_walk_0",
-     3,
-     0,
-     0,
-     {1.2f, 0.9f},
-     true,
-     [](EnemyControllerBase& e) {
-         standing(e);
-         e.fallDownAfterDie = true;
-     }},
-    {"beePrefab",
-     "enemy_bee",
-     "enemy_bee_walk_0",
-     2,
-     0,
-     0,
-     {0.9f, 0.9f},
-     true,
-     [](EnemyControllerBase& e) {
-         standing(e);
-         e.fallDownAfterDie = true;
-     }},
+    {"cactusPrefab", "enemy_cactus", "enemy_cactus_walk_0", 2, 0, 0, {0.9f, 1.9f}, true, cactus},
+    {"spiderPrefab", "enemy_spider", "enemy_spider_walk_0", 2, 0, 0, {0.9f, 0.9f}, true, spider},
+    {"birdPrefab", "enemy_bird", "enemy_bird_walk_0", 3, 0, 2, {1.2f, 0.9f}, true, bird},
+    {"verticalBirdPrefab", "enemy_vbird", "enemy_vbird_walk_0", 3, 0, 0, {1.2f, 0.9f}, true, verticalBird},
+    {"beePrefab", "enemy_bee", "enemy_bee_walk_0", 2, 0, 0, {0.9f, 0.9f}, true, bee},
     {"chainPrefab", "enemy_chain", "enemy_chain", 0, -1, 0, {0.5f, 2.5f}, true, harmless},
     {"chainLongPrefab", "enemy_chain2", "enemy_chain2", 0, -1, 0, {0.5f, 4.0f}, true, harmless},
     {"fireballPrefab", "enemy_fireball", "enemy_fireball_walk_0", 3, -1, 0, {0.6f, 0.9f}, true, harmless},
@@ -198,40 +273,9 @@ const std::array<EnemyKind, 21> ENEMY_KINDS{{
          harmless(e);
          e.startWalkAfterCreate = false;
      }},
-    {"seaBombPrefab",
-     "enemy_sea_bomb",
-     "enemy_sea_bomb_walk_0",
-     2,
-     3,
-     0,
-     {1.1f, 1.1f},
-     true,
-     [](EnemyControllerBase& e) {
-         standing(e);
-         e.isKillableByStomp = false;
-         e.decreaseLifeWhenCollidedWithPlayer = true;
-     }},
-    {"seaFishPrefab",
-     "enemy_sea_fish",
-     "enemy_sea_fish_walk_0",
-     2,
-     0,
-     0,
-     {1.2f, 0.9f},
-     true,
-     [](EnemyControllerBase& e) {
-         e.movementVelocity = 2;
-         e.fallDownAfterDie = true;
-     }},
-    {"octopusPrefab",
-     "enemy_octopus",
-     "enemy_octopus_sink",
-     0,
-     0,
-     0,
-     {1.1f, 1.4f},
-     true,
-     [](EnemyControllerBase& e) { e.fallDownAfterDie = true; }},
+    {"seaBombPrefab", "enemy_sea_bomb", "enemy_sea_bomb_walk_0", 2, 3, 0, {1.1f, 1.1f}, true, seaBomb},
+    {"seaFishPrefab", "enemy_sea_fish", "enemy_sea_fish_walk_0", 2, 0, 0, {1.2f, 0.9f}, true, seaFish},
+    {"octopusPrefab", "enemy_octopus", "enemy_octopus_sink", 0, 0, 0, {1.1f, 1.4f}, true, octopus},
     {"cannonPrefab",
      "enemy_snowman",
      "enemy_snowman_walk_0",
@@ -247,6 +291,7 @@ const std::array<EnemyKind, 21> ENEMY_KINDS{{
          e.animationSpeed = 0.2f;
          shooter(e, "cannonBallPrefab", 2, {-0.8f, 0.3f});
      }},
+    {"ghostPrefab", "enemy_ghost", "enemy_ghost_walk_0", 2, 0, 0, {1.1f, 1.1f}, true, ghost},
 }};
 
 struct BossKind {

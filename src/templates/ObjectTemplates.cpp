@@ -48,6 +48,9 @@ constexpr float PIECE_GRAVITY = 4;
 constexpr Vec2 NEAR_DETECTOR_SIZE{0.5f, 0.5f};
 constexpr Vec2 ITEM_SIZE{0.9f, 0.9f};
 constexpr Vec2 BALOON_SIZE{1.4f, 2.8f};
+/// The balloon's picture and box hang this far from its origin, so that the end of its string meets the
+/// raised hand of the hero, who hangs at a fixed place under the origin.
+constexpr Vec3 BALOON_LOOK{-0.25f, -0.42f, 0};
 constexpr float PLATFORM_HEIGHT = 0.75f;
 constexpr float PLATFORM_WIDTH = 3.0f;
 /// Distance of the ring's platforms from its hub.
@@ -188,7 +191,11 @@ void flowerPrefab(GameObject& root) {
 }
 
 void baloonPrefab(GameObject& root) {
-    itemBody(root, "BonusBaloon", "item_balloon", BALOON_SIZE).setEnabled(false);
+    root.setTag("BonusBaloon");
+    root.setLayer(GameLayer::Items);
+    addSpriteChild(root, "Look", BALOON_LOOK, "item_balloon", "Items");
+    root.addComponent<Rigidbody2D>(BodyType::Kinematic);
+    addBox(root, BALOON_SIZE, BALOON_LOOK.xy(), true).setEnabled(false);
     root.addComponent<Baloon_Bonus_Block>();
 }
 

@@ -1,6 +1,7 @@
 #include "support/GameProcess.hpp"
 #include "support/TestPaths.hpp"
 
+#include "platform/core/Math.hpp"
 #include "platform/prefs/SqlitePreferences.hpp"
 
 #include <gtest/gtest.h>
@@ -265,4 +266,58 @@ TEST(GamePlay, KeysOpenThePauseThenTheStoreAndBuyAStrawberryWhenTheSavedCoinsRea
         auto dump = runProgram("hopland", {"--dump-prefs", "--prefs", run.prefs});
         EXPECT_NE(dump.out.find(std::string("COINS=") + c.coinsAfter + "\n"), std::string::npos) << dump.out;
     }
+}
+
+TEST(GamePlay, EachBonusAreaTakesTheHeroInAndBringsHimBackOntoTheMainCourse) {
+    // Squatting twice on a pipe in case the first comes before he stands still.
+    auto squat = [](int frame) { return at(frame, "down down") + at(frame + 5, "up down"); };
+    // Strike the balloon block from below, then jump up beside it into the waiting balloon; in the
+    // clouds walk along the coins into the exit.
+    const std::string balloon = at(AFTER_BANNER, "down right") + at(AFTER_BANNER + 18, "up right") +
+                                at(AFTER_BANNER + 20, "down space") + at(AFTER_BANNER + 40, "up space") +
+                                at(400, "down left") + at(408, "up left") + at(410, "down space") +
+                                at(412, "down right") + at(427, "up right") + at(430, "up space") +
+                                at(600, "down right") + at(720, "up right");
+    struct Case {
+        const char* map;
+        std::string track;
+        int frames;
+        const char* coins; ///< collected in the area only
+        Vec2 back;         ///< where the way back puts him on the main course
+    };
+    const Case cases[] = {
+        {"app_underground.tmx", squat(AFTER_BANNER + 10) + squat(430), 720, "1", {25, -3}},
+        {"app_water.tmx", squat(AFTER_BANNER + 10) + squat(430), 720, "1", {25, -3}},
+        {"app_clouds.tmx", balloon, 760, "5", {20, -5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        GameRunner run;
+        const std::string map = (testsupport::fixturesDir() / "maps" / c.map).string();
+        auto result = run.play({"--map", map, "--frames", std::to_string(c.frames)}, c.track);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        auto fields = resultLine(result.out);
+        EXPECT_EQ(fields["outcome"], "quit");
+        EXPECT_EQ(fields["lifes"], "1");
+        EXPECT_EQ(fields["coins"], c.coins);
+        EXPECT_NEAR(std::stof(fields["x"]), c.back.x, 0.01f);
+        EXPECT_NEAR(std::stof(fields["y"]), c.back.y, 0.05f) << "standing there";
+    }
+}
+
+TEST(GamePlay, ACheckpointInsideTheWaterAreaBringsTheHeroBackThereAfterADeath) {
+    // Down the pipe onto the exit pipe, then left through the checkpoint into the spikes; restart on the
+    // game-over screen.
+    const std::string track = at(AFTER_BANNER + 10, "down down") + at(AFTER_BANNER + 15, "up down") +
+                              at(430, "down left") + at(700, "press 527 405 0") +
+                              at(702, "release 527 405 0");
+    const std::string map = (testsupport::fixturesDir() / "maps" / "app_water.tmx").string();
+    GameRunner before, after;
+    EXPECT_EQ(resultLine(before.play({"--map", map, "--frames", "690"}, track).out)["outcome"], "died");
+    auto fields = resultLine(after.play({"--map", map, "--frames", "800"}, track).out);
+    EXPECT_EQ(fields["outcome"], "quit");
+    EXPECT_EQ(fields["lifes"], "1");
+    EXPECT_EQ(fields["coins"], "1") << "the coin on his way down, saved at the checkpoint";
+    EXPECT_EQ(fields["x"], "48.50") << "the checkpoint in the water area";
+    EXPECT_NEAR(std::stof(fields["y"]), -5, 0.05f);
 }

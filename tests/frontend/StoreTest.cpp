@@ -139,3 +139,14 @@ TEST(CoinStore, TheVideoOfferIsShownUnavailableAndNeverPays) {
     EXPECT_FALSE(world.prefs().hasKey("COINS"));
     EXPECT_TRUE(world.toasts().empty()) << "no video, no message";
 }
+
+TEST(CoinStore, DoesNotOpenForAHeroWhoIsDyingOrHasFinished) {
+    for (bool dead : {true, false}) {
+        StoreWorld world;
+        PlayerController& hero = world.standingHero();
+        (dead ? hero.isDead : hero.levelFinished) = true;
+        world.menus->ShowStoreGUI();
+        EXPECT_FALSE(world.menus->StoreGUI->activeInHierarchy()) << (dead ? "dying" : "finished");
+        EXPECT_FALSE(world.menus->GUIActive);
+    }
+}

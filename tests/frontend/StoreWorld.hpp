@@ -42,10 +42,10 @@ struct StoreWorld : playertest::PlayerWorld {
         frames(1);
         return player;
     }
-    /// The texts of the toasts on the store now, oldest first.
+    /// The texts of the toasts over the screens now, oldest first.
     std::vector<std::string> toasts() const {
         std::vector<std::string> texts;
-        for (ToastController* toast : menus->StoreGUI->getComponentsInChildren<ToastController>())
+        for (ToastController* toast : menus->GUIS->getComponentsInChildren<ToastController>())
             texts.push_back(label(toast->text));
         return texts;
     }

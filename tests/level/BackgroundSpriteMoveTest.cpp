@@ -61,6 +61,16 @@ struct LayerWorld {
     }
 };
 
+/// Switches the pictures to the water area's from a named callback, as the hero's arrival in a bonus
+/// area does at the end of his pipe move.
+class SwitchToWater : public Behaviour {
+public:
+    GameBackground* background = nullptr;
+    SwitchToWater() {
+        callable("Switch", [this] { background->setBonusBackground(Enums::BonusLevelType::Water); });
+    }
+};
+
 } // namespace
 
 TEST(BackgroundSpriteMove, EachPictureShowsTheChosenPictureOfItsLayer) {
@@ -69,6 +79,16 @@ TEST(BackgroundSpriteMove, EachPictureShowsTheChosenPictureOfItsLayer) {
     EXPECT_FLOAT_EQ(w.first->sizeXSecond, 10);
     EXPECT_EQ(w.first->render->sprite(), &w.farPicture);
     w.background->setBonusBackground(Enums::BonusLevelType::Water);
+    w.engine.runFrame(FRAME);
+    EXPECT_EQ(w.first->render->sprite(), &w.waterPicture);
+    EXPECT_EQ(w.second->render->sprite(), &w.waterPicture);
+}
+
+TEST(BackgroundSpriteMove, ASwitchMadeByANamedCallbackShowsInTheSameFrame) {
+    LayerWorld w;
+    auto& later = GameObject::create("Later").addComponent<SwitchToWater>();
+    later.background = w.background;
+    later.invoke("Switch", 0);
     w.engine.runFrame(FRAME);
     EXPECT_EQ(w.first->render->sprite(), &w.waterPicture);
     EXPECT_EQ(w.second->render->sprite(), &w.waterPicture);

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PointsCase{"enemies", "skeleton", "9", 7000}, PointsCase{"enemies", "skeleton", "", 7000},
                     PointsCase{"enemies", "snowman", "", 0}, PointsCase{"enemies", "Snail", "", 0},
                     PointsCase{"enemies", "ffish", "", 100}, PointsCase{"enemies", "chain2", "", 0},
-                    PointsCase{"bonus_blocks", "star", "", 250},
+                    PointsCase{"enemies", "ghost", "", 100}, PointsCase{"bonus_blocks", "star", "", 250},
                     PointsCase{"hidden_blocks", "diamond", "", 350},
                     PointsCase{"hidden_blocks", "baloon", "", 0}, PointsCase{"bonus_blocks", "gem", "", 0},
                     PointsCase{"destroyable_blocks", "1", "mush", 100},
@@ -131,6 +131,12 @@ TEST(MapPlacement, EnemiesAreLiftedByTheirCorrectionAndTakeTheHerosDepth) {
     EXPECT_GT(lift, 0);
     EXPECT_EQ(w.at(snail), (Vec3{6, -5 + lift, -2}));
     EXPECT_EQ(snail->tag(), "Enemy");
+}
+
+TEST(MapPlacement, AGhostIsPlacedFromItsOwnKind) {
+    LevelWorld w;
+    w.play(40, {{"enemies", {{6, 4, 1, 1, "ghost"}}}});
+    EXPECT_NE(w.named("ghostPrefab"), nullptr);
 }
 
 TEST(MapPlacement, OnlyTheFirstObjectOfThePlayerLayerMakesAHero) {

@@ -1,94 +1,8 @@
-#include "PlayerWorld.hpp"
-
-#include "audio/GameMusicManager.hpp"
-#include "level/GameBackground.hpp"
-#include "support/MusicTestKit.hpp"
-
-#include "platform/render/Sprite.hpp"
-#include "platform/render/SpriteRenderer.hpp"
-#include "platform/tween/Tween.hpp"
+#include "BonusAreaWorld.hpp"
 
 using namespace playertest;
 
 namespace {
-
-constexpr float PIPE_SECONDS = 1.5f;
-constexpr float PIPE_DEPTH = 4;
-/// A frame's slack on each measured length (a tween ends in the frame its time is reached).
-constexpr float SLACK = 2 * FRAME;
-
-/// The main course: the entrance pipe and the pipe he comes back up out of, tops 2 above the ground.
-constexpr Vec2 ENTRANCE{10, GROUND_TOP + 2};
-constexpr Vec2 SPAWN{30, GROUND_TOP + 2};
-/// The bonus area from x 100 to the map's end; the hero arrives high above its exit pipe.
-constexpr float BONUS_AREA = 100;
-constexpr float MAP_WIDTH = 150;
-constexpr Vec2 EXIT{121, GROUND_TOP + 2};
-constexpr Vec2 FALL{121, 2};
-
-/// The hero's world with a main course and a bonus area on one ground, the pipe markers from their
-/// templates, the music manager and the camera's background with a picture pair for each place.
-struct PipeWorld : PlayerWorld {
-    GameMusicManager& music = testsupport::makeMusicManager();
-    GameBackground& background = cameraObject.addComponent<GameBackground>();
-    Sprite mainPictures[2];
-    Sprite waterPictures[2];
-
-    explicit PipeWorld(Enums::BonusLevelType type = Enums::BonusLevelType::Water) {
-        GameManager& game = GameManager::Instance();
-        game.CurrentLevel = 1;
-        game.BonusLevelType = type;
-        game.bonusMapPosition = BONUS_AREA;
-        game.mapBoundsMax = BONUS_AREA;
-        game.mapWidth = MAP_WIDTH;
-        game.bonusFallPosition = FALL;
-        game.bonusSpawnPosition = SPAWN;
-        background.world1 = {&mainPictures[0], &mainPictures[1]};
-        background.bonus3 = {&waterPictures[0], &waterPictures[1]};
-        flatGround(-50, 250);
-        pipe(ENTRANCE, "bonusEnterPrefab");
-        pipe(SPAWN, "");
-        pipe(EXIT, "bonusExitPrefab");
-    }
-
-    void pipe(Vec2 top, const std::string& marker) {
-        solid(top.x - 1, top.y, 2, 2);
-        if (!marker.empty()) Templates::instantiate(marker, {top.x, top.y, 0});
-    }
-    /// The hero standing still on the entrance pipe, `offset` from its middle.
-    PlayerController& heroOnEntrance(float offset = 0) {
-        PlayerController& player = hero({ENTRANCE.x + offset, ENTRANCE.y + 0.5f, 0});
-        EXPECT_TRUE(runUntil([&] { return standsStill(player); }));
-        return player;
-    }
-    static bool standsStill(const PlayerController& player) {
-        return player.feetContact > 0 && player.GetXVelocity() == 0 && player.GetYVelocity() == 0;
-    }
-    void squat() {
-        press(Key::Down);
-        release(Key::Down);
-    }
-    /// Down the entrance, until he has arrived in the bonus area; false when he never did.
-    bool enterBonusArea(PlayerController& player) {
-        squat();
-        return runUntil([&] { return !player.isEnteringBonus; });
-    }
-    /// From his arrival down to the exit pipe and into it, until he is put under the main-course pipe.
-    bool takeExitPipe(PlayerController& player) {
-        if (!runUntil([&] { return standsStill(player); })) return false;
-        squat();
-        return runUntil([&] { return player.exitedBonus; });
-    }
-    std::vector<const Sprite*> picturesShown() const { return background.GetSprites(); }
-};
-
-bool drawnInPipe(const PlayerController& hero) {
-    return hero.render->sortingLayerName() == "Default" && hero.render->sortingOrder() == -1000;
-}
-
-bool drawnNormally(const PlayerController& hero) {
-    return hero.render->sortingLayerName() == "Player" && hero.render->sortingOrder() == 1;
-}
 
 struct SquatCase {
     const char* name;
@@ -101,7 +15,7 @@ class PlayerPipeSquat : public ::testing::TestWithParam<SquatCase> {};
 } // namespace
 
 TEST_P(PlayerPipeSquat, OnlyAHeroStandingStillOnTheEntranceGoesDown) {
-    PipeWorld world;
+    BonusAreaWorld world;
     PlayerController& hero = world.heroOnEntrance();
     ASSERT_TRUE(hero.collidesWithBonusEnter);
     hero.rigid->setVelocity(GetParam().velocity);
@@ -118,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Velocities, PlayerPipeSquat,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayerPipe, TheDescentCentresTheHeroOnTheMarkerAndSinksHimFourInASecondAndAHalf) {
-    PipeWorld world;
+    BonusAreaWorld world;
     PlayerController& hero = world.heroOnEntrance(0.3f);
     const float top = PlayerWorld::at(hero).y;
     const double pressed = Time::time();
@@ -152,7 +66,7 @@ TEST(PlayerPipe, TheDescentCentresTheHeroOnTheMarkerAndSinksHimFourInASecondAndA
 }
 
 TEST(PlayerPipe, AHeroTouchingAnEntranceAndAnExitGoesDownTheEntrance) {
-    PipeWorld world;
+    BonusAreaWorld world;
     Templates::instantiate("bonusExitPrefab", {ENTRANCE.x + 0.5f, ENTRANCE.y, 0});
     PlayerController& hero = world.heroOnEntrance(0.3f);
     ASSERT_TRUE(hero.collidesWithBonusEnter);
@@ -163,7 +77,7 @@ TEST(PlayerPipe, AHeroTouchingAnEntranceAndAnExitGoesDownTheEntrance) {
 }
 
 TEST(PlayerPipe, InTheWaterAreaTheHeroSwimsFromTheMomentHeArrives) {
-    PipeWorld world;
+    BonusAreaWorld world;
     PlayerController& hero = world.heroOnEntrance();
     ASSERT_TRUE(world.enterBonusArea(hero));
     EXPECT_TRUE(hero.isSwimming);
@@ -190,7 +104,7 @@ TEST(PlayerPipe, InTheWaterAreaTheHeroSwimsFromTheMomentHeArrives) {
 }
 
 TEST(PlayerPipe, BackFromTheExitPipeTheHeroRisesOntoTheMainCoursePipeAndWalksAtWalkingSpeed) {
-    PipeWorld world;
+    BonusAreaWorld world;
     PlayerController& hero = world.heroOnEntrance();
     ASSERT_TRUE(world.enterBonusArea(hero));
     ASSERT_TRUE(world.takeExitPipe(hero));
@@ -227,7 +141,7 @@ TEST(PlayerPipe, BackFromTheExitPipeTheHeroRisesOntoTheMainCoursePipeAndWalksAtW
 }
 
 TEST(PlayerPipe, AfterLeavingTheLeftBoundStartsAgainAtZeroAndFollowsTheHero) {
-    PipeWorld world;
+    BonusAreaWorld world;
     PlayerController& hero = world.heroOnEntrance();
     ASSERT_TRUE(world.enterBonusArea(hero));
     ASSERT_TRUE(world.takeExitPipe(hero));
@@ -243,7 +157,7 @@ TEST(PlayerPipe, AfterLeavingTheLeftBoundStartsAgainAtZeroAndFollowsTheHero) {
 }
 
 TEST(PlayerPipe, AStarEndingDuringTheDescentLeavesItRunning) {
-    PipeWorld world;
+    BonusAreaWorld world;
     world.music.StarMusic = testsupport::madeUpClip("star", 0.5f);
     PlayerController& hero = world.heroOnEntrance();
     hero.StartProtectedByStar(0);
@@ -257,7 +171,7 @@ TEST(PlayerPipe, AStarEndingDuringTheDescentLeavesItRunning) {
 }
 
 TEST(PlayerCloudsExit, TouchingTheCloudExitPutsTheHeroBackOnTheMainCourseAtOnce) {
-    PipeWorld world(Enums::BonusLevelType::Clouds);
+    BonusAreaWorld world(Enums::BonusLevelType::Clouds);
     GameManager& game = GameManager::Instance();
     game.bonusCloudsSpawn = {20, GROUND_TOP};
     Templates::instantiate("bonusCloudsExitPrefab", {130, 0, 0});
@@ -274,7 +188,7 @@ TEST(PlayerCloudsExit, TouchingTheCloudExitPutsTheHeroBackOnTheMainCourseAtOnce)
 }
 
 TEST(PlayerCloudsExit, AtTheEndOfTheBalloonRideTheHeroFallsIntoTheAreaUnderControl) {
-    PipeWorld world(Enums::BonusLevelType::Clouds);
+    BonusAreaWorld world(Enums::BonusLevelType::Clouds);
     PlayerController& hero = world.hero({40, 10, 0});
     hero.isEnteringBonus = true;
     hero.rigid->setBodyType(BodyType::Kinematic);

@@ -1,6 +1,7 @@
 #include "PlayerWorld.hpp"
 
 #include "level/MapLoader.hpp"
+#include "level/MapRules.hpp"
 
 #include <algorithm>
 
@@ -36,6 +37,18 @@ struct MapHero {
         }
         if (heldFrames >= 240) world.release(Key::Space);
         return top - takeOff;
+    }
+
+    /// Runs right at full speed, then jumps with the jump key held; the tiles covered in the air.
+    float runningJumpLength() {
+        world.press(Key::Right);
+        world.press(Key::Z);
+        world.seconds(1.5f);
+        world.press(Key::Space);
+        world.runUntil([&] { return hero->feetContact == 0; });
+        const float takeOff = hero->transform().position().x;
+        world.runUntil([&] { return hero->feetContact > 0; });
+        return hero->transform().position().x - takeOff;
     }
 };
 
@@ -92,6 +105,16 @@ TEST(PlayerJump, StompBounceReachesTakeOffSpeedButIsNotExtended) {
         top = std::max(top, PlayerWorld::at(hero).y);
     }
     EXPECT_LT(top - takeOff, 3.5f);
+}
+
+TEST(PlayerJump, ARunningHeldJumpClearsTheWidestGapTheMapCheckAllows) {
+    // The map check lets a level have gaps of this width on its only path; a hero who took off at one
+    // edge and came down short of the other would find such a level impossible.
+    MapHero level;
+    ASSERT_NE(level.hero, nullptr);
+    const float length = level.runningJumpLength();
+    RecordProperty("length", std::to_string(length));
+    EXPECT_GE(length, MapRules::LONGEST_JUMP + 1.0f);
 }
 
 TEST(PlayerJump, JumpInTheAirOnLandDoesNothing) {

@@ -85,6 +85,13 @@ TEST_F(OptionsScreenTest, SwitchesAreSavedAndApplyFullScreenAndTheOnScreenContro
     options->ToggleFullScreen();
     EXPECT_FALSE(device->fullScreen());
     EXPECT_EQ(prefs().getInt("FULL_SCREEN", -1), 0);
+    // Switched by the window's own key, the switch follows the window, and the next press undoes it.
+    device->setFullScreen(true);
+    menus->OptionsGUI->setActive(false);
+    menus->OptionsGUI->setActive(true);
+    EXPECT_EQ(textOf(options->FullScreenValue), "On");
+    options->ToggleFullScreen();
+    EXPECT_FALSE(device->fullScreen());
 
     options->ToggleOnScreenControls();
     EXPECT_EQ(prefs().getInt("ON_SCREEN_CONTROLS", -1), 0);
@@ -135,7 +142,7 @@ TEST_F(OptionsScreenTest, ProgressIsErasedOnlyAfterYesAndTheSettingsAndNoticesSt
     EXPECT_FALSE(SavedProgress(&prefs()).isLevelPlayable(4, false));
     EXPECT_EQ(GameManager::Instance().coins, 0);
     EXPECT_EQ(textOf(menus->CoinsText), "Coins:\n0");
-    auto toasts = menus->OptionsGUI->getComponentsInChildren<ToastController>();
+    auto toasts = menus->GUIS->getComponentsInChildren<ToastController>();
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(textOf(toasts[0]->text), "Progress erased");
 }

@@ -1,5 +1,7 @@
 #include "MapSummary.hpp"
 
+#include "level/MapRules.hpp"
+
 #include "platform/tmx/MapRenderer.hpp"
 #include "platform/tmx/TmxMap.hpp"
 
@@ -14,13 +16,17 @@ constexpr int EXIT_USAGE = 2;
 
 constexpr std::string_view USAGE = R"(usage: hopland-map info FILE...
        hopland-map render FILE OUT.png
+       hopland-map check FILE...
 
   info    prints each map's one-line description and a summary of its tile sets,
           layers and objects; every file is checked even when one fails
   render  draws the map's visible layers at their native pixel size into a PNG
+  check   checks each level map against the rules of the level format that the game
+          does not report itself, one line per broken rule
   --help  shows this text
 
-Exit status: 0 on success, 1 when a map or picture cannot be read or written, 2 on bad usage.
+Exit status: 0 on success, 1 when a map or picture cannot be read or written or a map breaks
+a rule, 2 on bad usage.
 )";
 
 int usageError(const std::string& message) {
@@ -38,6 +44,23 @@ int info(const std::vector<std::string>& files) {
             continue;
         }
         std::cout << summarizeMap(*result.map);
+    }
+    return status;
+}
+
+int check(const std::vector<std::string>& files) {
+    int status = 0;
+    for (const std::string& file : files) {
+        TmxLoadResult result = TmxMap::loadFile(file);
+        if (!result) {
+            std::cerr << "hopland-map: " << result.error << "\n";
+            status = 1;
+            continue;
+        }
+        for (const std::string& problem : MapRules::check(*result.map)) {
+            std::cout << problem << "\n";
+            status = 1;
+        }
     }
     return status;
 }
@@ -75,6 +98,10 @@ int main(int argc, char** argv) {
     if (command == "info") {
         if (operands.empty()) return usageError("info needs at least one map file");
         return info(operands);
+    }
+    if (command == "check") {
+        if (operands.empty()) return usageError("check needs at least one map file");
+        return check(operands);
     }
     if (command == "render") {
         if (operands.size() != 2) return usageError("render needs a map file and an output PNG");

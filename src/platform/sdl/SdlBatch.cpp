@@ -4,12 +4,15 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 std::uint8_t toByte(float c) {
     return static_cast<std::uint8_t>(std::lround(clamp01(c) * 255.0f));
 }
+
+constexpr float LARGEST_TRIANGLE_EDGE = 1024;
 
 constexpr Vec2 WHOLE[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 } // namespace
@@ -57,9 +60,7 @@ void SdlBatch::addWhole(SDL_Texture* texture, const Rect& d, Color color) {
 // An upright quad whose picture runs right to left (flipped, or mirrored by its object) becomes a quad
 // running left to right over the mirror image: u in the left half maps to 1 − u in the right half.
 void SdlBatch::unmirror(QuadCorners& q) {
-    const bool upright = q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[3].x && q[1].x == q[2].x &&
-                         q[0].v == q[1].v && q[2].v == q[3].v && q[0].u == q[3].u && q[1].u == q[2].u;
-    if (!upright) return;
+    if (!copiedAsRectangle(q)) return;
     if (q[1].x < q[0].x) {
         std::swap(q[0], q[1]);
         std::swap(q[3], q[2]);
@@ -69,7 +70,47 @@ void SdlBatch::unmirror(QuadCorners& q) {
         c.u = 1 - c.u;
 }
 
+bool SdlBatch::copiedAsRectangle(const QuadCorners& q) {
+    return q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[3].x && q[1].x == q[2].x && q[0].v == q[1].v &&
+           q[2].v == q[3].v && q[0].u == q[3].u && q[1].u == q[2].u;
+}
+
+std::array<SdlBatch::QuadCorners, 4> SdlBatch::quarters(const QuadCorners& q) {
+    auto between = [](const Corner& a, const Corner& b) {
+        auto mid = [](float s, float t) { return (s + t) / 2; };
+        auto midByte = [](std::uint8_t s, std::uint8_t t) {
+            return static_cast<std::uint8_t>((s + t + 1) / 2);
+        };
+        return Corner{mid(a.x, b.x),     mid(a.y, b.y),     midByte(a.r, b.r), midByte(a.g, b.g),
+                      midByte(a.b, b.b), midByte(a.a, b.a), mid(a.u, b.u),     mid(a.v, b.v)};
+    };
+    const Corner top = between(q[0], q[1]), right = between(q[1], q[2]), bottom = between(q[3], q[2]),
+                 left = between(q[0], q[3]), centre = between(top, bottom);
+    return {{{q[0], top, centre, left},
+             {top, q[1], right, centre},
+             {centre, right, q[2], bottom},
+             {left, centre, bottom, q[3]}}};
+}
+
 void SdlBatch::push(SDL_Texture* texture, const QuadCorners& q) {
+    float longest = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const Corner &a = q[k], &b = q[(k + 1) % 4];
+        longest = std::max({longest, std::abs(b.x - a.x), std::abs(b.y - a.y)});
+    }
+    if (!std::isfinite(longest)) return;
+    // SDL's software renderer fills triangles in 32-bit fixed point, which overflows past about 2900
+    // pixels: a large quad that it does not copy as a rectangle goes in pieces.
+    const bool unflipped = q[0].x <= q[1].x && q[0].y <= q[3].y && q[0].u <= q[1].u && q[0].v <= q[3].v;
+    if (longest > LARGEST_TRIANGLE_EDGE && !(copiedAsRectangle(q) && unflipped)) {
+        for (const QuadCorners& quarter : quarters(q))
+            push(texture, quarter);
+        return;
+    }
+    pushWhole(texture, q);
+}
+
+void SdlBatch::pushWhole(SDL_Texture* texture, const QuadCorners& q) {
     if (texture != m_texture) flush();
     m_texture = texture;
     const int base = static_cast<int>(m_corners.size());

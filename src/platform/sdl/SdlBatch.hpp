@@ -42,7 +42,12 @@ private:
     };
     using QuadCorners = std::array<Corner, 4>;
     static void unmirror(QuadCorners& q);
+    /// True when SDL copies the quad as a rectangle: upright, its picture upright too.
+    static bool copiedAsRectangle(const QuadCorners& q);
+    /// The quad cut in four along its middles, corners and texture positions in between.
+    static std::array<QuadCorners, 4> quarters(const QuadCorners& q);
     void push(SDL_Texture* texture, const QuadCorners& q);
+    void pushWhole(SDL_Texture* texture, const QuadCorners& q);
 
     SDL_Renderer* m_renderer;
     SdlTextureCache& m_textures;

@@ -95,6 +95,22 @@ TEST(Renderer2D, TurnsAndFlipsQuadsOnTheScreen) {
     EXPECT_TRUE(near(frame.pixel(348, 148), BLUE));
 }
 
+TEST(Renderer2D, DrawsTurnedQuadsFarLargerThanTheScreen) {
+    // Turned by a quarter, a quad is filled as triangles; these reach thousands of pixels past the
+    // screen, where the software renderer's fixed-point fill overflowed and crashed.
+    RenderScene s;
+    const TextureHandle t = s.renderer().createTexture("test/quadrants", quadrants());
+    Overlay overlay([&](Renderer2D& r) {
+        Quad turned = quad(t, {-3000, -3000, 6000 + WIDTH, 6000 + HEIGHT});
+        turned.rotation = 90;
+        r.drawQuad(turned);
+    });
+    const Image frame = s.frame();
+    // The screen lies in the middle of the turned picture, where its four quarters meet.
+    EXPECT_TRUE(near(frame.pixel(WIDTH / 2 - 20, HEIGHT / 2 - 20), BLUE));
+    EXPECT_TRUE(near(frame.pixel(WIDTH / 2 + 20, HEIGHT / 2 + 20), GREEN));
+}
+
 TEST(Renderer2D, MissingPictureGivesTheCheckerInsteadOfFailing) {
     RenderScene s;
     const TextureHandle t = s.renderer().loadTexture("sprites/not_there.png");
