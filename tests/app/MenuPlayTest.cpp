@@ -39,7 +39,7 @@ constexpr int LEVEL_2[] = {479, 158};
 constexpr int LEVEL_3[] = {608, 158};
 // The level's pause button and the pause screen's menu button.
 constexpr int PAUSE[] = {1156, 54};
-constexpr int PAUSE_MENU[] = {738, 407};
+constexpr int PAUSE_MENU[] = {738, 325};
 
 } // namespace
 
