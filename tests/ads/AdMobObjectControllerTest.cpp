@@ -5,6 +5,7 @@
 #include "platform/core/SceneManager.hpp"
 #include "platform/net/CurlWebRequests.hpp"
 #include "platform/render/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "support/LocalHttpServer.hpp"
 
@@ -69,6 +70,15 @@ protected:
         return done();
     }
 
+    /// Presses and lets go of `button` with one finger.
+    void tap(const UIButton& button) {
+        const Rect r = button.gameObject().getComponent<RectTransform>()->canvasRect();
+        const Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+        input.press(0, centre);
+        input.release(0, centre);
+        run(2);
+    }
+
     bool logged(const std::string& part) const { return log.text().find(part) != std::string::npos; }
 
     static std::string pngFile(const testsupport::TempDir& dir, int width, int height) {
@@ -129,13 +139,13 @@ TEST_F(AdMobObjectControllerTest, WaitsForTheMenuAndItsNoticeWhenThePictureArriv
     notice.setActive(false);
     run();
     ASSERT_TRUE(controller.isVisible);
-    controller.openAppStore();
+    tap(*controller.installButton());
     EXPECT_TRUE(logged("device: would open https://play.google.com/store/apps/details?id=org.example.app"));
     controller.canPushButtons = false;
-    controller.closeAd();
+    tap(*controller.closeButton());
     EXPECT_TRUE(controller.isVisible);
     controller.canPushButtons = true;
-    controller.closeAd();
+    tap(*controller.closeButton());
     EXPECT_FALSE(controller.isVisible);
     input.pressBackKey();
     run(2);
