@@ -3,14 +3,13 @@
 #include "audio/GameMusicManager.hpp"
 #include "config/GameManager.hpp"
 #include "enemies/EnemyControllerBase.hpp"
+#include "enemies/EnemyViewRange.hpp"
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/tween/Tween.hpp"
-
-#include <cmath>
 
 namespace {
 /// Units it drops each frame.
@@ -20,8 +19,6 @@ constexpr float ABOVE_HERO = 1.5f;
 constexpr float PAUSE_BEFORE_SWEEP = 0.5f;
 constexpr float SWEEP_DISTANCE = 62;
 constexpr float SWEEP_SECONDS = 4;
-/// In view range: within this share of the view width of the camera's centre.
-constexpr float VIEW_RANGE = 0.55f;
 } // namespace
 
 void EnemyGhost::start() {
@@ -52,16 +49,9 @@ void EnemyGhost::drop() {
 Routine EnemyGhost::attack() {
     co_await WaitSeconds{PAUSE_BEFORE_SWEEP};
     if (baseScript->isDead()) co_return;
-    if (strictlyInViewRange())
+    if (strictlyInViewRange(gameObject()))
         if (GameMusicManager* music = GameManager::Instance().MusicManager) music->PlayGhostSound();
     Tween::moveX(gameObject(), transform().position().x - SWEEP_DISTANCE, SWEEP_SECONDS)
         .ease(Ease::linear)
         .onComplete("DisableEnemy");
-}
-
-bool EnemyGhost::strictlyInViewRange() const {
-    const Camera* camera = Camera::main();
-    if (!camera) return false;
-    float distance = std::abs(camera->transform().position().x - transform().position().x);
-    return distance < VIEW_RANGE * GameManager::Instance().cameraWidth;
 }

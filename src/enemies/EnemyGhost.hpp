@@ -21,5 +21,4 @@ public:
 private:
     void drop();
     Routine attack();
-    bool strictlyInViewRange() const;
 };

@@ -149,6 +149,7 @@ private:
     void placeBonusRole(const TmxObject& object);
     void placeFinish(const TmxObject& object);
     void placeHorizontalPlatform(const TmxObject& object);
+    void placeVerticalPlatform(const TmxObject& object);
 
     Vec3 anchor(const TmxObject& object) const;
     GameObject* createAtAnchor(const std::string& prefab, const TmxObject& object);

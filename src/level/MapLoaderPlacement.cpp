@@ -7,6 +7,7 @@
 #include "objects/Block_Bonus_Hidden.hpp"
 #include "objects/DestroyBlock.hpp"
 #include "objects/MovingPlatformHorizontal.hpp"
+#include "objects/MovingPlatformVertical.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -179,7 +180,7 @@ void MapLoader::OnMapLoaded(const std::shared_ptr<const TmxMap>& map) {
     placeAtAnchor("platform_motor", jointPlatofrmPrefab);
     placeAtAnchor("platform_zigzag", zigZagPlatofrmPrefab);
     placeAtAnchor("platform_gravity", gravityPlatofrmPrefab);
-    placeAtAnchor("platform_vertical", verticalPlatofrmPrefab);
+    forEachObject("platform_vertical", &MapLoader::placeVerticalPlatform);
     placeAtAnchor("platform_vertical_multiple", verticalMultiplePlatofrmPrefab);
     forEachObject("platform_horizontal", &MapLoader::placeHorizontalPlatform);
     game.mapWidth = static_cast<float>(map->width());
@@ -334,7 +335,38 @@ void MapLoader::placeHorizontalPlatform(const TmxObject& object) {
     GameObject* platform = createAtAnchor(horizontalPlatofrmPrefab, object);
     int distance = 0;
     if (!readInteger(object, "platform_horizontal", distance) || !platform) return;
-    if (auto* behaviour = platform->getComponent<MovingPlatformHorizontal>()) behaviour->distance = distance;
+    auto* behaviour = platform->getComponent<MovingPlatformHorizontal>();
+    if (!behaviour) return;
+    // A shuttle without room to run would turn on the spot in every step.
+    if (distance <= 0) {
+        fail(TiledMap->path() + ": object " + std::to_string(object.id) +
+             " of layer \"platform_horizontal\": property \"1\" must be a positive distance, not " +
+             std::to_string(distance) + "; the shuttle runs its default " +
+             std::to_string(behaviour->distance));
+        return;
+    }
+    behaviour->distance = distance;
+}
+
+namespace {
+/// A height as the map's author would write it: "7", "8.5".
+std::string decimal(float value) {
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : std::to_string(value);
+}
+} // namespace
+
+// A vertical shuttle turns down at a fixed height; one placed at or above it would rise for ever.
+void MapLoader::placeVerticalPlatform(const TmxObject& object) {
+    const float y = anchor(object).y;
+    if (y < MovingPlatformVertical::TopHeight) {
+        createAtAnchor(verticalPlatofrmPrefab, object);
+        return;
+    }
+    fail(TiledMap->path() + ": object " + std::to_string(object.id) +
+         " of layer \"platform_vertical\": it starts at height " + decimal(y) + ", not below " +
+         decimal(MovingPlatformVertical::TopHeight) + " where vertical platforms turn; it is left out");
 }
 
 std::span<const std::string_view> MapLoader::objectLayers() {

@@ -136,7 +136,14 @@ void PlayerController::fixedUpdate() {
     applyFallRules();
     if (!isDead && walkActivated && rigid->bodyType() == BodyType::Dynamic)
         setVelocityX(walkRight ? moveVelocity : -moveVelocity);
+    applyTakeOffSpeed();
     fallingIntoStep = isFalling();
+}
+
+// Set every step, like the walking speed: the drag of a rising hero would eat it otherwise.
+void PlayerController::applyTakeOffSpeed() {
+    if (isDead || walkActivated || isOnGround()) takeOffSpeed = 0;
+    if (takeOffSpeed != 0 && rigid->bodyType() == BodyType::Dynamic) setVelocityX(takeOffSpeed);
 }
 
 void PlayerController::ratchetLeftEdge() {

@@ -158,6 +158,10 @@ public:
     int GetLifesCount() const { return lifes; }
     bool isLevelFinished() const { return levelFinished; }
 
+    /// A moving platform he jumped from hands him its horizontal speed `vx`: he keeps it through the
+    /// air until he lands or walks, so that a standing jump comes down on the platform again.
+    void keepTakeOffSpeed(float vx) { takeOffSpeed = vx; }
+
     // Power, protection and death (PlayerControllerPower.cpp, PlayerControllerProtection.cpp)
     void IncreaseLife();
     void IncreaseLifeTo(int life);
@@ -194,6 +198,7 @@ private:
     void createCameraCollider();
     void ratchetLeftEdge();
     void applyFallRules();
+    void applyTakeOffSpeed();
     void pollKeyboard();
     void setVelocityX(float vx);
     void setVelocityY(float vy);
@@ -227,4 +232,6 @@ private:
     /// Whether he was falling as the physics step began: landing on an enemy's solid box stops him
     /// in the very step whose contact reports then tell of the stomp.
     bool fallingIntoStep = false;
+    /// The horizontal speed of the platform he jumped from, kept while airborne; 0 for none.
+    float takeOffSpeed = 0;
 };

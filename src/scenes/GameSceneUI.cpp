@@ -146,11 +146,11 @@ void buildLevelFinish(GameMenusController& menus, GameObject& guis, GameObject& 
         &levelFinishButton("MenuButton", finish.screen, "ui_icon_menu", 0, controller, "GoToMenu");
     menus.levelCompleteNextLevelButton = &levelFinishButton("NextLevelButton", finish.screen, "ui_icon_next",
                                                             124, controller, "LoadNextLevel");
-    // Over the finished level's buttons; hidden until the level-complete screen offers it.
-    menus.RateGUI = Templates::instantiate("rateGUIPrefab", {0, 0, 0}, &finish.screen);
     // The focus waits for the buttons to become usable, on the next level when there is one. There is
     // nothing to go back to.
     W::keys(finish.screen, menus.levelCompleteNextLevelButton->getComponent<UIButton>());
+    // Over the finished level's buttons, with keys of its own; hidden until the screen offers it.
+    menus.RateGUI = Templates::instantiate("rateGUIPrefab", {0, 0, 0}, &finish.screen);
 }
 
 GameObject& buildLoading(GameMenusController& menus, GameObject& guis) {

@@ -129,7 +129,7 @@ GameObject& titleScreen(StartGame& menu, GameObject& canvas) {
     menu.soundSprites = {SpriteAtlas::find("ui_icon_sound_on"), SpriteAtlas::find("ui_icon_sound_off")};
     link(screen, "Privacy policy", StaticStrings::cookiesPolicyUrl);
 
-    MenuWidgets::keys(screen, &play, controller, "").onBack([] { Engine::instance().requestQuit(); });
+    W::keys(screen, &play).onBack([] { Engine::instance().requestQuit(); });
     return screen;
 }
 
@@ -149,7 +149,7 @@ GameObject& levelSelection(StartGame& menu, GameObject& canvas) {
         "BackToMainScreen", screen, "ui_icon_menu",
         {{0, 1}, {20, -16}, {BACK_BUTTON_SIZE, BACK_BUTTON_SIZE}, {0, 1}}, controller, "ShowMainMenuGUI");
     menu.BackToMainScreen = &back.gameObject();
-    MenuWidgets::keys(screen, nullptr, controller, "ShowMainMenuGUI");
+    W::keys(screen, nullptr).onBack(controller, "ShowMainMenuGUI");
     return screen;
 }
 
@@ -173,7 +173,7 @@ GameObject& cookiesNotice(GameObject& canvas) {
         &cookiesButton("ReadMoreButton", screen.panel, -150, root, "OpenBrowserAndReadMore").gameObject();
     UIButton& ok = cookiesButton("OkButton", screen.panel, 150, root, "CloseDialog");
     cookies.okButton = &ok.gameObject();
-    MenuWidgets::keys(root, &ok, root, "CloseDialog");
+    W::keys(root, &ok).onBack(root, "CloseDialog");
     return root;
 }
 

@@ -3,7 +3,6 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UIButton.hpp"
-#include "platform/ui/UIFocusNavigator.hpp"
 #include "platform/ui/UIImage.hpp"
 #include "platform/ui/UIText.hpp"
 
@@ -46,12 +45,4 @@ void MenuWidgets::clicks(UIButton& button, const char* sounds) {
     button.onClick([sounds] {
         if (GameObject* object = GameObject::find(sounds)) object->sendMessage("PlayButtonClick");
     });
-}
-
-UIFocusNavigator& MenuWidgets::keys(GameObject& screen, UIButton* first, GameObject& target,
-                                    const std::string& backMessage) {
-    auto& navigator = screen.addComponent<UIFocusNavigator>();
-    navigator.setFirstSelected(first);
-    if (!backMessage.empty()) navigator.onBack(target, backMessage);
-    return navigator;
 }

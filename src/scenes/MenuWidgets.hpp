@@ -6,11 +6,10 @@
 
 class GameObject;
 class UIButton;
-class UIFocusNavigator;
 class UIText;
 
 /// The menu's building blocks beside the game scene's: buttons that click audibly, captioned buttons
-/// and dialogs usable with keys.
+/// and the dark text of the dialogs.
 class MenuWidgets {
 public:
     /// Name of the object whose `SoundsManager` plays the click: the menu's controller, or the
@@ -32,8 +31,4 @@ public:
     static UIText& panelText(std::string name, GameObject& parent, const UIPlace& place, float fontSize);
     /// Plays the click of the `SoundsManager` on the object named `sounds` on every click.
     static void clicks(UIButton& button, const char* sounds);
-    /// Makes `screen` usable with keys: a focus navigator starting on `first`, going back with
-    /// `backMessage` to `target` (none when empty).
-    static UIFocusNavigator& keys(GameObject& screen, UIButton* first, GameObject& target,
-                                  const std::string& backMessage);
 };

@@ -1,17 +1,25 @@
 #include "templates/EnemyTemplates.hpp"
 
+#include "audio/GameAudio.hpp"
 #include "enemies/EnemyBee.hpp"
 #include "enemies/EnemyBird.hpp"
 #include "enemies/EnemyCactus.hpp"
+#include "enemies/EnemyCannonBall.hpp"
+#include "enemies/EnemyChain.hpp"
 #include "enemies/EnemyControllerBase.hpp"
+#include "enemies/EnemyFallingBlock.hpp"
+#include "enemies/EnemyFireball.hpp"
 #include "enemies/EnemyFish.hpp"
+#include "enemies/EnemyFlyingFish.hpp"
 #include "enemies/EnemyFrog.hpp"
 #include "enemies/EnemyFrogTrigger.hpp"
 #include "enemies/EnemyGhost.hpp"
 #include "enemies/EnemyOctopus.hpp"
+#include "enemies/EnemySaw.hpp"
 #include "enemies/EnemySeaBomb.hpp"
 #include "enemies/EnemySpider.hpp"
 #include "enemies/EnemySpiderWeb.hpp"
+#include "enemies/EnemyStone.hpp"
 #include "enemies/EnemyTriggerController.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/core/GameObject.hpp"
@@ -233,7 +241,110 @@ void ghost(EnemyControllerBase& e) {
     e.gameObject().addComponent<EnemyGhost>().startWhenDistance = 10;
 }
 
-const std::array<EnemyKind, 22> ENEMY_KINDS{{
+// The hazards that do not walk.
+
+/// Passes through whatever it meets, and neither turns other enemies nor is turned by them.
+void hazard(EnemyControllerBase& e) {
+    e.collidesWithOtherEnemies = false;
+    if (auto* box = e.gameObject().getComponent<BoxCollider2D>()) box->setIsTrigger(true);
+}
+
+/// Drawn behind the ground, so that one passing through it seems to come out of it or sink into it.
+void behindGround(EnemyControllerBase& e) {
+    SpriteRenderer* look = e.gameObject().getComponent<SpriteRenderer>();
+    look->setSortingLayerName("Default");
+    look->setSortingOrder(-1);
+}
+
+/// Nothing hurts it, not even the star: the hero can only keep away from it.
+void unbreakable(EnemyControllerBase& e) {
+    harmless(e);
+    e.isKillableWhenPlayerProtectedByStar = false;
+}
+
+/// A fire ball of the chain's arm is 16 px; the pivot block is one tile.
+constexpr float CHAIN_BALL = 0.5f;
+constexpr float CHAIN_PIVOT = 1;
+
+/// A pivot block and an arm of fire balls as long as the box, turning about the pivot.
+void fireChain(EnemyControllerBase& e) {
+    unbreakable(e);
+    hazard(e);
+    GameObject& root = e.gameObject();
+    // The turning object draws nothing itself: its pivot block stays upright while the arm turns.
+    root.getComponent<SpriteRenderer>()->setEnabled(false);
+    addSpriteChild(root, "ChainPivot", {0, 0, 0}, "enemy_chain_pivot", "Enemies");
+    auto* box = root.getComponent<BoxCollider2D>();
+    float arm = box->size().y;
+    // The arm starts at the pivot's middle, its first ball half over the block.
+    box->setOffset({0, CHAIN_BALL / 2 + arm / 2});
+    int balls = static_cast<int>(arm / CHAIN_BALL + 0.5f);
+    for (int i = 0; i < balls; ++i)
+        addSpriteChild(root, "ChainBall", {0, CHAIN_BALL * static_cast<float>(i + 1), 0},
+                       "enemy_chain_ball_" + std::to_string(i % 2), "Enemies", 1);
+    e.adjustYPos = CHAIN_PIVOT / 2; // the pivot block stands on the map point
+    root.addComponent<EnemyChain>();
+}
+
+/// The saw picture's radius, teeth included.
+constexpr float SAW_RADIUS = 1;
+
+void saw(EnemyControllerBase& e) {
+    unbreakable(e);
+    hazard(e);
+    e.animationSpeed = 0.08f;  // its two pictures flicker like a blade in motion
+    e.adjustYPos = SAW_RADIUS; // its teeth touch the map point
+    e.gameObject().addComponent<EnemySaw>().rotateAngle = 6; // degrees a frame: a full turn each second
+}
+
+void fallingBlock(EnemyControllerBase& e) {
+    unbreakable(e);
+    e.startWalkAfterCreate = false;
+    GameObject& root = e.gameObject();
+    // Light, so that the push that starts the drop sends it down at 20 units per second at once.
+    if (auto* body = root.getComponent<Rigidbody2D>()) body->setMass(1);
+    auto& block = root.addComponent<EnemyFallingBlock>();
+    block.activateOnDistance = 3; // the hero is nearly under it: one step back still saves him
+    block.fallDownSprite = SpriteAtlas::find("enemy_fblock_fall");
+    if (Transform* trigger = root.transform().find("EnemyTrigger")) block.trigger = &trigger->gameObject();
+}
+
+void fireball(EnemyControllerBase& e) {
+    harmless(e); // fire: stomping hurts and shots go out on it; only the star puts it out
+    hazard(e);
+    behindGround(e);          // it leaps up out of the ground or the lava
+    e.animationSpeed = 0.08f; // three flickering flames
+    e.gameObject().addComponent<EnemyFireball>();
+}
+
+void flyingFish(EnemyControllerBase& e) {
+    standing(e);
+    hazard(e);
+    e.fallDownAfterDie = true; // a stomped or shot fish drops out of its leap
+    e.animationSpeed = 0.12f;  // flapping fins
+    auto& leap = e.gameObject().addComponent<EnemyFlyingFish>();
+    leap.moveSpeedUp = 0.1f;    // from the bottom of the view to its top in about a second
+    leap.moveSpeedDown = 0.12f; // and back a little slower
+    leap.delayGoDown = 0.4f;    // a short hang at the top, to be passed under or stomped
+}
+
+void cannonBall(EnemyControllerBase& e) {
+    hazard(e);
+    e.movementVelocity = 0;
+    e.fallDownAfterDie = true; // a stomped ball drops out of the level
+    e.gameObject().addComponent<EnemyCannonBall>().audioClip = GameAudio::loadClip("cannonBallClip");
+}
+
+void stone(EnemyControllerBase& e) {
+    hazard(e);
+    e.movementVelocity = 0;
+    e.isKillableByStomp = false;         // landing on a falling stone hurts
+    e.DestroyImmediatelyAfterDie = true; // a shot breaks it, for no points
+    behindGround(e);                     // it sinks into the ground it falls on
+    e.gameObject().addComponent<EnemyStone>();
+}
+
+const std::array<EnemyKind, 24> ENEMY_KINDS{{
     {"mushroomPrefab", "enemy_worm", "enemy_worm_walk_0", 4, 0, 0, {0.9f, 0.8f}, false, worm},
     {"snailPrefab", "enemy_snail", "enemy_snail_walk_0", 2, 0, 0, {0.9f, 0.9f}, false, snail},
     {"turtlePrefab", "enemy_turtle", "enemy_turtle_walk_0", 2, 0, 0, {0.9f, 1.1f}, false, turtle},
@@ -245,34 +356,14 @@ const std::array<EnemyKind, 22> ENEMY_KINDS{{
     {"birdPrefab", "enemy_bird", "enemy_bird_walk_0", 3, 0, 2, {1.2f, 0.9f}, true, bird},
     {"verticalBirdPrefab", "enemy_vbird", "enemy_vbird_walk_0", 3, 0, 0, {1.2f, 0.9f}, true, verticalBird},
     {"beePrefab", "enemy_bee", "enemy_bee_walk_0", 2, 0, 0, {0.9f, 0.9f}, true, bee},
-    {"chainPrefab", "enemy_chain", "enemy_chain", 0, -1, 0, {0.5f, 2.5f}, true, harmless},
-    {"chainLongPrefab", "enemy_chain2", "enemy_chain2", 0, -1, 0, {0.5f, 4.0f}, true, harmless},
-    {"fireballPrefab", "enemy_fireball", "enemy_fireball_walk_0", 3, -1, 0, {0.6f, 0.9f}, true, harmless},
-    {"sawPrefab", "enemy_saw", "enemy_saw_walk_0", 2, -1, 0, {1.8f, 1.8f}, true, harmless},
-    {"flyingFishPrefab",
-     "enemy_ffish",
-     "enemy_ffish_walk_0",
-     2,
-     0,
-     0,
-     {0.9f, 0.9f},
-     true,
-     [](EnemyControllerBase& e) {
-         standing(e);
-         e.fallDownAfterDie = true;
-     }},
-    {"fallingBlockPrefab",
-     "enemy_fblock",
-     "enemy_fblock_landed",
-     0,
-     -1,
-     0,
-     {1.9f, 1.9f},
-     true,
-     [](EnemyControllerBase& e) {
-         harmless(e);
-         e.startWalkAfterCreate = false;
-     }},
+    // Boxes of the arms: four balls, and seven for the long chain.
+    {"chainPrefab", "enemy_chain", "enemy_chain_pivot", 0, -1, 0, {0.4f, 2.0f}, true, fireChain},
+    {"chainLongPrefab", "enemy_chain2", "enemy_chain_pivot", 0, -1, 0, {0.4f, 3.5f}, true, fireChain},
+    {"fireballPrefab", "enemy_fireball", "enemy_fireball_walk_0", 3, -1, 0, {0.6f, 0.9f}, true, fireball},
+    // A square that stays inside the teeth however it is turned.
+    {"sawPrefab", "enemy_saw", "enemy_saw_walk_0", 2, -1, 0, {1.4f, 1.4f}, true, saw},
+    {"flyingFishPrefab", "enemy_ffish", "enemy_ffish_walk_0", 2, 0, 0, {0.9f, 0.9f}, true, flyingFish},
+    {"fallingBlockPrefab", "enemy_fblock", "enemy_fblock_landed", 0, -1, 0, {1.9f, 1.9f}, true, fallingBlock},
     {"seaBombPrefab", "enemy_sea_bomb", "enemy_sea_bomb_walk_0", 2, 3, 0, {1.1f, 1.1f}, true, seaBomb},
     {"seaFishPrefab", "enemy_sea_fish", "enemy_sea_fish_walk_0", 2, 0, 0, {1.2f, 0.9f}, true, seaFish},
     {"octopusPrefab", "enemy_octopus", "enemy_octopus_sink", 0, 0, 0, {1.1f, 1.4f}, true, octopus},
@@ -286,11 +377,15 @@ const std::array<EnemyKind, 22> ENEMY_KINDS{{
      false,
      [](EnemyControllerBase& e) {
          standing(e);
-         e.isKillableByStomp = false;
-         e.lifes = 2;
-         e.animationSpeed = 0.2f;
-         shooter(e, "cannonBallPrefab", 2, {-0.8f, 0.3f});
+         e.isKillableByStomp = false;      // its hat is no place to land
+         e.lifes = 2;                      // two shots,
+         e.firstBulletKill = false;        // each taking one life,
+         e.animateWhenDecreaseLife = true; // with a blink between them
+         e.animationSpeed = 0.25f;         // four loops of two frames between shots: a ball every 2 s
+         shooter(e, "cannonBallPrefab", 4, {-0.9f, 0}); // out of the barrel's mouth
      }},
+    {"cannonBallPrefab", "enemy_cannon_ball", "enemy_cannon_ball", 0, -1, 0, {0.7f, 0.7f}, true, cannonBall},
+    {"stonePrefab", "enemy_stone", "enemy_stone", 0, -1, 0, {0.55f, 0.55f}, true, stone},
     {"ghostPrefab", "enemy_ghost", "enemy_ghost_walk_0", 2, 0, 0, {1.1f, 1.1f}, true, ghost},
 }};
 

@@ -11,6 +11,7 @@
 #include "platform/render/SpriteAtlas.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIFocusNavigator.hpp"
 #include "platform/ui/UIImage.hpp"
 #include "platform/ui/UIText.hpp"
 
@@ -112,7 +113,7 @@ void buildRateDialog(GameObject& root) {
     rate.laterButton = &rateButton("LaterButton", screen.panel, 0, root, "LaterShow").gameObject();
     rate.neverButton =
         &rateButton("NeverButton", screen.panel, RATE_BUTTON_GAP, root, "NeverShow").gameObject();
-    MenuWidgets::keys(root, &ok, root, "LaterShow");
+    W::keys(root, &ok).onBack(root, "LaterShow");
 }
 } // namespace
 

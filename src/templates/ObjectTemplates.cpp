@@ -11,14 +11,24 @@
 #include "objects/Diamond_Bonus_Block.hpp"
 #include "objects/Flower_Bonus_Block.hpp"
 #include "objects/MovingPlatformHorizontal.hpp"
+#include "objects/MovingPlatformMotor.hpp"
+#include "objects/MovingPlatformVertical.hpp"
+#include "objects/MovingPlatformVerticalMultiMain.hpp"
+#include "objects/MovingPlatformVerticalMultiSub.hpp"
+#include "objects/MovingPlatformZigZag.hpp"
+#include "objects/Moving_Platform_Big.hpp"
 #include "objects/MushroomBonus.hpp"
 #include "objects/Mushroom_Trigger.hpp"
+#include "objects/PlatformQuad.hpp"
+#include "objects/PlatformQuadLine.hpp"
+#include "objects/Platform_Gravity.hpp"
 #include "objects/Stand_Destroy_Block.hpp"
 #include "objects/Stand_Destroy_Block_Top.hpp"
 #include "objects/Trampoline.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/LineRenderer.hpp"
 #include "platform/render/SpriteAtlas.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/core/Templates.hpp"
@@ -53,11 +63,20 @@ constexpr Vec2 BALOON_SIZE{1.4f, 2.8f};
 constexpr Vec3 BALOON_LOOK{-0.25f, -0.42f, 0};
 constexpr float PLATFORM_HEIGHT = 0.75f;
 constexpr float PLATFORM_WIDTH = 3.0f;
-/// Distance of the ring's platforms from its hub.
-constexpr float RING_RADIUS = 6.25f;
+/// Distance of the ring's platforms from its hub. A rider sweeps twice this along x, and the left
+/// edge of the view trails his farthest x by half a view (12.09): from 5.8 on, the edge would push
+/// a standing rider along the plank on every lap until he fell off.
+constexpr float RING_RADIUS = 5.5f;
 /// Spacing of the sinking column's platforms.
 constexpr float COLUMN_SPACING = 7.8f;
+/// Three platforms 7.8 apart span more than the 21 units from the bottom edge (-14) to the top of
+/// the view (7), so the column never shows a gap wider than its spacing.
 constexpr int COLUMN_PLATFORMS = 3;
+/// The ring's arms: a steel-grey band behind the platforms.
+constexpr float RING_ARM_WIDTH = 0.25f;
+constexpr Color RING_ARM_COLOUR{0.67f, 0.70f, 0.80f, 1};
+/// The motor platform's wheel hangs under the plank's middle.
+constexpr Vec3 MOTOR_WHEEL_AT{0, -0.6f, 0};
 
 void blockBody(GameObject& root, std::string_view look, std::string triggerName) {
     root.setLayer(GameLayer::Ground);
@@ -238,23 +257,72 @@ void horizontalPlatofrmPrefab(GameObject& root) {
     root.addComponent<MovingPlatformHorizontal>();
 }
 
-void jointPlatofrmPrefab(GameObject& root) {
-    platformBody(root, "platform_motor", BodyType::Kinematic);
-    addSpriteChild(root, "Wheel", {0, -0.6f, 0}, "platform_motor_wheel", "Default", 1);
+void verticalPlatofrmPrefab(GameObject& root) {
+    platformBody(root, "platform_vertical", BodyType::Kinematic);
+    root.addComponent<MovingPlatformVertical>();
 }
 
+void zigZagPlatofrmPrefab(GameObject& root) {
+    platformBody(root, "platform_zigzag", BodyType::Kinematic);
+    root.addComponent<MovingPlatformZigZag>();
+}
+
+/// Static until the hero lands on it; then it falls level, without turning over.
+void gravityPlatofrmPrefab(GameObject& root) {
+    platformBody(root, "platform_gravity", BodyType::Static);
+    root.getComponent<Rigidbody2D>()->setFixedRotation(true);
+    root.addComponent<Platform_Gravity>();
+}
+
+void jointPlatofrmPrefab(GameObject& root) {
+    platformBody(root, "platform_motor", BodyType::Kinematic);
+    GameObject& wheel = addSpriteChild(root, "Wheel", MOTOR_WHEEL_AT, "platform_motor_wheel", "Default", 1);
+    root.addComponent<MovingPlatformMotor>().wheel = &wheel;
+}
+
+/// An arm of the ring from its centre to `platform`.
+void ringArm(GameObject& root, GameObject& platform) {
+    GameObject& arm = GameObject::create("Arm" + platform.name(), &root);
+    auto& line = arm.addComponent<LineRenderer>();
+    line.setWidth(RING_ARM_WIDTH);
+    line.setTint(RING_ARM_COLOUR);
+    auto& quadLine = arm.addComponent<PlatformQuadLine>();
+    quadLine.platform = &platform;
+    quadLine.parent = &root;
+}
+
+/// The ring: the hub at the centre and the four platforms at the corners where their first legs
+/// begin (left, top, right, bottom), each with its arm.
 void quadPlatofrmPrefab(GameObject& root) {
     addSprite(root, "platform_ring_hub", "Default", 1);
+    auto& quad = root.addComponent<PlatformQuad>();
     const Vec3 corners[] = {
         {-RING_RADIUS, 0, 0}, {0, RING_RADIUS, 0}, {RING_RADIUS, 0, 0}, {0, -RING_RADIUS, 0}};
-    for (int index = 0; index < 4; ++index)
-        platformChild(root, "Platform" + std::to_string(index), corners[index], "platform_ring");
+    for (int index = 0; index < 4; ++index) {
+        GameObject& child =
+            platformChild(root, "Platform" + std::to_string(index), corners[index], "platform_ring");
+        auto& platform = child.addComponent<Moving_Platform_Big>();
+        platform.parent = &root;
+        platform.distance = RING_RADIUS;
+        platform.index = index;
+        quad.smalls.push_back(&platform);
+        ringArm(root, child);
+    }
 }
 
 void verticalMultiplePlatofrmPrefab(GameObject& root) {
-    for (int index = 0; index < COLUMN_PLATFORMS; ++index)
-        platformChild(root, "Platform" + std::to_string(index), {0, -COLUMN_SPACING * index, 0},
-                      "platform_vertical_multiple");
+    auto& column = root.addComponent<MovingPlatformVerticalMultiMain>();
+    for (int index = 0; index < COLUMN_PLATFORMS; ++index) {
+        GameObject& child = platformChild(root, "Platform" + std::to_string(index),
+                                          {0, -COLUMN_SPACING * index, 0}, "platform_vertical_multiple");
+        auto& sub = child.addComponent<MovingPlatformVerticalMultiSub>();
+        sub.mainPar = &root;
+        sub.main = &column;
+        sub.index = index;
+        sub.spacing = COLUMN_SPACING;
+        column.smalls.push_back(&sub);
+    }
+    column.last = column.smalls.front();
 }
 
 } // namespace
@@ -273,12 +341,9 @@ void defineObjectTemplates() {
     Templates::define("mushroom", mushroomPrefab);
     Templates::define("trampolinePrefab", trampolinePrefab);
     Templates::define("horizontalPlatofrmPrefab", horizontalPlatofrmPrefab);
-    Templates::define("verticalPlatofrmPrefab",
-                      [](GameObject& root) { platformBody(root, "platform_vertical", BodyType::Kinematic); });
-    Templates::define("zigZagPlatofrmPrefab",
-                      [](GameObject& root) { platformBody(root, "platform_zigzag", BodyType::Kinematic); });
-    Templates::define("gravityPlatofrmPrefab",
-                      [](GameObject& root) { platformBody(root, "platform_gravity", BodyType::Static); });
+    Templates::define("verticalPlatofrmPrefab", verticalPlatofrmPrefab);
+    Templates::define("zigZagPlatofrmPrefab", zigZagPlatofrmPrefab);
+    Templates::define("gravityPlatofrmPrefab", gravityPlatofrmPrefab);
     Templates::define("jointPlatofrmPrefab", jointPlatofrmPrefab);
     Templates::define("quadPlatofrmPrefab", quadPlatofrmPrefab);
     Templates::define("verticalMultiplePlatofrmPrefab", verticalMultiplePlatofrmPrefab);

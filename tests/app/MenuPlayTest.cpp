@@ -39,7 +39,7 @@ constexpr int LEVEL_2[] = {479, 158};
 constexpr int LEVEL_3[] = {608, 158};
 // The level's pause button and the pause screen's menu button.
 constexpr int PAUSE[] = {1156, 54};
-constexpr int PAUSE_MENU[] = {738, 325};
+constexpr int PAUSE_MENU[] = {738, 327};
 
 } // namespace
 
@@ -63,10 +63,10 @@ TEST(MenuPlay, PointerPressesGoFromTheTitleThroughTheWorldsIntoALevelAndBackToTh
 TEST(MenuPlay, KeysMoveTheFocusPressButtonsAndGoBackUntilTheTitleQuits) {
     testsupport::TempDir dir;
     // Space closes the notice and presses play; the level selection opens with the focus on level 1,
-    // and the arrow moves it to level 2. In the level, Escape pauses; back in the menu Escape goes to
-    // the title and from there ends the run.
+    // and the arrow moves it to level 2. In the level, Escape pauses and two arrows go from resume past
+    // restart to the menu button; back in the menu Escape goes to the title and from there ends the run.
     const std::string track = key(5, "space") + key(15, "space") + key(25, "right") + key(45, "space") +
-                              key(320, "escape") + tap(330, PAUSE_MENU[0], PAUSE_MENU[1]) +
+                              key(320, "escape") + key(330, "right") + key(335, "right") + key(340, "space") +
                               key(350, "escape") + key(360, "escape");
     auto result = playFromTheMenu(dir, 1000, track);
     ASSERT_EQ(result.exitCode, 0) << result.err;

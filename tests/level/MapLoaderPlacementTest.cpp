@@ -211,6 +211,32 @@ TEST(MapPlacement, AHorizontalPlatformTakesItsDistance) {
     EXPECT_EQ(platform->distance, 12);
 }
 
+TEST(MapPlacement, AShuttleWithNoRoomToRunIsReportedAndKeepsItsDefaultDistance) {
+    for (const char* distance : {"0", "-3"}) {
+        LevelWorld w;
+        w.play(40, {{"platform_horizontal", {{2, 4, 3, 1, distance}}}});
+        EXPECT_NE(w.loader.loadError().find("level01.tmx"), std::string::npos) << w.loader.loadError();
+        EXPECT_NE(w.loader.loadError().find("must be a positive distance, not " + std::string(distance)),
+                  std::string::npos)
+            << w.loader.loadError();
+        auto* platform = behaviourOf<MovingPlatformHorizontal>("horizontalPlatofrmPrefab");
+        ASSERT_NE(platform, nullptr);
+        EXPECT_EQ(platform->distance, 10);
+    }
+}
+
+TEST(MapPlacement, AVerticalShuttleStartingAtOrAboveItsTurnHeightIsReportedAndLeftOut) {
+    LevelWorld w;
+    // Anchors at heights 7 - y: 7 (too high) and 4.
+    w.play(40, {{"platform_vertical", {{2, 0, 3, 1}, {6, 3, 3, 1}}}});
+    EXPECT_NE(w.loader.loadError().find("starts at height 7, not below 7"), std::string::npos)
+        << w.loader.loadError();
+    GameObject* placed = w.named("verticalPlatofrmPrefab");
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(w.at(placed), (Vec3{6, 4, 0}));
+    EXPECT_EQ(w.tagged("Physics").size(), 1u);
+}
+
 TEST(MapPlacement, TheFinishAlwaysStandsAtHeightPointEight) {
     LevelWorld w;
     w.play(80, {{"finish", {{70, 1}}}});

@@ -52,8 +52,25 @@ const char* const ENEMIES[] = {
     "beePrefab",        "chainPrefab",        "chainLongPrefab", "fireballPrefab", "sawPrefab",
     "flyingFishPrefab", "fallingBlockPrefab", "seaBombPrefab",   "seaFishPrefab",  "octopusPrefab",
     "cannonPrefab",     "boss1Prefab",        "boss2Prefab",     "boss3Prefab",    "boss4Prefab",
-    "boss5Prefab",      "boss6Prefab",        "boss7Prefab",     "boss8Prefab",
+    "boss5Prefab",      "boss6Prefab",        "boss7Prefab",     "boss8Prefab",    "cannonBallPrefab",
+    "stonePrefab",
 };
+
+/// Hazards that the hero and the other enemies pass into: their box is a trigger area.
+bool passThrough(std::string_view name) {
+    for (std::string_view hazard : {"chainPrefab", "chainLongPrefab", "fireballPrefab", "sawPrefab",
+                                    "flyingFishPrefab", "cannonBallPrefab", "stonePrefab"})
+        if (name == hazard) return true;
+    return false;
+}
+
+/// How far above its map point the enemy's origin is: half its box, but for the chains, whose pivot
+/// block stands there, and the saw, whose teeth touch it.
+float standingHeight(std::string_view name, const BoxCollider2D& box) {
+    if (name == "chainPrefab" || name == "chainLongPrefab") return 0.5f;
+    if (name == "sawPrefab") return 1;
+    return box.size().y / 2;
+}
 
 } // namespace
 
@@ -67,9 +84,9 @@ TEST(EnemyTemplates, EveryEnemyIsATaggedBodyWithABoxAndTheCommonBehaviour) {
         auto* body = enemy.getComponent<Rigidbody2D>();
         auto* box = enemy.getComponent<BoxCollider2D>();
         ASSERT_TRUE(base && body && box) << name;
-        EXPECT_FALSE(box->isTrigger()) << name;
+        EXPECT_EQ(box->isTrigger(), passThrough(name)) << name;
         EXPECT_EQ(body->isKinematic(), base->isKinematic) << name;
-        EXPECT_FLOAT_EQ(base->adjustYPos, box->size().y / 2) << name << " stands on its map point";
+        EXPECT_FLOAT_EQ(base->adjustYPos, standingHeight(name, *box)) << name << " stands on its map point";
         expectRealPictures(enemy, name);
         expectRealPictures(base->walkSprites, name);
         expectRealPictures(base->dieSprites, name);
