@@ -244,7 +244,9 @@ void Scene::adopt(Scene& from, GameObject& root) {
             }
     };
     moveList(from.m_behaviours, m_behaviours);
-    moveList(from.m_pendingAwake, m_pendingAwake);
+    // A tree kept while its template is still being built wakes where it was built: only a scene that
+    // is constructing runs the awakes it holds back.
+    if (constructing()) moveList(from.m_pendingAwake, m_pendingAwake);
     moveList(from.m_pendingStart, m_pendingStart);
     // Entries are left null (not erased) because a frame loop may be walking these lists.
     from.m_needsCompact = true;
