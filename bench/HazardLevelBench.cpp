@@ -1,6 +1,6 @@
 // The game headless on a level written here at run time that holds every enemy kind that does more
-// than walk ten times over and every moving platform kind five times, all within the enemies' wake-up
-// reach of the camera from the first frame of play. The hero waits shut in a box at the left edge, so
+// than walk ten times over and every moving platform kind five times, all within wake-up reach of the
+// camera from the first frame of play. The hero waits shut in a box at the left edge, so
 // nothing reaches him and the camera stays put. Measures the frame cost of ten seconds of play and the
 // worst frame.
 
@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -39,6 +40,12 @@ constexpr float FIRST_KIND_X = 4;
 constexpr float KIND_SPACING = 1.25f;
 constexpr float FIRST_PLATFORM_X = 3;
 constexpr float PLATFORM_SPACING = 3;
+/// A vertical platform turns at height 7 and one placed higher is refused, so those five stand in a
+/// column of their own inside the map right of the enemies (platforms start within 18 tiles of the
+/// camera), the lowest just above the ground.
+constexpr float VERTICAL_PLATFORM_X = 26;
+constexpr float VERTICAL_PLATFORM_TOP_ROW = 1;
+constexpr float VERTICAL_PLATFORM_STEP = 2.5f;
 constexpr int MAP_WIDTH = 28;
 constexpr int MAP_HEIGHT = 14;
 /// Each copy of a kind stands on a shelf of its own, the lowest on the ground, each next one higher.
@@ -68,9 +75,15 @@ std::string hazardMap() {
                        static_cast<float>(GROUND_ROW - SHELF_STEP * copy - 1), 1, 1, KINDS[kind]);
     for (std::size_t platform = 0; platform < PLATFORMS.size(); ++platform) {
         map.layer(PLATFORMS[platform]);
-        for (int copy = 0; copy < EACH_PLATFORM; ++copy)
-            map.object(FIRST_PLATFORM_X + PLATFORM_SPACING * static_cast<float>(platform),
-                       static_cast<float>(-SHELF_STEP * copy - 2), 1, 1, platform == 0 ? "3" : "");
+        const bool vertical = std::string_view(PLATFORMS[platform]) == "platform_vertical";
+        for (int copy = 0; copy < EACH_PLATFORM; ++copy) {
+            const float row = static_cast<float>(copy);
+            map.object(vertical ? VERTICAL_PLATFORM_X
+                                : FIRST_PLATFORM_X + PLATFORM_SPACING * static_cast<float>(platform),
+                       vertical ? VERTICAL_PLATFORM_TOP_ROW + VERTICAL_PLATFORM_STEP * row
+                                : -SHELF_STEP * row - 2,
+                       1, 1, platform == 0 ? "3" : "");
+        }
     }
     return map.finish();
 }

@@ -1,6 +1,7 @@
 #include "app/CommandLine.hpp"
 
 #include "config/StaticStrings.hpp"
+#include "platform/device/Device.hpp"
 
 #include <charconv>
 #include <cstring>
@@ -32,6 +33,7 @@ const char* CommandLine::usage() {
            "  --screenshot PNG    write the last rendered frame\n"
            "  --dump-prefs        print every stored key=value and exit\n"
            "  --check-maps [DIR]  load and place every map, one line per map\n"
+           "  --house-ads URL     ask this house-ad server (an http(s) query page ending in ?)\n"
            "  --help              this text\n"
            "exit status: 0 when all went well, 1 when the run failed (a level, file or device), 2 for a\n"
            "mistake in the options\n";
@@ -103,6 +105,13 @@ std::optional<CommandLine> CommandLine::parse(int argc, char** argv, std::string
         } else if (arg == "--check-maps") {
             line.checkMaps = true;
             if (i + 1 < argc && !isOption(argv[i + 1])) line.checkMapsDir = argv[++i];
+        } else if (arg == "--house-ads") {
+            ok = text(line.houseAdsUrl, "a server address");
+            if (ok && (!Device::isWebAddress(line.houseAdsUrl) || !line.houseAdsUrl.ends_with('?'))) {
+                error =
+                    "--house-ads needs an http or https address ending in ?, got '" + line.houseAdsUrl + "'";
+                ok = false;
+            }
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else {

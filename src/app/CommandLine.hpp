@@ -18,6 +18,7 @@ struct CommandLine {
     bool dumpPrefs = false;                 ///< --dump-prefs
     bool checkMaps = false;                 ///< --check-maps [DIR]
     std::string checkMapsDir;
+    std::string houseAdsUrl; ///< --house-ads URL: the house-ad server's query page
     bool help = false;
 
     /// Parses the arguments; on a mistake returns nothing and sets `error`.

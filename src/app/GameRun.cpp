@@ -3,6 +3,7 @@
 #include "app/AutoplayBot.hpp"
 #include "app/LevelResult.hpp"
 
+#include "ads/AdsSettings.hpp"
 #include "config/GameManager.hpp"
 #include "config/GameOptions.hpp"
 #include "level/MapLoader.hpp"
@@ -72,6 +73,7 @@ bool GameRun::setUp() {
         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Random::seed(seed);
     m_engine = std::make_unique<Engine>();
+    if (!m_line.houseAdsUrl.empty()) AdsSettings::current().APIUrl = m_line.houseAdsUrl;
     installServices();
     return installFrontEnd();
 }

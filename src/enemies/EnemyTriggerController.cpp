@@ -13,8 +13,13 @@ void EnemyTriggerController::start() {
     collider->setOffset(body->offset());
 }
 
-EnemyControllerBase* EnemyTriggerController::base() const {
-    return enemy ? enemy->getComponent<EnemyControllerBase>() : nullptr;
+// Looked up once: the relay passes on every contact of its enemy, several a step.
+EnemyControllerBase* EnemyTriggerController::base() {
+    if (enemy != m_baseOf || !m_base) {
+        m_baseOf = enemy;
+        m_base = enemy ? enemy->getComponent<EnemyControllerBase>() : nullptr;
+    }
+    return m_base;
 }
 
 void EnemyTriggerController::onTriggerEnter(Collider2D& other) {

@@ -18,5 +18,8 @@ public:
     void onTriggerStay(Collider2D& other) override;
 
 private:
-    EnemyControllerBase* base() const;
+    EnemyControllerBase* base();
+
+    GameObject* m_baseOf = nullptr;
+    EnemyControllerBase* m_base = nullptr;
 };

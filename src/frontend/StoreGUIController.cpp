@@ -1,5 +1,6 @@
 #include "frontend/StoreGUIController.hpp"
 
+#include "ads/AdsController.hpp"
 #include "config/GameManager.hpp"
 #include "config/SavedProgress.hpp"
 #include "config/StaticStrings.hpp"
@@ -7,7 +8,6 @@
 #include "screens/ToastController.hpp"
 
 #include "platform/core/GameObject.hpp"
-#include "platform/core/Log.hpp"
 #include "platform/core/Templates.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/ui/UIButton.hpp"
@@ -75,12 +75,13 @@ void StoreGUIController::awake() {
              std::to_string(StaticStrings::StorePriceCoinsRewardForWatchVideo) + " " +
                  StaticStrings::StoreCoinsText,
              StaticStrings::StorePriceWatchVideo);
-    // No rewarded video can be shown in this build, so the offer is greyed rather than promising coins.
-    if (UIButton* video = WatchVideoCoins ? WatchVideoCoins->getComponent<UIButton>() : nullptr)
-        video->setInteractable(false);
 }
 
 void StoreGUIController::onEnable() {
+    // Without the advertising (a level started straight from the command line) no video can be shown,
+    // so the offer is greyed rather than promising coins.
+    if (UIButton* video = WatchVideoCoins ? WatchVideoCoins->getComponent<UIButton>() : nullptr)
+        video->setInteractable(GameManager::Instance().adsController != nullptr);
     setLabel(Coins, StaticStrings::coinsText + " " + std::to_string(GameManager::Instance().coins));
 }
 
@@ -101,8 +102,7 @@ void StoreGUIController::BuyHiddenBlocks() {
 }
 
 void StoreGUIController::ShowVideoAd() {
-    // The advertising control comes with the advertising; until it exists there is no video to show.
-    Log::debug("StoreGUIController: rewarded video requested, no advertising control in this build");
+    if (AdsController* ads = GameManager::Instance().adsController) ads->ShowVideoAd();
 }
 
 void StoreGUIController::RevealHiddenBlocks() {

@@ -1,5 +1,6 @@
 #include "scenes/MenuScene.hpp"
 
+#include "ads/AdsObjects.hpp"
 #include "audio/GameAudio.hpp"
 #include "scenes/MenuSceneUI.hpp"
 #include "screens/DialogGUIController.hpp"
@@ -11,12 +12,13 @@
 #include "platform/core/Templates.hpp"
 
 namespace {
-/// The holder that outlives the menu; its child will carry the house-advertisement controller.
+/// The holder that outlives the menu; its child carries the house-advertisement controller.
 GameObject& dialogHolder() {
     return Templates::instantiate(
         [](GameObject& root) {
             auto& holder = root.addComponent<DialogGUIController>();
             holder.Other = &GameObject::create("HouseAdsController", &root);
+            AdsObjects::addHouseAds(*holder.Other);
         },
         "DialogGUI", {0, 0, 0});
 }
@@ -39,6 +41,7 @@ void MenuScene::registerWith(SceneManager& scenes) {
 }
 
 void MenuScene::build(Scene&) {
+    AdsObjects::createControllers();
     StartGame& menu = menuController();
     MenuSceneUI::build(menu);
     menu.DialogGUI = &dialogHolder();

@@ -1,5 +1,6 @@
 #include "screens/GameMenusController.hpp"
 
+#include "ads/AdsControl.hpp"
 #include "audio/GameMusicManager.hpp"
 #include "config/GameManager.hpp"
 #include "config/GameOptions.hpp"
@@ -291,6 +292,5 @@ void GameMenusController::leaveLevel(const std::string& scene) {
 }
 
 void GameMenusController::showAds() {
-    // The interstitial control comes with the advertising; until it exists the request ends here.
-    Log::debug("GameMenusController: interstitial requested, no advertising control in this build");
+    if (AdsControl* control = AdsControl::Instance()) control->showAds();
 }

@@ -35,6 +35,13 @@ TEST(CommandLine, EveryOptionCombines) {
     EXPECT_EQ(line->screenshotFile, "s.png");
 }
 
+TEST(CommandLine, HouseAdsNamesTheServersQueryPage) {
+    std::string error;
+    auto line = parse({"--house-ads", "http://127.0.0.1:8080/Vantoria/default.php?", "--headless"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->houseAdsUrl, "http://127.0.0.1:8080/Vantoria/default.php?");
+}
+
 TEST(CommandLine, CheckMapsTakesAnOptionalFolder) {
     std::string error;
     auto withDir = parse({"--check-maps", "maps", "--headless"}, error);
@@ -63,6 +70,9 @@ TEST(CommandLine, MistakesAreNamed) {
         {{"--record", "--headless"}, "--record needs a file"},
         {{"--screenshot", "s.png"}, "--screenshot needs --headless"},
         {{"--fly"}, "unknown option '--fly' (see --help)"},
+        {{"--house-ads"}, "--house-ads needs a server address"},
+        {{"--house-ads", "file:///etc/x?"}, "--house-ads needs an http or https address ending in ?"},
+        {{"--house-ads", "http://ads.example.org/default.php"}, "--house-ads needs an http or https address"},
     };
     for (const auto& c : cases) {
         std::string error;

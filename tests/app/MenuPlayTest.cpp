@@ -53,7 +53,9 @@ TEST(MenuPlay, PointerPressesGoFromTheTitleThroughTheWorldsIntoALevelAndBackToTh
     EXPECT_EQ(inLevel3["level"], "3") << "the second slide brought the first world back";
     EXPECT_EQ(inLevel3["outcome"], "quit");
 
-    auto result = playFromTheMenu(dir, 480, track + tap(440, LEVEL_2[0], LEVEL_2[1]));
+    // A fresh store, so that the cookies notice takes the first tap again.
+    testsupport::TempDir again;
+    auto result = playFromTheMenu(again, 480, track + tap(440, LEVEL_2[0], LEVEL_2[1]));
     ASSERT_EQ(result.exitCode, 0) << result.err;
     auto fields = resultLine(result.out);
     EXPECT_EQ(fields["level"], "2") << "the menu button led to the level selection, which started level 2";

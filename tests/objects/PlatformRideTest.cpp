@@ -80,7 +80,10 @@ TEST(PlatformRide, AHeroJumpingFromARisingShuttleLandsBackOnItAndRidesOnAtAnyFra
     for (float fps : {30.0f, 60.0f, 144.0f}) {
         SCOPED_TRACE(testing::Message() << fps << " frames per second");
         PlatformsWorld world;
-        auto [hero, shuttle] = world.heroOn("verticalPlatofrmPrefab", {4, -6, 0});
+        // Named apart: lambdas cannot capture structured bindings in every compiler we build with.
+        const auto ride = world.heroOn("verticalPlatofrmPrefab", {4, -6, 0});
+        const auto hero = ride.first;
+        const auto shuttle = ride.second;
         world.runAt(1 / fps, 0.2f);
         ASSERT_GT(hero->feetContact, 0);
         world.keys.queue(Key::Space, true);
@@ -106,7 +109,9 @@ TEST(PlatformRide, AHeroJumpingFromAShuttleWhileStandingKeepsItsSpeedAndComesDow
         for (float fps : {30.0f, 60.0f, 144.0f}) {
             SCOPED_TRACE(testing::Message() << (held ? "held" : "tapped") << " jump at " << fps << " fps");
             PlatformsWorld world;
-            auto [hero, shuttle] = world.heroOn("horizontalPlatofrmPrefab", {4, -3, 0});
+            const auto ride = world.heroOn("horizontalPlatofrmPrefab", {4, -3, 0});
+            const auto hero = ride.first;
+            const auto shuttle = ride.second;
             world.runAt(1 / fps, 0.2f);
             world.keys.queue(Key::Space, true);
             world.runAt(1 / fps, held ? 0.6f : 1 / fps);

@@ -34,6 +34,7 @@ public:
     void setEnabled(bool enabled);
     /// True when enabled and the object is active in the hierarchy.
     bool isActiveAndEnabled() const;
+    Behaviour* asBehaviour() final { return this; }
 
     // Named callbacks ---------------------------------------------------------------------------
     /// Calls the operation `name` of this behaviour once after `delay` game seconds.

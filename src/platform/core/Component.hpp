@@ -1,5 +1,6 @@
 #pragma once
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -15,6 +16,9 @@ public:
     GameObject& gameObject() const { return *m_gameObject; }
     /// Shortcut for `gameObject().transform()`.
     Transform& transform() const;
+    /// This component as a behaviour, or nullptr. Cheaper than a dynamic_cast where the runtime walks
+    /// every component of an object, as contact reports and messages do many times a step.
+    virtual Behaviour* asBehaviour() { return nullptr; }
 
 protected:
     Component() = default;

@@ -47,7 +47,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     raw->m_gameObject = this;
     m_components.push_back(std::move(component));
     raw->onAttached();
-    if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) m_scene->registerBehaviour(*behaviour);
+    if (auto* behaviour = raw->asBehaviour()) m_scene->registerBehaviour(*behaviour);
 }
 
 void GameObject::setActive(bool active) {
@@ -80,7 +80,7 @@ bool GameObject::sendMessage(std::string_view name, const MessageArg& arg) {
     bool handled = false;
     std::vector<Behaviour*> receivers;
     for (auto& c : m_components)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) receivers.push_back(b);
+        if (auto* b = c->asBehaviour()) receivers.push_back(b);
     for (Behaviour* b : receivers)
         handled = b->call(name, arg) || handled;
     return handled;

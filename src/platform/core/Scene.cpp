@@ -130,7 +130,7 @@ bool Scene::flushDestroyed() {
         for (Component* c : components) {
             GameObject& owner = c->gameObject();
             if (owner.isDestroyed()) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (auto* b = c->asBehaviour()) {
                 if (b->m_live) b->onDisable();
                 b->m_live = false;
                 b->onDestroy();
@@ -167,7 +167,7 @@ void Scene::removeObjects(const std::vector<GameObject*>& doomed) {
     std::vector<Behaviour*> behaviours;
     for (GameObject* o : doomed)
         for (auto& c : o->m_components)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+            if (auto* b = c->asBehaviour()) behaviours.push_back(b);
     for (Behaviour* b : behaviours) {
         if (b->m_live) b->onDisable();
         b->m_live = false;
@@ -244,7 +244,9 @@ void Scene::adopt(Scene& from, GameObject& root) {
             }
     };
     moveList(from.m_behaviours, m_behaviours);
-    moveList(from.m_pendingAwake, m_pendingAwake);
+    // A tree kept while its template is still being built wakes where it was built: only a scene that
+    // is constructing runs the awakes it holds back.
+    if (constructing()) moveList(from.m_pendingAwake, m_pendingAwake);
     moveList(from.m_pendingStart, m_pendingStart);
     // Entries are left null (not erased) because a frame loop may be walking these lists.
     from.m_needsCompact = true;

@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody2D.hpp"
 
 #include <algorithm>
+#include <tuple>
 
 uint64_t ContactReports::pairKey(const ColliderLink& a, const ColliderLink& b) {
     const uint64_t low = std::min(a.id(), b.id()), high = std::max(a.id(), b.id());
@@ -56,30 +57,26 @@ void ContactReports::forget(const Collider2D& collider) {
 }
 
 void ContactReports::deliver() {
-    std::sort(m_queue.begin(), m_queue.end(), [](const ContactReport& x, const ContactReport& y) {
-        return x.key != y.key ? x.key < y.key : x.kind < y.kind;
+    // By pair, then kind; reports of one kind for one pair (several fixtures) keep the order they came in.
+    m_order.clear();
+    for (uint32_t i = 0; i < m_queue.size(); ++i)
+        m_order.push_back({m_queue[i].key, m_queue[i].kind, i});
+    std::sort(m_order.begin(), m_order.end(), [](const Order& x, const Order& y) {
+        return std::tie(x.key, x.kind, x.index) < std::tie(y.key, y.kind, y.index);
     });
     // By index and without holding on to the vector: handlers only clear `valid` flags.
-    for (size_t i = 0; i < m_queue.size(); ++i) {
-        if (m_queue[i].valid) deliverSide(m_queue[i], true);
-        if (m_queue[i].valid) deliverSide(m_queue[i], false);
+    for (const Order& entry : m_order) {
+        if (m_queue[entry.index].valid) deliverSide(m_queue[entry.index], true);
+        if (m_queue[entry.index].valid) deliverSide(m_queue[entry.index], false);
     }
     m_queue.clear();
-}
-
-Behaviour* ContactReports::asBehaviour(Component& component) {
-    const std::type_info* type = &typeid(component);
-    auto it = m_behaviourTypes.find(type);
-    if (it == m_behaviourTypes.end())
-        it = m_behaviourTypes.emplace(type, dynamic_cast<Behaviour*>(&component) != nullptr).first;
-    return it->second ? static_cast<Behaviour*>(&component) : nullptr;
 }
 
 template <class Hook>
 void ContactReports::callBehaviours(GameObject& object, ContactReport& report, Hook hook) {
     const auto& components = object.components();
     for (size_t i = 0, n = components.size(); i < n && i < components.size() && report.valid; ++i) {
-        Behaviour* behaviour = asBehaviour(*components[i]);
+        Behaviour* behaviour = components[i]->asBehaviour();
         if (!behaviour || !behaviour->isActiveAndEnabled() || object.isDestroyed()) continue;
         hook(*behaviour);
     }

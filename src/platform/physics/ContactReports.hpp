@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -12,7 +11,6 @@
 class Behaviour;
 class Collider2D;
 class ColliderLink;
-class Component;
 class GameObject;
 
 /// One thing to tell the behaviours after a step, about two colliders ordered by creation.
@@ -58,15 +56,18 @@ private:
         Collider2D* second;
         uint32_t lastStep;
     };
+    /// Where a report goes in the delivery order; sorting these moves far less than the reports.
+    struct Order {
+        uint64_t key;
+        ContactReport::Kind kind;
+        uint32_t index;
+    };
 
     void queue(ContactReport::Kind kind, uint64_t key, Collider2D& first, Collider2D& second);
     void deliverSide(ContactReport& report, bool firstSide);
     template <class Hook> void callBehaviours(GameObject& object, ContactReport& report, Hook hook);
-    Behaviour* asBehaviour(Component& component);
 
     std::unordered_map<uint64_t, Overlap> m_overlaps;
-    // Whether a component type is a behaviour, by dynamic type: a dynamic_cast per component and
-    // report is the costliest part of delivering hundreds of reports a step.
-    std::unordered_map<const std::type_info*, bool> m_behaviourTypes;
     std::vector<ContactReport> m_queue;
+    std::vector<Order> m_order;
 };

@@ -5,10 +5,89 @@
 #include "platform/physics/PhysicsBody.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
+/// How far (metres) a polygon test must be from the edge of touching to be decided without the exact
+/// distance: well above the rounding of world coordinates in the widest map, well below a pixel.
+constexpr float DECISIVE = 1e-3f;
+
 bool isNonDynamic(const PhysicsBody& body) {
     return !body.isDynamic() && body.body().IsEnabled();
+}
+
+/// A kinematic body moves in a step only by its velocity: one awake but at rest stays where it was.
+bool movesByVelocity(const b2Body& body) {
+    return body.GetType() == b2_kinematicBody && body.IsAwake() &&
+           (!(body.GetLinearVelocity() == b2Vec2_zero) || body.GetAngularVelocity() != 0);
+}
+
+/// The world rectangle of a shape that is a box lying square to the world axes, or nothing.
+std::optional<b2AABB> squareBox(const b2Shape& shape, const b2Transform& frame) {
+    if (shape.GetType() != b2Shape::e_polygon || frame.q.s != 0) return std::nullopt;
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    if (polygon.m_count != 4) return std::nullopt;
+    b2AABB box{b2Mul(frame, polygon.m_vertices[0]), b2Mul(frame, polygon.m_vertices[0])};
+    for (int32 i = 0; i < 4; ++i) {
+        if (polygon.m_normals[i].x != 0 && polygon.m_normals[i].y != 0) return std::nullopt;
+        const b2Vec2 corner = b2Mul(frame, polygon.m_vertices[i]);
+        box.lowerBound = b2Min(box.lowerBound, corner);
+        box.upperBound = b2Max(box.upperBound, corner);
+    }
+    return box;
+}
+
+/// The widest gap between two polygons along the edge normals of `a`; negative when they overlap by
+/// at least that much along each of them.
+float gapAlongNormals(const b2PolygonShape& a, const b2Transform& frameA, const b2PolygonShape& b,
+                      const b2Transform& frameB) {
+    const b2Transform toB = b2MulT(frameB, frameA);
+    float widest = -b2_maxFloat;
+    for (int32 i = 0; i < a.m_count; ++i) {
+        const b2Vec2 normal = b2Mul(toB.q, a.m_normals[i]);
+        const b2Vec2 edge = b2Mul(toB, a.m_vertices[i]);
+        float nearest = b2_maxFloat;
+        for (int32 j = 0; j < b.m_count; ++j)
+            nearest = std::min(nearest, b2Dot(normal, b.m_vertices[j] - edge));
+        widest = std::max(widest, nearest);
+    }
+    return widest;
+}
+
+/// How far apart the skins of two polygons are, when that is clear without the exact distance.
+std::optional<float> clearGap(const b2Shape& a, const b2Transform& frameA, const b2Shape& b,
+                              const b2Transform& frameB) {
+    if (a.GetType() != b2Shape::e_polygon || b.GetType() != b2Shape::e_polygon) return std::nullopt;
+    const float skins = a.m_radius + b.m_radius;
+    const std::optional<b2AABB> boxA = squareBox(a, frameA);
+    const std::optional<b2AABB> boxB = boxA ? squareBox(b, frameB) : std::nullopt;
+    if (boxB) {
+        // Square boxes: the distance itself.
+        const float gapX = std::max(
+            {boxA->lowerBound.x - boxB->upperBound.x, boxB->lowerBound.x - boxA->upperBound.x, 0.0f});
+        const float gapY = std::max(
+            {boxA->lowerBound.y - boxB->upperBound.y, boxB->lowerBound.y - boxA->upperBound.y, 0.0f});
+        return std::sqrt(gapX * gapX + gapY * gapY) - skins;
+    }
+    // Turned polygons: the distance is at least the widest gap along an edge normal, and the polygons
+    // overlap when there is none.
+    const auto& polygonA = static_cast<const b2PolygonShape&>(a);
+    const auto& polygonB = static_cast<const b2PolygonShape&>(b);
+    const float gap = std::max(gapAlongNormals(polygonA, frameA, polygonB, frameB),
+                               gapAlongNormals(polygonB, frameB, polygonA, frameA));
+    if (gap > skins + DECISIVE) return gap - skins;
+    if (gap < -DECISIVE) return -skins;
+    return std::nullopt;
+}
+
+/// Box2D's overlap test (distance between the shapes less their skins below a hair). Polygons clearly
+/// apart or clearly touching, which is most pairs in a crowd, are decided without the exact distance.
+bool shapesOverlap(const b2Shape& a, int32 childA, const b2Transform& frameA, const b2Shape& b, int32 childB,
+                   const b2Transform& frameB) {
+    const std::optional<float> apart = clearGap(a, frameA, b, frameB);
+    if (apart && std::abs(*apart) > DECISIVE) return *apart < 0;
+    return b2TestOverlap(&a, childA, &b, childB, frameA, frameB);
 }
 } // namespace
 
@@ -19,8 +98,17 @@ void TriggerOverlaps::update(const std::vector<PhysicsBody*>& bodies, const Laye
     // Every moving collider takes its new place first, so that the queries see all of them where they are.
     for (ColliderLink* collider : m_moving)
         if (const auto* proxies = place(*collider, seconds)) m_placed.push_back(proxies);
-    for (const auto* proxies : m_placed)
-        query(*proxies, layers);
+    // The colliders of one body come together and mostly cover one another: the tree is walked once
+    // for all of them.
+    for (size_t first = 0, end = 0; first < m_placed.size(); first = end) {
+        const PhysicsBody* body = m_placed[first]->front().collider->body();
+        end = first + 1;
+        while (end < m_placed.size() && m_placed[end]->front().collider->body() == body)
+            ++end;
+        gatherCandidates(first, end);
+        for (size_t i = first; i < end; ++i)
+            query(*m_placed[i], layers);
+    }
     for (ColliderLink* collider : m_moving)
         collider->setMoving(false);
     m_moving.clear();
@@ -35,8 +123,7 @@ void TriggerOverlaps::forget(const ColliderLink& collider) {
 
 void TriggerOverlaps::collectMoving(const std::vector<PhysicsBody*>& bodies) {
     for (PhysicsBody* body : bodies) {
-        const b2Body& b = body->body();
-        const bool bodyMoving = body->moved() || (b.GetType() == b2_kinematicBody && b.IsAwake());
+        const bool bodyMoving = body->moved() || movesByVelocity(body->body());
         body->clearMoved();
         for (ColliderLink* collider : body->colliders()) {
             if (!bodyMoving && !collider->changed()) continue;
@@ -93,30 +180,41 @@ bool TriggerOverlaps::meets(const ColliderLink& collider, const ColliderLink& ot
     return layers.meets(collider.layer(), other.layer());
 }
 
+void TriggerOverlaps::gatherCandidates(size_t first, size_t end) {
+    b2AABB area = m_placed[first]->front().fixture->GetAABB(m_placed[first]->front().child);
+    for (size_t i = first; i < end; ++i)
+        for (const Proxy& own : *m_placed[i])
+            area.Combine(own.fixture->GetAABB(own.child));
+    m_candidates.clear();
+    struct Callback {
+        std::vector<int32>& candidates;
+        bool QueryCallback(int32 id) {
+            candidates.push_back(id);
+            return true;
+        }
+    } callback{m_candidates};
+    m_tree.Query(&callback, area);
+}
+
 void TriggerOverlaps::query(const std::vector<Proxy>& proxies, const LayerMatrix& layers) {
     ColliderLink& collider = *proxies.front().collider;
     m_found.clear();
     for (const Proxy& own : proxies) {
-        struct Callback {
-            TriggerOverlaps& overlaps;
-            const Proxy& own;
-            const LayerMatrix& layers;
-            bool QueryCallback(int32 id) {
-                const Proxy& other = *static_cast<const Proxy*>(overlaps.m_tree.GetUserData(id));
-                ColliderLink& candidate = *other.collider;
-                // Two moving colliders meet in both queries; the pair belongs to the older one's.
-                if (candidate.moving() && candidate.id() < own.collider->id()) return true;
-                if (!overlaps.meets(*own.collider, candidate, layers)) return true;
-                auto& found = overlaps.m_found;
-                if (std::find(found.begin(), found.end(), &candidate) != found.end()) return true;
-                if (b2TestOverlap(own.fixture->GetShape(), own.child, other.fixture->GetShape(), other.child,
-                                  own.fixture->GetBody()->GetTransform(),
-                                  other.fixture->GetBody()->GetTransform()))
-                    found.push_back(&candidate);
-                return true;
-            }
-        } callback{*this, own, layers};
-        m_tree.Query(&callback, own.fixture->GetAABB(own.child));
+        const b2AABB area = own.fixture->GetAABB(own.child);
+        for (int32 id : m_candidates) {
+            // What a walk of the tree for this fixture alone would have passed by.
+            if (!b2TestOverlap(m_tree.GetFatAABB(id), area)) continue;
+            const Proxy& other = *static_cast<const Proxy*>(m_tree.GetUserData(id));
+            ColliderLink& candidate = *other.collider;
+            // Two moving colliders meet in both queries; the pair belongs to the older one's.
+            if (candidate.moving() && candidate.id() < collider.id()) continue;
+            if (!meets(collider, candidate, layers)) continue;
+            if (std::find(m_found.begin(), m_found.end(), &candidate) != m_found.end()) continue;
+            if (shapesOverlap(*own.fixture->GetShape(), own.child, own.fixture->GetBody()->GetTransform(),
+                              *other.fixture->GetShape(), other.child,
+                              other.fixture->GetBody()->GetTransform()))
+                m_found.push_back(&candidate);
+        }
     }
     for (ColliderLink* other : m_found)
         m_pairs.emplace_back(&collider, other);

@@ -41,6 +41,9 @@ private:
     /// Puts a moving collider's fixtures into the tree where they are now (or takes them out when its body
     /// is dynamic or disabled); returns its entries, nullptr when it has none.
     const std::vector<Proxy>* place(ColliderLink& collider, float seconds);
+    /// Collects the tree entries near the placed colliders `first` up to `end` (one body's).
+    void gatherCandidates(size_t first, size_t end);
+    /// Pairs a placed collider with the candidates its fixtures overlap.
     void query(const std::vector<Proxy>& proxies, const LayerMatrix& layers);
     bool meets(const ColliderLink& collider, const ColliderLink& other, const LayerMatrix& layers) const;
 
@@ -49,5 +52,6 @@ private:
     std::vector<ContactReports::LinkPair> m_pairs;
     std::vector<ColliderLink*> m_moving;
     std::vector<ColliderLink*> m_found;
+    std::vector<int32> m_candidates;
     std::vector<const std::vector<Proxy>*> m_placed;
 };

@@ -32,6 +32,26 @@ SDL_RWops* memoryWriter(std::string& bytes) {
     };
     return stream;
 }
+/// The surface in RGBA pixels; on failure nothing, with `error` set.
+std::optional<Image> fromSurface(SDL_Surface* loaded, std::string& error) {
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) {
+        error = SDL_GetError();
+        return std::nullopt;
+    }
+    Image image(rgba->w, rgba->h);
+    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
+    for (int row = 0; row < rgba->h; ++row)
+        std::memcpy(image.data() + row * rowBytes, src + static_cast<size_t>(row) * rgba->pitch, rowBytes);
+    return image;
+}
+
+bool hasPngSignature(const std::vector<std::uint8_t>& bytes) {
+    static constexpr std::uint8_t SIGNATURE[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a};
+    return bytes.size() >= sizeof SIGNATURE &&
+           std::equal(std::begin(SIGNATURE), std::end(SIGNATURE), bytes.begin());
+}
 } // namespace
 
 Image::Image(int width, int height, Rgba fill)
@@ -61,17 +81,23 @@ std::optional<Image> Image::loadPng(const std::string& path, std::string& error)
         error = path + ": " + IMG_GetError();
         return std::nullopt;
     }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
-        error = path + ": " + SDL_GetError();
+    std::optional<Image> image = fromSurface(loaded.get(), error);
+    if (!image) error = path + ": " + error;
+    return image;
+}
+
+std::optional<Image> Image::decodePng(const std::vector<std::uint8_t>& bytes, std::string& error) {
+    if (!hasPngSignature(bytes)) {
+        error = "not a PNG file";
         return std::nullopt;
     }
-    Image image(rgba->w, rgba->h);
-    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
-    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
-    for (int row = 0; row < rgba->h; ++row)
-        std::memcpy(image.data() + row * rowBytes, src + static_cast<size_t>(row) * rgba->pitch, rowBytes);
-    return image;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfacePtr loaded(stream ? IMG_Load_RW(stream, 1) : nullptr);
+    if (!loaded) {
+        error = IMG_GetError();
+        return std::nullopt;
+    }
+    return fromSurface(loaded.get(), error);
 }
 
 bool Image::savePng(const std::string& path, std::string& error) const {

@@ -35,6 +35,9 @@ public:
 
     /// Reads a PNG file; on failure returns nothing and sets `error` to "<path>: <what is wrong>".
     static std::optional<Image> loadPng(const std::string& path, std::string& error);
+    /// Reads a PNG file held in memory (a download); on failure returns nothing and sets `error` to
+    /// what is wrong. Only PNG is read, whatever the bytes look like.
+    static std::optional<Image> decodePng(const std::vector<std::uint8_t>& bytes, std::string& error);
     /// Writes the picture as PNG; on failure returns false and sets `error`.
     bool savePng(const std::string& path, std::string& error) const;
 

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/core/Templates.hpp"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,27 @@ TEST(SceneLoad, DontDestroyOnLoadKeepsAnObjectAndItsChildrenAcrossLoads) {
     EXPECT_EQ(countOf(s.journal, "Keeper.update"), 1);
     EXPECT_EQ(countOf(s.journal, "KeeperChild.update"), 1);
     EXPECT_EQ(countOf(s.journal, "Keeper.onDestroy"), 0);
+}
+
+namespace {
+/// Keeps its object across loads as soon as it wakes, as the menu's long-lived holders do.
+struct KeptOnWaking : Behaviour {
+    void awake() override { dontDestroyOnLoad(&gameObject()); }
+};
+} // namespace
+
+TEST(SceneLoad, ATemplateKeptAcrossLoadsWhileWakingStillWakesAndRunsItsChildren) {
+    TwoScenes s;
+    Templates::instantiate(
+        [&s](GameObject& root) {
+            root.addComponent<KeptOnWaking>();
+            probeObject(s.journal, "KeptChild", &root);
+        },
+        "Kept", {0, 0, 0});
+    s.engine.runFrame(1 / 60.0f);
+    EXPECT_EQ(countOf(s.journal, "KeptChild.awake"), 1);
+    EXPECT_EQ(countOf(s.journal, "KeptChild.start"), 1);
+    EXPECT_EQ(countOf(s.journal, "KeptChild.update"), 1);
 }
 
 TEST(SceneLoad, AsyncLoadWaitsAtNinetyPercentUntilActivationIsAllowed) {

@@ -64,8 +64,41 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         PairCase{"TeleportedStaticTriggerAgainstStaticSolid", BodyType::Static, true, BodyType::Static,
                  false},
-        PairCase{"TeleportedStaticTriggerAgainstSolidWithoutBody", BodyType::Static, true, NO_BODY, false}),
+        PairCase{"TeleportedStaticTriggerAgainstSolidWithoutBody", BodyType::Static, true, NO_BODY, false},
+        PairCase{"TeleportedStaticTriggerAgainstKinematicSolidAtRest", BodyType::Static, true,
+                 BodyType::Kinematic, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TriggerReports, MeetBetweenNonDynamicBoxesWhoseSkinsTouch) {
+    // Each box has a skin of 0.01 round it: boxes up to 0.02 apart meet, corner to corner too.
+    struct Case {
+        const char* name;
+        Vec2 offset;
+        float turnDegrees;
+        bool meets;
+    };
+    const Case cases[] = {
+        {"overlapping", {0.7f, 0.2f}, 0, true},
+        {"side by side", {1, 0}, 0, true},
+        {"skins overlapping", {1.015f, 0.3f}, 0, true},
+        {"skins apart", {1.025f, 0.3f}, 0, false},
+        {"far apart", {1.5f, 0}, 0, false},
+        {"corners within the skins", {1.012f, 1.012f}, 0, true},
+        {"corners beyond the skins", {1.016f, 1.016f}, 0, false},
+        {"turned and overlapping", {1.1f, 0}, 45, true},
+        {"turned, skins overlapping", {1.222f, 0}, 45, true},
+        {"turned and apart", {1.25f, 0}, 45, false},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        GameObject& box = makeBox("Box", {0, 0}, BodyType::Static, false);
+        GameObject& trigger = makeBox("Trigger", c.offset, BodyType::Kinematic, true);
+        trigger.transform().setEulerAngles({0, 0, c.turnDegrees});
+        engine.runFrames(5);
+        EXPECT_EQ(logOf(trigger).count("enter", "Box"), c.meets ? 1 : 0) << c.name;
+        EXPECT_EQ(logOf(box).count("stay", "Trigger") > 0, c.meets) << c.name;
+    }
+}
 
 TEST(TriggerReports, AreNotSentWhenNeitherSideHasARigidBody) {
     Crossing c({"", NO_BODY, true, NO_BODY, false});

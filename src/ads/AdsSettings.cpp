@@ -1,0 +1,6 @@
+#include "ads/AdsSettings.hpp"
+
+AdsSettings& AdsSettings::current() {
+    static AdsSettings settings;
+    return settings;
+}
