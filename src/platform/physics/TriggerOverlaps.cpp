@@ -15,7 +15,7 @@ constexpr float DECISIVE = 1e-3f;
 /// How far (metres) a fixture's box is grown in the tree, so that walking enemies and platforms go
 /// several steps before they must be put back and their neighbours looked up again.
 constexpr float ROOM = 0.25f;
-/// How many steps of its velocity a moving fixture's box is grown by along its way.
+/// How many steps of its last move a moving fixture's box is grown by along its way.
 constexpr float LOOKAHEAD_STEPS = 4;
 
 b2AABB grown(const b2AABB& box, float margin) {
@@ -23,10 +23,12 @@ b2AABB grown(const b2AABB& box, float margin) {
     return {box.lowerBound - r, box.upperBound + r};
 }
 
-/// A fixture's box with room round it and ahead of it for `displacement` a step.
+/// A fixture's box with room round it and ahead of it for going `displacement` a step.
 b2AABB roomFor(const b2AABB& box, const b2Vec2& displacement) {
     b2AABB room = grown(box, ROOM);
-    const b2Vec2 ahead = LOOKAHEAD_STEPS * displacement;
+    // A step longer than the room is a jump, not a way to go on.
+    const b2Vec2 step = b2Clamp(displacement, b2Vec2(-ROOM, -ROOM), b2Vec2(ROOM, ROOM));
+    const b2Vec2 ahead = LOOKAHEAD_STEPS * step;
     room.lowerBound += b2Min(ahead, b2Vec2_zero);
     room.upperBound += b2Max(ahead, b2Vec2_zero);
     return room;
@@ -110,13 +112,12 @@ bool shapesOverlap(const b2Shape& a, int32 childA, const b2Transform& frameA, co
 }
 } // namespace
 
-void TriggerOverlaps::update(const std::vector<PhysicsBody*>& bodies, const LayerMatrix& layers,
-                             float seconds) {
+void TriggerOverlaps::update(const std::vector<PhysicsBody*>& bodies, const LayerMatrix& layers) {
     collectMoving(bodies);
     dropMovingPairs();
     // Every moving collider takes its new place first, so that the queries see all of them where they are.
     for (ColliderLink* collider : m_moving)
-        if (auto* proxies = place(*collider, seconds)) m_placed.push_back(proxies);
+        if (auto* proxies = place(*collider)) m_placed.push_back(proxies);
     for (std::vector<Proxy>* proxies : m_placed)
         query(*proxies, layers);
     for (ColliderLink* collider : m_moving)
@@ -149,7 +150,7 @@ void TriggerOverlaps::dropMovingPairs() {
     std::erase_if(m_pairs, [](const auto& pair) { return pair.first->moving() || pair.second->moving(); });
 }
 
-std::vector<TriggerOverlaps::Proxy>* TriggerOverlaps::place(ColliderLink& collider, float seconds) {
+std::vector<TriggerOverlaps::Proxy>* TriggerOverlaps::place(ColliderLink& collider) {
     const PhysicsBody& body = *collider.body();
     auto it = m_proxies.find(&collider);
     if (!isNonDynamic(body) || collider.fixtures().empty()) {
@@ -160,8 +161,13 @@ std::vector<TriggerOverlaps::Proxy>* TriggerOverlaps::place(ColliderLink& collid
         auto& proxies = m_proxies[&collider];
         for (b2Fixture* f : collider.fixtures())
             for (int32 child = 0, n = f->GetShape()->GetChildCount(); child < n; ++child)
-                proxies.push_back(
-                    {&collider, f, child, b2_nullNode, roomFor(f->GetAABB(child), b2Vec2_zero), {}});
+                proxies.push_back({&collider,
+                                   f,
+                                   child,
+                                   b2_nullNode,
+                                   roomFor(f->GetAABB(child), b2Vec2_zero),
+                                   f->GetAABB(child).lowerBound,
+                                   {}});
         // The tree keeps pointers to the entries: they are created once the list is complete.
         for (Proxy& p : proxies) {
             p.id = m_tree.CreateProxy(p.room, &p);
@@ -169,9 +175,11 @@ std::vector<TriggerOverlaps::Proxy>* TriggerOverlaps::place(ColliderLink& collid
         }
         return &proxies;
     }
-    const b2Vec2 displacement = seconds * body.body().GetLinearVelocity();
     for (Proxy& p : it->second) {
         const b2AABB& box = p.fixture->GetAABB(p.child);
+        // Bodies moved by velocity and by their transforms alike: the way they went in the last step.
+        const b2Vec2 displacement = box.lowerBound - p.lastCorner;
+        p.lastCorner = box.lowerBound;
         if (p.room.Contains(box)) continue;
         p.room = roomFor(box, displacement);
         m_tree.MoveProxy(p.id, p.room, b2Vec2_zero);

@@ -20,8 +20,8 @@ class PhysicsBody;
 /// rigid body on at least one side (implicit static bodies do not count).
 class TriggerOverlaps {
 public:
-    /// Finds the overlaps after a step of `seconds`.
-    void update(const std::vector<PhysicsBody*>& bodies, const LayerMatrix& layers, float seconds);
+    /// Finds the overlaps after a step.
+    void update(const std::vector<PhysicsBody*>& bodies, const LayerMatrix& layers);
     /// Pairs overlapping now.
     const std::vector<ContactReports::LinkPair>& pairs() const { return m_pairs; }
     /// Forgets a collider leaving the simulation: its pairs and its place in the tree.
@@ -37,6 +37,8 @@ private:
         int32 id;
         /// The box the entry stands for in the tree: the fixture's, grown so that small moves stay inside.
         b2AABB room;
+        /// Where the fixture's box was when last placed, for the way it goes.
+        b2Vec2 lastCorner;
         /// Tree entries whose fattened boxes overlapped this one's when one of them was last put in.
         std::vector<int32> near;
     };
@@ -45,7 +47,7 @@ private:
     void dropMovingPairs();
     /// Puts a moving collider's fixtures into the tree where they are now (or takes them out when its body
     /// is dynamic or disabled); returns its entries, nullptr when it has none.
-    std::vector<Proxy>* place(ColliderLink& collider, float seconds);
+    std::vector<Proxy>* place(ColliderLink& collider);
     /// Links a tree entry just put in with every entry whose fattened box overlaps its own.
     void findNear(Proxy& proxy);
     /// Breaks the link between two tree entries.
