@@ -1,7 +1,8 @@
 // The game headless on a level written here at run time that holds every enemy kind that does more
 // than walk ten times over and every moving platform kind five times, all within wake-up reach of the
 // camera from the first frame of play. The hero waits shut in a box at the left edge, so
-// nothing reaches him and the camera stays put. Measures the frame cost of ten seconds of play and the
+// nothing reaches him and the camera stays put; nobody steers him, so the frames measured are the
+// game's alone, without the autoplay bot's look-ahead. Measures the frame cost of ten seconds of play and the
 // worst frame.
 
 #include "support/HeadlessGame.hpp"
@@ -125,7 +126,7 @@ struct HazardRun {
 };
 
 HazardRun runOnce() {
-    HeadlessGame game(1, PREFS);
+    HeadlessGame game(1, PREFS, HeadlessGame::Steering::Nobody);
     HazardRun run;
     if (game.startLevel() == 0 || !game.waitForBanner()) return run;
     run.reachedPlay = true;

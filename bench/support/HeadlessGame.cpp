@@ -25,7 +25,7 @@ constexpr int MAX_LOAD_FRAMES = 10;
 constexpr int MAX_BANNER_FRAMES = 600;
 } // namespace
 
-HeadlessGame::HeadlessGame(int level, const std::string& prefsName) {
+HeadlessGame::HeadlessGame(int level, const std::string& prefsName, Steering steering) {
     Random::seed(SEED);
     GameManager::restoreDefaults();
     GameManager::Instance().CurrentLevel = level;
@@ -37,7 +37,7 @@ HeadlessGame::HeadlessGame(int level, const std::string& prefsName) {
     services.device = std::make_unique<HeadlessDevice>();
     services.advertising = std::make_unique<LocalAdvertising>();
     services.web = std::make_unique<CurlWebRequests>();
-    m_engine.setFrontEnd(&m_bot);
+    m_engine.setFrontEnd(steering == Steering::Bot ? static_cast<FrontEnd*>(&m_bot) : &m_headless);
     // The templates' layer matrix lives in this engine's physics world.
     defineAllTemplates();
     Scenes::registerAll(m_engine.scenes());

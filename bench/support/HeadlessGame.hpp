@@ -8,15 +8,17 @@
 #include <chrono>
 #include <string>
 
-/// One game with the services of a headless run (`hopland --headless`), steered by the autoplay bot,
-/// on a fresh preference file in the build folder, before any scene.
+/// One game with the services of a headless run (`hopland --headless`), steered by the autoplay bot
+/// unless told otherwise, on a fresh preference file in the build folder, before any scene.
 class HeadlessGame {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+    /// Who holds the controls: the autoplay bot, or nobody (the hero stands where he is placed).
+    enum class Steering { Bot, Nobody };
 
     /// Chooses `level`; `prefsName` names the preference file, one per benchmark program.
-    HeadlessGame(int level, const std::string& prefsName);
+    HeadlessGame(int level, const std::string& prefsName, Steering steering = Steering::Bot);
 
     /// Requests the game scene and runs frames until the loader has placed the map's objects; returns
     /// the frames that took, or 0 when the map was never placed.

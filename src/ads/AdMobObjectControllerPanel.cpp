@@ -1,5 +1,7 @@
 #include "ads/AdMobObjectController.hpp"
 
+#include "scenes/GameSceneWidgets.hpp"
+
 #include "platform/core/GameObject.hpp"
 #include "platform/render/SpriteAtlas.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -21,20 +23,9 @@ constexpr Vec2 INSTALL_SIZE{260, 76};
 constexpr float PANEL_BORDER = 24;
 constexpr float BUTTON_BORDER = 16;
 
+/// An element whose pivot is its anchor point of the parent, `position` away from it.
 RectTransform& placed(const char* name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size) {
-    RectTransform& rect = RectTransform::create(name, &parent);
-    rect.setAnchors(anchor, anchor);
-    rect.setPivot(anchor);
-    rect.setAnchoredPosition(position);
-    rect.setSizeDelta(size);
-    return rect;
-}
-
-RectTransform& stretched(const char* name, GameObject& parent) {
-    RectTransform& rect = RectTransform::create(name, &parent);
-    rect.setAnchors({0, 0}, {1, 1});
-    rect.setSizeDelta({0, 0});
-    return rect;
+    return GameSceneWidgets::element(name, parent, {anchor, position, size, anchor});
 }
 
 UIText& label(RectTransform& rect, std::string text, float size, Color color) {
@@ -53,7 +44,7 @@ void AdMobObjectController::buildPanel() {
     root.addComponent<Canvas>().setSortOrder(PANEL_SORT_ORDER);
     m_canvas = &root;
 
-    RectTransform& backdrop = stretched("HouseAdPanel", root);
+    RectTransform& backdrop = GameSceneWidgets::filling("HouseAdPanel", root);
     backdrop.gameObject().addComponent<UIImage>().setColor(BACKDROP);
     loadingPanel = &backdrop.gameObject();
 
@@ -69,7 +60,8 @@ void AdMobObjectController::buildPanel() {
     install.gameObject()
         .addComponent<UIImage>(SpriteAtlas::find("ui_button"))
         .setSliced({BUTTON_BORDER, BUTTON_BORDER, BUTTON_BORDER, BUTTON_BORDER});
-    label(stretched("Label", install.gameObject()), "Install", 34, Color::white()).setOutline(2, INK);
+    label(GameSceneWidgets::filling("Label", install.gameObject()), "Install", 34, Color::white())
+        .setOutline(2, INK);
     m_install = &install.gameObject().addComponent<UIButton>();
     m_install->onClick([this] { openAppStore(); });
 

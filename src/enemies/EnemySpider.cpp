@@ -47,7 +47,7 @@ void EnemySpider::moveUp() {
 
 void EnemySpider::dropOffThread() {
     disabledWeb = true;
-    if (spiderWeb && !spiderWeb->isDestroyed()) spiderWeb->setActive(false);
+    if (spiderWeb) spiderWeb->setActive(false);
     stopTweens(gameObject());
     if (baseScript->rigid) baseScript->rigid->setBodyType(BodyType::Dynamic);
 }

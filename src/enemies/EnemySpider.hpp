@@ -14,7 +14,7 @@ class SpriteRenderer;
 class EnemySpider : public Behaviour {
 public:
     float delay = 3;
-    /// The thread it hangs on (carries `EnemySpiderWeb`).
+    /// The thread it hangs on (carries `EnemySpiderWeb`, which clears this as it goes).
     GameObject* spiderWeb = nullptr;
     /// Seconds per climb or descent; drawn from 2 to 3 at start.
     float time = 2;

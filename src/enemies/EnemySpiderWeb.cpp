@@ -1,6 +1,7 @@
 #include "enemies/EnemySpiderWeb.hpp"
 
 #include "enemies/EnemyControllerBase.hpp"
+#include "enemies/EnemySpider.hpp"
 #include "player/BulletController.hpp"
 
 #include "platform/core/GameObject.hpp"
@@ -17,5 +18,6 @@ void EnemySpiderWeb::onTriggerEnter(Collider2D& other) {
 // Removed with its spider, the web takes nothing from it.
 void EnemySpiderWeb::onDestroy() {
     if (!mainSpider || mainSpider->isDestroyed()) return;
+    if (auto* climber = mainSpider->getComponent<EnemySpider>()) climber->spiderWeb = nullptr;
     if (auto* spider = mainSpider->getComponent<EnemyControllerBase>()) spider->DecreaseLife();
 }

@@ -289,11 +289,14 @@ TEST(Platform_Gravity, FallsFiveHundredthsOfASecondAfterTheFeetLandAndIsGoneAtMi
     const float fall = world.secondsUntil([&] { return body->bodyType() == BodyType::Dynamic; }, 1);
     EXPECT_GE(fall, 0.05f - FRAME);
     EXPECT_LE(fall, 0.05f + FRAME);
-    EXPECT_TRUE(world.runUntil(
-        [&] { return platform.isDestroyed() || platform.transform().position().y <= -14; }, 5));
-    world.frames(2);
-    for (GameObject* ground : GameObject::findGameObjectsWithTag("Physics"))
-        EXPECT_EQ(ground->getComponent<Platform_Gravity>(), nullptr);
+    // Once removed the platform is freed: look for it among the living instead of asking it.
+    auto fallingPlatformsLeft = [] {
+        int left = 0;
+        for (GameObject* ground : GameObject::findGameObjectsWithTag("Physics"))
+            if (ground->getComponent<Platform_Gravity>()) ++left;
+        return left;
+    };
+    EXPECT_TRUE(world.runUntil([&] { return fallingPlatformsLeft() == 0; }, 5));
 }
 
 TEST(MovingPlatformMotor, DrivesRightWhileRiddenStopsAtItsDistanceAndDrivesHomeOnceLeft) {

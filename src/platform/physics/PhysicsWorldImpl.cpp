@@ -44,7 +44,7 @@ void PhysicsWorld::Impl::step(float seconds) {
     m_tracker.endStep();
     for (PhysicsBody* body : m_bodies)
         body->writeToTransform();
-    m_overlaps.update(m_bodies, m_layers, seconds);
+    m_overlaps.update(m_bodies, m_layers);
     gatherTriggerPairs();
     m_reports.updateTriggers(m_step, m_overlapping);
 }

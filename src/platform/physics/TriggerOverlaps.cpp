@@ -12,6 +12,27 @@ namespace {
 /// How far (metres) a polygon test must be from the edge of touching to be decided without the exact
 /// distance: well above the rounding of world coordinates in the widest map, well below a pixel.
 constexpr float DECISIVE = 1e-3f;
+/// How far (metres) a fixture's box is grown in the tree, so that walking enemies and platforms go
+/// several steps before they must be put back and their neighbours looked up again.
+constexpr float ROOM = 0.25f;
+/// How many steps of its last move a moving fixture's box is grown by along its way.
+constexpr float LOOKAHEAD_STEPS = 4;
+
+b2AABB grown(const b2AABB& box, float margin) {
+    const b2Vec2 r(margin, margin);
+    return {box.lowerBound - r, box.upperBound + r};
+}
+
+/// A fixture's box with room round it and ahead of it for going `displacement` a step.
+b2AABB roomFor(const b2AABB& box, const b2Vec2& displacement) {
+    b2AABB room = grown(box, ROOM);
+    // A step longer than the room is a jump, not a way to go on.
+    const b2Vec2 step = b2Clamp(displacement, b2Vec2(-ROOM, -ROOM), b2Vec2(ROOM, ROOM));
+    const b2Vec2 ahead = LOOKAHEAD_STEPS * step;
+    room.lowerBound += b2Min(ahead, b2Vec2_zero);
+    room.upperBound += b2Max(ahead, b2Vec2_zero);
+    return room;
+}
 
 bool isNonDynamic(const PhysicsBody& body) {
     return !body.isDynamic() && body.body().IsEnabled();
@@ -91,24 +112,14 @@ bool shapesOverlap(const b2Shape& a, int32 childA, const b2Transform& frameA, co
 }
 } // namespace
 
-void TriggerOverlaps::update(const std::vector<PhysicsBody*>& bodies, const LayerMatrix& layers,
-                             float seconds) {
+void TriggerOverlaps::update(const std::vector<PhysicsBody*>& bodies, const LayerMatrix& layers) {
     collectMoving(bodies);
     dropMovingPairs();
     // Every moving collider takes its new place first, so that the queries see all of them where they are.
     for (ColliderLink* collider : m_moving)
-        if (const auto* proxies = place(*collider, seconds)) m_placed.push_back(proxies);
-    // The colliders of one body come together and mostly cover one another: the tree is walked once
-    // for all of them.
-    for (size_t first = 0, end = 0; first < m_placed.size(); first = end) {
-        const PhysicsBody* body = m_placed[first]->front().collider->body();
-        end = first + 1;
-        while (end < m_placed.size() && m_placed[end]->front().collider->body() == body)
-            ++end;
-        gatherCandidates(first, end);
-        for (size_t i = first; i < end; ++i)
-            query(*m_placed[i], layers);
-    }
+        if (auto* proxies = place(*collider)) m_placed.push_back(proxies);
+    for (std::vector<Proxy>* proxies : m_placed)
+        query(*proxies, layers);
     for (ColliderLink* collider : m_moving)
         collider->setMoving(false);
     m_moving.clear();
@@ -139,7 +150,7 @@ void TriggerOverlaps::dropMovingPairs() {
     std::erase_if(m_pairs, [](const auto& pair) { return pair.first->moving() || pair.second->moving(); });
 }
 
-const std::vector<TriggerOverlaps::Proxy>* TriggerOverlaps::place(ColliderLink& collider, float seconds) {
+std::vector<TriggerOverlaps::Proxy>* TriggerOverlaps::place(ColliderLink& collider) {
     const PhysicsBody& body = *collider.body();
     auto it = m_proxies.find(&collider);
     if (!isNonDynamic(body) || collider.fixtures().empty()) {
@@ -150,23 +161,42 @@ const std::vector<TriggerOverlaps::Proxy>* TriggerOverlaps::place(ColliderLink& 
         auto& proxies = m_proxies[&collider];
         for (b2Fixture* f : collider.fixtures())
             for (int32 child = 0, n = f->GetShape()->GetChildCount(); child < n; ++child)
-                proxies.push_back({&collider, f, child, b2_nullNode});
+                proxies.push_back({&collider,
+                                   f,
+                                   child,
+                                   b2_nullNode,
+                                   roomFor(f->GetAABB(child), b2Vec2_zero),
+                                   f->GetAABB(child).lowerBound,
+                                   {}});
         // The tree keeps pointers to the entries: they are created once the list is complete.
-        for (Proxy& p : proxies)
-            p.id = m_tree.CreateProxy(p.fixture->GetAABB(p.child), &p);
+        for (Proxy& p : proxies) {
+            p.id = m_tree.CreateProxy(p.room, &p);
+            findNear(p);
+        }
         return &proxies;
     }
-    const b2Vec2 displacement = seconds * body.body().GetLinearVelocity();
-    for (const Proxy& p : it->second)
-        m_tree.MoveProxy(p.id, p.fixture->GetAABB(p.child), displacement);
+    for (Proxy& p : it->second) {
+        const b2AABB& box = p.fixture->GetAABB(p.child);
+        // Bodies moved by velocity and by their transforms alike: the way they went in the last step.
+        const b2Vec2 displacement = box.lowerBound - p.lastCorner;
+        p.lastCorner = box.lowerBound;
+        if (p.room.Contains(box)) continue;
+        p.room = roomFor(box, displacement);
+        m_tree.MoveProxy(p.id, p.room, b2Vec2_zero);
+        findNear(p);
+    }
     return &it->second;
 }
 
 void TriggerOverlaps::removeProxies(const ColliderLink& collider) {
     auto it = m_proxies.find(&collider);
     if (it == m_proxies.end()) return;
-    for (const Proxy& p : it->second)
+    // Each entry leaves its neighbours' lists before its id can be handed out again.
+    for (Proxy& p : it->second) {
+        while (!p.near.empty())
+            unlink(p, p.near.back());
         m_tree.DestroyProxy(p.id);
+    }
     m_proxies.erase(it);
 }
 
@@ -180,31 +210,49 @@ bool TriggerOverlaps::meets(const ColliderLink& collider, const ColliderLink& ot
     return layers.meets(collider.layer(), other.layer());
 }
 
-void TriggerOverlaps::gatherCandidates(size_t first, size_t end) {
-    b2AABB area = m_placed[first]->front().fixture->GetAABB(m_placed[first]->front().child);
-    for (size_t i = first; i < end; ++i)
-        for (const Proxy& own : *m_placed[i])
-            area.Combine(own.fixture->GetAABB(own.child));
-    m_candidates.clear();
+void TriggerOverlaps::findNear(Proxy& proxy) {
     struct Callback {
-        std::vector<int32>& candidates;
+        TriggerOverlaps& overlaps;
+        Proxy& proxy;
         bool QueryCallback(int32 id) {
-            candidates.push_back(id);
+            // Fixtures of one body never pair, nor two without a rigid body; both hold while the fixtures
+            // live.
+            const Proxy& other = overlaps.proxyAt(id);
+            const PhysicsBody& body = *proxy.collider->body();
+            const PhysicsBody& otherBody = *other.collider->body();
+            if (&body == &otherBody || (!body.rigidbody() && !otherBody.rigidbody())) return true;
+            if (std::find(proxy.near.begin(), proxy.near.end(), id) != proxy.near.end()) return true;
+            proxy.near.push_back(id);
+            overlaps.proxyAt(id).near.push_back(proxy.id);
             return true;
         }
-    } callback{m_candidates};
-    m_tree.Query(&callback, area);
+    } callback{*this, proxy};
+    m_tree.Query(&callback, m_tree.GetFatAABB(proxy.id));
 }
 
-void TriggerOverlaps::query(const std::vector<Proxy>& proxies, const LayerMatrix& layers) {
+void TriggerOverlaps::unlink(Proxy& proxy, int32 other) {
+    std::erase(proxy.near, other);
+    std::erase(proxyAt(other).near, proxy.id);
+}
+
+void TriggerOverlaps::query(std::vector<Proxy>& proxies, const LayerMatrix& layers) {
     ColliderLink& collider = *proxies.front().collider;
     m_found.clear();
-    for (const Proxy& own : proxies) {
+    for (Proxy& own : proxies) {
         const b2AABB area = own.fixture->GetAABB(own.child);
-        for (int32 id : m_candidates) {
-            // What a walk of the tree for this fixture alone would have passed by.
-            if (!b2TestOverlap(m_tree.GetFatAABB(id), area)) continue;
-            const Proxy& other = *static_cast<const Proxy*>(m_tree.GetUserData(id));
+        for (size_t i = 0; i < own.near.size();) {
+            const int32 id = own.near[i];
+            const Proxy& other = proxyAt(id);
+            // Boxes apart by more than a hair hold shapes that do not meet.
+            if (!b2TestOverlap(grown(other.fixture->GetAABB(other.child), DECISIVE), area)) {
+                // Neighbours whose boxes in the tree drew apart since they met are let go.
+                if (b2TestOverlap(m_tree.GetFatAABB(id), m_tree.GetFatAABB(own.id)))
+                    ++i;
+                else
+                    unlink(own, id);
+                continue;
+            }
+            ++i;
             ColliderLink& candidate = *other.collider;
             // Two moving colliders meet in both queries; the pair belongs to the older one's.
             if (candidate.moving() && candidate.id() < collider.id()) continue;

@@ -13,14 +13,15 @@ class PhysicsBody;
 
 /// Trigger overlaps that Box2D does not see: Box2D 2.4.1 makes no contact between two bodies that are
 /// both non-dynamic, sensors included. The fixtures of non-dynamic bodies are kept in a broad-phase tree
-/// of their own (small and mostly still, so queries are cheap). After each step the colliders that
-/// moved (on kinematic bodies awake, or teleported, rebuilt or switched) query it and test shapes
+/// of their own. Like a broad phase, each entry keeps the entries whose fattened boxes overlap its own,
+/// found again only when its box is put back into the tree. After each step the colliders that moved
+/// (on kinematic bodies awake, or teleported, rebuilt or switched) test those neighbours' shapes
 /// exactly; pairs of colliders that did not move carry over. A pair needs a trigger on one side and a
 /// rigid body on at least one side (implicit static bodies do not count).
 class TriggerOverlaps {
 public:
-    /// Finds the overlaps after a step of `seconds`.
-    void update(const std::vector<PhysicsBody*>& bodies, const LayerMatrix& layers, float seconds);
+    /// Finds the overlaps after a step.
+    void update(const std::vector<PhysicsBody*>& bodies, const LayerMatrix& layers);
     /// Pairs overlapping now.
     const std::vector<ContactReports::LinkPair>& pairs() const { return m_pairs; }
     /// Forgets a collider leaving the simulation: its pairs and its place in the tree.
@@ -34,17 +35,26 @@ private:
         b2Fixture* fixture;
         int32 child;
         int32 id;
+        /// The box the entry stands for in the tree: the fixture's, grown so that small moves stay inside.
+        b2AABB room;
+        /// Where the fixture's box was when last placed, for the way it goes.
+        b2Vec2 lastCorner;
+        /// Tree entries whose fattened boxes overlapped this one's when one of them was last put in.
+        std::vector<int32> near;
     };
 
     void collectMoving(const std::vector<PhysicsBody*>& bodies);
     void dropMovingPairs();
     /// Puts a moving collider's fixtures into the tree where they are now (or takes them out when its body
     /// is dynamic or disabled); returns its entries, nullptr when it has none.
-    const std::vector<Proxy>* place(ColliderLink& collider, float seconds);
-    /// Collects the tree entries near the placed colliders `first` up to `end` (one body's).
-    void gatherCandidates(size_t first, size_t end);
-    /// Pairs a placed collider with the candidates its fixtures overlap.
-    void query(const std::vector<Proxy>& proxies, const LayerMatrix& layers);
+    std::vector<Proxy>* place(ColliderLink& collider);
+    /// Links a tree entry just put in with every entry whose fattened box overlaps its own.
+    void findNear(Proxy& proxy);
+    /// Breaks the link between two tree entries.
+    void unlink(Proxy& proxy, int32 other);
+    /// Pairs a placed collider with the neighbours its fixtures overlap.
+    void query(std::vector<Proxy>& proxies, const LayerMatrix& layers);
+    Proxy& proxyAt(int32 id) { return *static_cast<Proxy*>(m_tree.GetUserData(id)); }
     bool meets(const ColliderLink& collider, const ColliderLink& other, const LayerMatrix& layers) const;
 
     b2DynamicTree m_tree;
@@ -52,6 +62,5 @@ private:
     std::vector<ContactReports::LinkPair> m_pairs;
     std::vector<ColliderLink*> m_moving;
     std::vector<ColliderLink*> m_found;
-    std::vector<int32> m_candidates;
-    std::vector<const std::vector<Proxy>*> m_placed;
+    std::vector<std::vector<Proxy>*> m_placed;
 };

@@ -114,6 +114,26 @@ TEST(TriggerReports, AreNotSentBetweenTwoSolids) {
     EXPECT_TRUE(logOf(c.target).events.empty());
 }
 
+TEST(TriggerReports, FollowATriggerSteppedAndJumpedBetweenStillBoxes) {
+    // Steps of a tenth, in and out of the near box without touching the far one, then jumps across.
+    const Vec2 places[] = {{0.95f, 0}, {1.05f, 0}, {20.5f, 0}, {0.9f, 0}};
+    const std::vector<std::string> nearStory{"enter", "stay", "exit", "enter", "stay"};
+    const std::vector<std::string> farStory{"enter", "stay", "exit"};
+    for (BodyType body : {BodyType::Kinematic, BodyType::Static}) {
+        Engine engine;
+        GameObject& nearBox = makeBox("Near", {0, 0}, BodyType::Static, false);
+        GameObject& farBox = makeBox("Far", {20, 0}, NO_BODY, false);
+        GameObject& trigger = makeBox("Trigger", {1.05f, 0}, body, true);
+        engine.runFrames(3);
+        for (Vec2 place : places) {
+            trigger.transform().setPosition({place.x, place.y, 0});
+            engine.runFrames(3);
+        }
+        EXPECT_EQ(logOf(nearBox).story(), nearStory) << static_cast<int>(body);
+        EXPECT_EQ(logOf(farBox).story(), farStory) << static_cast<int>(body);
+    }
+}
+
 namespace {
 enum class Removal { Destroy, DestroyImmediate, Deactivate, DeactivateParent, DisableCollider };
 
