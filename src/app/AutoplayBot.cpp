@@ -64,6 +64,11 @@ void AutoplayBot::steer(Input& input, const GameObject& hero) {
         m_lastProgress = m_frame;
         return;
     }
+    if (m_powerUps.steer(input, hero, standing)) {
+        // Arming himself for the boss is no lack of progress.
+        m_lastProgress = m_frame;
+        return;
+    }
     if (m_hazards.steer(input, hero, standing) || m_landing.steer(input, hero, standing, m_hazards)) {
         // Waiting for a hazard to pass, or holding back over a pit, is no lack of progress.
         m_lastProgress = m_frame;

@@ -3,6 +3,7 @@
 #include "app/AutoplayBossFight.hpp"
 #include "app/BotHazards.hpp"
 #include "app/BotLanding.hpp"
+#include "app/BotPowerUps.hpp"
 
 #include "platform/core/FrontEnd.hpp"
 #include "platform/input/Input.hpp"
@@ -12,9 +13,9 @@ class GameObject;
 /// `--bot`: steers the hero as a player in a hurry would, through the same keys a player presses:
 /// right and Z held all the way, a held (high) jump from the ground when a pit, a wall or an enemy comes
 /// up or he stops getting further; caught in the air on an edge, where he can neither fall nor jump, he backs
-/// off to the left for a moment. Near a live boss `AutoplayBossFight` steers instead; before a hazard
-/// `BotHazards`, and coming down `BotLanding`. Wraps the front end and adds its keys after the front end's
-/// own.
+/// off to the left for a moment. Near a live boss `AutoplayBossFight` steers instead; in a castle without the
+/// fire power, `BotPowerUps`; before a hazard `BotHazards`, and coming down `BotLanding`. Wraps the front end
+/// and adds its keys after the front end's own.
 class AutoplayBot : public FrontEnd {
 public:
     explicit AutoplayBot(FrontEnd& inner) : m_inner(inner) {}
@@ -32,6 +33,7 @@ private:
     AutoplayBossFight m_bossFight;
     BotHazards m_hazards;
     BotLanding m_landing;
+    BotPowerUps m_powerUps;
     int m_frame = 0; ///< frames of play steered so far
     float m_furthest = 0;
     int m_lastProgress = 0;
