@@ -490,14 +490,6 @@ def level20():
     return lv
 
 
-def level60():
-    """The storm bat's castle: a wider, deeper hall that its swoops sweep from end to end."""
-    lv = Level(61, ["castle"])
-    castle_corridor(lv, 34)
-    swoop_arena(lv, 34, 6)
-    return lv
-
-
 def boss_fixture(boss):
     """A test hall for boss number `boss`: the hero drops straight into it."""
     def make():
@@ -510,8 +502,7 @@ def boss_fixture(boss):
 
 
 LEVELS = {"level01.tmx": level01, "level02.tmx": level02, "level03.tmx": level03, "level04.tmx": level04,
-          "level05.tmx": level05, "level06.tmx": level06, "level10.tmx": level10, "level20.tmx": level20,
-          "level60.tmx": level60}
+          "level05.tmx": level05, "level06.tmx": level06, "level10.tmx": level10, "level20.tmx": level20}
 # Halls for the bosses that no shipped level holds yet, played by tests.
 FIXTURES = {f"boss{n}.tmx": boss_fixture(n) for n in (3, 4, 5, 7, 8)}
 FIXTURES_DIR = os.path.join(HERE, "..", "..", "tests", "fixtures", "maps")
