@@ -24,9 +24,6 @@ constexpr float LOOK_AHEAD = 3;
 constexpr float ENEMY_AHEAD = 3;
 constexpr float ENEMY_HEIGHT = 1.5f;
 
-/// Everything a running hero meets as ground or wall: not himself, his shots, enemies or pick-ups.
-constexpr unsigned GROUND_MASK = Physics2D::ALL_LAYERS & ~(1u << GameLayer::Player | 1u << GameLayer::Enemy |
-                                                           1u << GameLayer::Bullet | 1u << GameLayer::Items);
 bool enemyAhead(Vec3 feet) {
     for (const GameObject* enemy : GameObject::findGameObjectsWithTag("Enemy")) {
         const Vec3 at = enemy->transform().position();
@@ -101,9 +98,10 @@ void AutoplayBot::jumpIfBlocked(Input& input, const GameObject& hero, bool stand
         m_jumpHeld = false;
     }
     const Vec3 feet = hero.transform().position();
-    const bool pitAhead = !Physics2D::raycast({feet.x + LOOK_AHEAD, feet.y + 0.1f}, {0, -1}, 1, GROUND_MASK);
-    const bool wallAhead = static_cast<bool>(
-        Physics2D::raycast({feet.x + HALF_WIDTH, feet.y + 0.3f}, {1, 0}, LOOK_AHEAD, GROUND_MASK));
+    const bool pitAhead =
+        !Physics2D::raycast({feet.x + LOOK_AHEAD, feet.y + 0.1f}, {0, -1}, 1, BotLanding::GROUND_MASK);
+    const bool wallAhead = static_cast<bool>(Physics2D::raycast({feet.x + HALF_WIDTH, feet.y + 0.3f}, {1, 0},
+                                                                LOOK_AHEAD, BotLanding::GROUND_MASK));
     if (standing && (pitAhead || wallAhead || stuck >= WALL_FRAMES || enemyAhead(feet))) {
         input.setKey(Key::Space, true);
         m_jumpHeld = true;

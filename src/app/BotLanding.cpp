@@ -13,9 +13,6 @@
 #include <cmath>
 
 namespace {
-/// What he can land on: not himself, his shots, enemies or pick-ups.
-constexpr unsigned GROUND_MASK = Physics2D::ALL_LAYERS & ~(1u << GameLayer::Player | 1u << GameLayer::Enemy |
-                                                           1u << GameLayer::Bullet | 1u << GameLayer::Items);
 /// The pull on him (units per second squared) while he still rises and once he falls.
 constexpr float RISE_GRAVITY = 45;
 constexpr float FALL_GRAVITY = 100;
@@ -40,7 +37,7 @@ constexpr float SLIDE = 1;
 bool solidIn(Vec2 low, Vec2 high) {
     const Vec2 centre{(low.x + high.x) / 2, (low.y + high.y) / 2};
     const Vec2 size{std::max(std::abs(high.x - low.x), 0.02f), std::max(std::abs(high.y - low.y), 0.02f)};
-    for (const Collider2D* found : Physics2D::overlapBoxAll(centre, size, 0, GROUND_MASK))
+    for (const Collider2D* found : Physics2D::overlapBoxAll(centre, size, 0, BotLanding::GROUND_MASK))
         if (!found->isTrigger()) return true;
     return false;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "templates/GameLayers.hpp"
+
+#include "platform/physics/Physics2D.hpp"
+
 class BotHazards;
 class GameObject;
 class Input;
@@ -11,6 +15,12 @@ struct Vec2;
 /// (left) as long as it takes to come down on safe ground behind.
 class BotLanding {
 public:
+    /// The physics layers a hero stands on or runs into: all but his own, his shots', the enemies' and
+    /// the pick-ups'.
+    static constexpr unsigned GROUND_MASK =
+        Physics2D::ALL_LAYERS & ~(1u << GameLayer::Player | 1u << GameLayer::Enemy | 1u << GameLayer::Bullet |
+                                  1u << GameLayer::Items);
+
     /// Returns true while it holds the falling hero back; the caller then leaves the keys alone.
     bool steer(Input& input, const GameObject& hero, bool standing, const BotHazards& hazards);
 
