@@ -1,6 +1,7 @@
 // Keeps one build of Hopland for offline starts: every file of the page and the game is copied when
 // the worker installs and served from that copy first. The copy is named after the build, so a new
-// build's worker fills a cache of its own and drops the old ones once it takes over.
+// build's worker fills a cache of its own, waits until no page of the old build is open (the
+// browser's default), and then drops the old copies.
 
 const BUILD = '@BUILD_VERSION@';
 const CACHE_PREFIX = 'hopland-';
@@ -34,11 +35,6 @@ self.addEventListener('install', (event) => {
 
 self.addEventListener('activate', (event) => {
   event.waitUntil(dropOtherBuilds().then(() => self.clients.claim()));
-});
-
-// The page asks a waiting worker to take over when it starts, before it loads anything.
-self.addEventListener('message', (event) => {
-  if (event.data && event.data.type === 'take-over') self.skipWaiting();
 });
 
 self.addEventListener('fetch', (event) => {

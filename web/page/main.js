@@ -6,7 +6,7 @@ import {download, Progress} from './download.js';
 import {readOptions} from './options.js';
 import {SaveSync, mountSaves} from './saves.js';
 import {keepGameFitted} from './screen.js';
-import {activateWaitingUpdate, registerServiceWorker} from './updates.js';
+import {registerServiceWorker} from './updates.js';
 
 const GAME = {script: 'hopland.js', wasm: 'hopland.wasm', data: 'hopland.data'};
 /// Lines of the game's error stream kept to explain a failed start.
@@ -148,7 +148,6 @@ async function start() {
   elements.canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   document.getElementById('error-retry').addEventListener('click', () => location.reload());
   const screen = keepGameFitted(elements, onOrientation);
-  if (await activateWaitingUpdate()) return;
 
   const options = readOptions(location.search, location.href);
   for (const problem of options.problems) console.warn(`Hopland: ${problem}`);

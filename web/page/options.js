@@ -25,11 +25,11 @@ export function readOptions(search, pageUrl) {
   let map = null;
   for (const [name, value] of params) {
     if (name in WHOLE_NUMBERS) {
-      if (!DIGITS.test(value) || Number(value) < WHOLE_NUMBERS[name] || !Number.isSafeInteger(Number(value))) {
+      if (!DIGITS.test(value) || BigInt(value) < BigInt(WHOLE_NUMBERS[name])) {
         problems.push(`?${name}=${value} ignored: it needs a whole number from ${WHOLE_NUMBERS[name]}`);
         continue;
       }
-      args.push(`--${name}`, String(Number(value)));
+      args.push(`--${name}`, BigInt(value).toString());
     } else if (name === 'bot') {
       if (value === '1') args.push('--bot');
       else if (value !== '0') problems.push(`?bot=${value} ignored: it takes 1 or 0`);
@@ -49,6 +49,7 @@ export function readOptions(search, pageUrl) {
 
 /** Where a map named by the page's query is fetched from and written to, or null. */
 export function mapTarget(value, pageUrl) {
+  if (!value.trim()) return null;
   let url;
   try {
     url = new URL(value, pageUrl);

@@ -9,7 +9,7 @@ import {openPhone} from '../lib/browser.mjs';
 import {BUTTONS, Fingers, installProbes, screensShown, waitForFrames, waitForScreen, watchHero} from '../lib/game.mjs';
 import {gamePrefs, storedPrefs} from '../lib/prefs.mjs';
 import {startServer} from '../lib/server.mjs';
-import {siteFor} from '../lib/site.mjs';
+import {bumpBuild, siteFor} from '../lib/site.mjs';
 
 const BUILD = process.env.HOPLAND_WEB_BUILD;
 const skip = BUILD ? false : 'HOPLAND_WEB_BUILD names no web build (use tests/web/run.sh BUILD_WEB_DIR)';
@@ -37,10 +37,14 @@ function nextLine(phone, pattern, timeout) {
 
 async function eventually(what, timeout, check) {
   const end = Date.now() + timeout;
-  let value;
   while (Date.now() < end) {
-    value = await check();
-    if (value) return value;
+    try {
+      const value = await check();
+      if (value) return value;
+    } catch (error) {
+      // A check that meets the page between two loads tries again.
+      if (!/context was destroyed|navigat/i.test(error.message)) throw error;
+    }
     await new Promise((r) => setTimeout(r, 200));
   }
   throw new Error(`${what} did not happen in ${timeout} ms`);
@@ -194,6 +198,32 @@ describe('a phone plays Hopland in the browser', {skip}, () => {
     } finally {
       await context.setOffline(false);
     }
+  });
+
+  step('a new build waits while the game is open and replaces the old copy at the next start', async () => {
+    let {page} = phone;
+    const old = await page.evaluate(() => caches.keys());
+    assert.equal(old.length, 1);
+    bumpBuild(site.dir);
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    await eventually('the new worker waiting', 30_000, () => page.evaluate(async () => !!(await navigator.serviceWorker.getRegistration()).waiting));
+    await page.reload();
+    await waitForFrames(page, 1);
+    assert.deepEqual(await page.evaluate(() => caches.keys()), [old[0], `${old[0]}-next`].sort(), 'a reload keeps the old build');
+    // The player quits: with no page of the game open, the new worker takes over.
+    const blank = await phone.reopen();
+    await eventually('the new build taking over', 30_000, async () => {
+      for (const worker of phone.context.serviceWorkers()) {
+        const active = await worker.evaluate(() => BUILD.endsWith('-next') && self.registration.active !== null && self.registration.waiting === null).catch(() => false);
+        if (active) return true;
+      }
+      return false;
+    });
+    page = blank;
+    await page.goto(url());
+    await waitForFrames(page, 1);
+    assert.deepEqual(await page.evaluate(() => caches.keys()), [`${old[0]}-next`]);
+    await waitForScreen(page, 'menu');
   });
 
   test('no page error, uncaught exception or console error on the way', () => {

@@ -48,23 +48,32 @@ export async function openPhone({headless = true} = {}) {
     args: FLAGS,
     ...PHONE,
   });
-  const page = context.pages()[0] || (await context.newPage());
   const problems = [];
   const lines = [];
-  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-  page.on('console', (message) => {
-    lines.push(message.text());
-    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
-  });
-  page.on('crash', () => problems.push('the page crashed'));
-  return {
+  const watch = (page) => {
+    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    page.on('console', (message) => {
+      lines.push(message.text());
+      if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+    });
+    page.on('crash', () => problems.push('the page crashed'));
+    return page;
+  };
+  const phone = {
     context,
-    page,
+    page: watch(context.pages()[0] || (await context.newPage())),
     problems,
     console: lines,
+    /** Closes every page of the game and opens a new one, as a player quits and starts again. */
+    reopen: async () => {
+      for (const page of context.pages()) await page.close();
+      phone.page = watch(await context.newPage());
+      return phone.page;
+    },
     close: async () => {
       await context.close();
       fs.rmSync(profile, {recursive: true, force: true});
     },
   };
+  return phone;
 }

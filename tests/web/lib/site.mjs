@@ -1,6 +1,6 @@
-// The folder the test serves: a web build as CMake leaves it, or its game files with this
-// worktree's page laid over them (the way cmake/WebFiles.cmake writes it), to try a page change
-// against a build made before it.
+// The folder the test serves, a copy that a test may change (to play a new build): the files a web
+// build deploys (its service worker lists them), or its game files under this worktree's page (as
+// cmake/WebFiles.cmake writes it), to try a page change against a build made before it.
 
 import crypto from 'node:crypto';
 import fs from 'node:fs';
@@ -28,8 +28,15 @@ export function siteFor(build, {withPage = false} = {}) {
   for (const file of GAME_FILES.concat(withPage ? [] : ['index.html', 'sw.js'])) {
     if (!fs.existsSync(path.join(build, file))) throw new Error(`${build} has no ${file}: not a web build${withPage ? '' : ' with its page (try --with-page)'}`);
   }
-  if (!withPage) return {dir: build, dispose: () => {}};
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hopland-site-'));
+  const dispose = () => fs.rmSync(dir, {recursive: true, force: true});
+  if (!withPage) {
+    for (const file of ['sw.js'].concat(workerFiles(path.join(build, 'sw.js')))) {
+      fs.mkdirSync(path.dirname(path.join(dir, file)), {recursive: true});
+      fs.copyFileSync(path.join(build, file), path.join(dir, file));
+    }
+    return {dir, dispose};
+  }
   const web = path.join(REPO, 'web');
   const hash = crypto.createHash('sha256');
   for (const file of GAME_FILES) {
@@ -45,5 +52,21 @@ export function siteFor(build, {withPage = false} = {}) {
     if (FILLED.test(file)) fs.writeFileSync(target, fs.readFileSync(path.join(web, file), 'utf8').replaceAll('@BUILD_VERSION@', version));
     else fs.copyFileSync(path.join(web, file), target);
   }
-  return {dir, dispose: () => fs.rmSync(dir, {recursive: true, force: true})};
+  return {dir, dispose};
+}
+
+/** The files a service worker keeps (its FILES list). */
+export function workerFiles(workerPath) {
+  const list = fs.readFileSync(workerPath, 'utf8').match(/const FILES = \[([^\]]*)\]/);
+  if (!list) throw new Error(`${workerPath} lists no FILES`);
+  return [...list[1].matchAll(/'([^']+)'/g)].map((m) => m[1]);
+}
+
+/** Makes the served copy a new build, as far as the service worker can tell. */
+export function bumpBuild(dir) {
+  const file = path.join(dir, 'sw.js');
+  const text = fs.readFileSync(file, 'utf8');
+  const bumped = text.replace(/const BUILD = '([^']*)'/, (_, v) => `const BUILD = '${v}-next'`);
+  if (bumped === text) throw new Error('sw.js names no BUILD');
+  fs.writeFileSync(file, bumped);
 }

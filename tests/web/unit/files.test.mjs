@@ -7,6 +7,7 @@ import path from 'node:path';
 import {test} from 'node:test';
 
 import {REPO} from '../lib/server.mjs';
+import {workerFiles as listedIn} from '../lib/site.mjs';
 
 const WEB = path.join(REPO, 'web');
 const GAME_FILES = ['hopland.js', 'hopland.wasm', 'hopland.data'];
@@ -18,12 +19,7 @@ function pageFiles(dir = WEB, prefix = '') {
   });
 }
 
-function workerFiles() {
-  const source = fs.readFileSync(path.join(WEB, 'sw.js'), 'utf8');
-  const list = source.match(/const FILES = \[([^\]]*)\]/);
-  assert.ok(list, 'sw.js lists its FILES');
-  return [...list[1].matchAll(/'([^']+)'/g)].map((m) => m[1]);
-}
+const workerFiles = () => listedIn(path.join(WEB, 'sw.js'));
 
 test('the service worker keeps every file of the page and the game, and nothing else', () => {
   const expected = pageFiles().filter((f) => f !== 'sw.js').concat(GAME_FILES).sort();
