@@ -1,0 +1,27 @@
+# The web build's libraries are Debian's own sources compiled with emscripten by scripts/web-libs into
+# a prefix outside the build folder (HOPLAND_WEB_PREFIX, set by `make web`).
+if(NOT HOPLAND_WEB_PREFIX OR NOT EXISTS ${HOPLAND_WEB_PREFIX}/lib/pkgconfig)
+  message(FATAL_ERROR "HOPLAND_WEB_PREFIX must name the prefix scripts/web-libs prints; run `make web`")
+endif()
+list(APPEND CMAKE_FIND_ROOT_PATH ${HOPLAND_WEB_PREFIX})
+set(ENV{PKG_CONFIG_LIBDIR} ${HOPLAND_WEB_PREFIX}/lib/pkgconfig)
+set(ENV{PKG_CONFIG_PATH} "")
+pkg_check_modules(WEBLIBS REQUIRED sdl2 SDL2_image SDL2_mixer SDL2_ttf box2d pugixml libzstd polyclipping zlib
+                  sqlite3)
+
+# Static archives: the libraries' own dependencies (libpng, freetype) come from the --static flags.
+add_library(hopland_web_libraries INTERFACE)
+target_include_directories(hopland_web_libraries SYSTEM INTERFACE ${WEBLIBS_STATIC_INCLUDE_DIRS})
+target_compile_options(hopland_web_libraries INTERFACE ${WEBLIBS_STATIC_CFLAGS_OTHER})
+target_link_options(hopland_web_libraries INTERFACE ${WEBLIBS_STATIC_LDFLAGS})
+set(HOPLAND_PLATFORM_LIBRARIES hopland_web_libraries)
+
+# Map files throw their errors to the reader's top, which reports them: the game needs C++ exceptions.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions
+  # An SDL2 built outside emscripten's ports calls these runtime functions without naming them.
+  "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
+  "SHELL:-s ALLOW_MEMORY_GROWTH=1"
+  "SHELL:-s INITIAL_MEMORY=33554432"
+  "SHELL:-s STACK_SIZE=1048576"
+  -lGL)
