@@ -49,7 +49,8 @@ levels: build
 web:
 	@bash scripts/setup-web
 	@prefix=$$(bash scripts/web-libs | tail -n 1) && . scripts/web-env && \
-	  emcmake cmake -S . -B $(WEB_DIR) -DHOPLAND_WEB_PREFIX=$$prefix $(CMAKE_FLAGS) >/dev/null && \
+	  emcmake cmake -S . -B $(WEB_DIR) -DHOPLAND_WEB_PREFIX=$$prefix -DCMAKE_BUILD_TYPE=Release \
+	    "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch" $(CMAKE_FLAGS) >/dev/null && \
 	  cmake --build $(WEB_DIR) -j $(JOBS)
 
 web-run: web

@@ -10,18 +10,31 @@ pkg_check_modules(WEBLIBS REQUIRED sdl2 SDL2_image SDL2_mixer SDL2_ttf box2d pug
                   sqlite3)
 
 # Static archives: the libraries' own dependencies (libpng, freetype) come from the --static flags.
+# emcc reads -lSDL2 and its kin as a wish for its own downloaded ports, so ours are named by path.
+set(web_link_flags)
+foreach(flag ${WEBLIBS_STATIC_LDFLAGS})
+  string(REGEX REPLACE "^-l" "${HOPLAND_WEB_PREFIX}/lib/lib" archive "${flag}.a")
+  if(EXISTS ${archive})
+    list(APPEND web_link_flags ${archive})
+  elseif(NOT flag MATCHES "^-L")
+    list(APPEND web_link_flags ${flag})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES web_link_flags)
 add_library(hopland_web_libraries INTERFACE)
 target_include_directories(hopland_web_libraries SYSTEM INTERFACE ${WEBLIBS_STATIC_INCLUDE_DIRS})
 target_compile_options(hopland_web_libraries INTERFACE ${WEBLIBS_STATIC_CFLAGS_OTHER})
-target_link_options(hopland_web_libraries INTERFACE ${WEBLIBS_STATIC_LDFLAGS})
+target_link_libraries(hopland_web_libraries INTERFACE ${web_link_flags})
 set(HOPLAND_PLATFORM_LIBRARIES hopland_web_libraries)
 
 # Map files throw their errors to the reader's top, which reports them: the game needs C++ exceptions.
 add_compile_options(-fexceptions)
+# libc++ 13 has coroutines only under std::experimental, which clang 14 calls deprecated.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions
   # An SDL2 built outside emscripten's ports calls these runtime functions without naming them.
-  "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
+  "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/WebLibraryFunctions.json"
   "SHELL:-s ALLOW_MEMORY_GROWTH=1"
   "SHELL:-s INITIAL_MEMORY=33554432"
-  "SHELL:-s STACK_SIZE=1048576"
+  "SHELL:-s TOTAL_STACK=1048576"
   -lGL)

@@ -8,6 +8,7 @@ namespace {
 
 // A page may refuse new tabs (a pop-up blocker); window.open then throws or returns nothing. With
 // "noopener" it returns nothing even when the tab opened, so only a throw counts as a refusal.
+// clang-format off: the script is JavaScript, not C++.
 EM_JS(int, openTab, (const char* url), {
     try {
         window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
@@ -16,6 +17,7 @@ EM_JS(int, openTab, (const char* url), {
         return 0;
     }
 });
+// clang-format on
 
 } // namespace
 

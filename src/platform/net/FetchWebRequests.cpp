@@ -18,6 +18,7 @@ bool isWebAddress(const std::string& url) {
 
 // Requests live in the page's script until the game's poll takes their results, one at a time, so
 // that no callback into the game runs outside its frame.
+// clang-format off: the script is JavaScript, not C++.
 EM_JS(void, startFetch, (double id, const char* urlText, double maxBytes, double timeoutMs), {
     var state = Module['hoplandFetch'] || (Module['hoplandFetch'] = {running : {}, finished : []});
     var url = UTF8ToString(urlText);
@@ -60,7 +61,8 @@ EM_JS(void, startFetch, (double id, const char* urlText, double maxBytes, double
                             body.set(part, at);
                             at += part.length;
                         });
-                        return finish(response.status, '', body);
+                        // clang-format on
+                        return finish(response.status, "", body);
                     }
                     length += chunk.value.length;
                     if (length > maxBytes) {
@@ -79,6 +81,7 @@ EM_JS(void, startFetch, (double id, const char* urlText, double maxBytes, double
         });
 });
 
+// clang-format off: the script is JavaScript, not C++.
 EM_JS(void, cancelFetch, (double id), {
     var state = Module['hoplandFetch'];
     var request = state && state.running[id];
@@ -88,12 +91,16 @@ EM_JS(void, cancelFetch, (double id), {
     request.abort.abort();
     delete state.running[id];
 });
+// clang-format on
 
+// clang-format off: the script is JavaScript, not C++.
 EM_JS(double, finishedFetchId, (), {
     var state = Module['hoplandFetch'];
     return state && state.finished.length ? state.finished[0].id : 0;
 });
+// clang-format on
 
+// clang-format off: the script is JavaScript, not C++.
 EM_JS(int, finishedFetchStatus, (), { return Module['hoplandFetch'].finished[0].status; });
 
 EM_JS(int, finishedFetchErrorSize, (),
@@ -106,12 +113,16 @@ EM_JS(int, finishedFetchBodySize, (), {
     var body = Module['hoplandFetch'].finished[0].body;
     return body ? body.length : 0;
 });
+// clang-format on
 
+// clang-format off: the script is JavaScript, not C++.
 EM_JS(void, copyFinishedFetchBody, (char* out), {
     var body = Module['hoplandFetch'].finished[0].body;
     if (body) HEAPU8.set(body, out);
 });
+// clang-format on
 
+// clang-format off: the script is JavaScript, not C++.
 EM_JS(void, dropFinishedFetch, (), { Module['hoplandFetch'].finished.shift(); });
 
 } // namespace

@@ -14,7 +14,9 @@ const char* StoreDurability::openPragmas() {
 // The page's persistSaves copies the saves to IndexedDB (queueing one copy behind a running one);
 // without a page (Node.js, tests) the files are on the disk already.
 void StoreDurability::committed() {
+    // clang-format off: the script is JavaScript, not C++.
     EM_ASM({
-        if (typeof Module['persistSaves'] == = 'function') Module['persistSaves']();
+        if (typeof Module['persistSaves'] == 'function') Module['persistSaves']();
     });
+    // clang-format on
 }

@@ -34,6 +34,7 @@ void runOneFrame(void* state) {
 // The whole page goes full screen, not the canvas alone, so that the page keeps letterboxing it; a
 // phone then holds it in landscape. Browsers allow both only shortly after a tap or key, which is
 // when the game asks.
+// clang-format off: the script is JavaScript, not C++.
 EM_JS(int, requestPageFullScreen, (int on), {
     try {
         if (on && !document.fullscreenElement) {
@@ -52,15 +53,16 @@ EM_JS(int, requestPageFullScreen, (int on), {
         return 0;
     }
 });
+// clang-format on
 
 // A wake lock is dropped by the browser whenever the page is hidden, so it is asked for again when
 // the page shows while the game still wants it.
+// clang-format off: the script is JavaScript, not C++.
 EM_JS(void, requestWakeLock, (int on), {
     var page = Module['hoplandWakeLock'] || (Module['hoplandWakeLock'] = {wanted : false, lock : null});
     page.wanted = !!on;
     function take() {
-        if (!page.wanted || page.lock || !navigator.wakeLock || document.visibilityState != = 'visible')
-            return;
+        if (!page.wanted || page.lock || !navigator.wakeLock || document.visibilityState != 'visible') return;
         navigator.wakeLock.request('screen')
             .then(function(lock) {
                 page.lock = lock;
@@ -80,19 +82,22 @@ EM_JS(void, requestWakeLock, (int on), {
         page.lock = null;
     }
 });
+// clang-format on
 
 // The browser's back button is the game's back key: the page keeps one history entry of its own,
 // and going back from it counts one press and puts it back. 1 when a press is waiting.
+// clang-format off: the script is JavaScript, not C++.
 EM_JS(int, takeBackPress, (), {
     var back = Module['hoplandBack'];
     if (!back) {
         back = Module['hoplandBack'] = {presses : 0};
-        history.pushState({hopland : true}, '');
+        history.pushState({hopland : true}, "");
         window.addEventListener(
             'popstate', function() {
                 back.presses++;
-                history.pushState({hopland : true}, '');
+                history.pushState({hopland : true}, "");
             });
+        // clang-format on
     }
     if (back.presses == 0) return 0;
     back.presses--;
