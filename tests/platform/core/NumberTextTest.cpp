@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -12,7 +11,15 @@
 namespace {
 
 float bitsToFloat(std::uint32_t bits) {
-    return std::bit_cast<float>(bits);
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+std::uint32_t floatToBits(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
 }
 
 struct Reading {
@@ -77,7 +84,7 @@ TEST(NumberText, EveryFloatReadsBackFromItsShortestText) {
         auto [ptr, error] = NumberText::readFloat(text.data(), text.data() + text.size(), back);
         ASSERT_EQ(error, std::errc()) << text;
         ASSERT_EQ(ptr, text.data() + text.size()) << text;
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(value)) << text;
+        ASSERT_EQ(floatToBits(back), floatToBits(value)) << text;
 #if defined(__cpp_lib_to_chars)
         char expected[64];
         auto written = std::to_chars(expected, expected + sizeof expected, value);
