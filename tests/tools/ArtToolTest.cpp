@@ -49,6 +49,18 @@ fs::path committedAssets() {
     return testsupport::sourceDir() / "assets";
 }
 
+fs::path committedIcons() {
+    return testsupport::sourceDir() / "web" / "icons";
+}
+
+std::set<std::string> filesIn(const fs::path& folder) {
+    std::set<std::string> files;
+    if (fs::is_directory(folder))
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file()) files.insert(entry.path().filename().string());
+    return files;
+}
+
 std::set<std::string> filesUnder(const fs::path& root) {
     std::set<std::string> files;
     for (const std::string& folder : kArtFolders) {
@@ -125,10 +137,13 @@ class ArtToolRun : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_dir = std::make_unique<TempDir>();
-        s_run = runTool("--out '" + (s_dir->path() / "assets").string() + "'", s_dir->path());
+        s_run = runTool("--out '" + (s_dir->path() / "assets").string() + "' --web-out '" +
+                            (s_dir->path() / "icons").string() + "'",
+                        s_dir->path());
     }
     static void TearDownTestSuite() { s_dir.reset(); }
     static fs::path fresh() { return s_dir->path() / "assets"; }
+    static fs::path freshIcons() { return s_dir->path() / "icons"; }
 
     static std::unique_ptr<TempDir> s_dir;
     static ToolRun s_run;
@@ -148,6 +163,21 @@ TEST_F(ArtToolRun, FreshRunGivesExactlyTheCommittedFilesByteForByte) {
         if (!committed.count(rel)) continue;
         EXPECT_TRUE(testsupport::readFile(fresh() / rel) == testsupport::readFile(committedAssets() / rel))
             << rel << " differs from a fresh run: run tools/art/make_art.py and commit assets/";
+    }
+}
+
+TEST_F(ArtToolRun, AppIconsOfTheWebPageAreTheCommittedOnesAtTheirSizes) {
+    ASSERT_EQ(s_run.status, 0) << s_run.output;
+    const std::set<std::string> made = filesIn(freshIcons());
+    EXPECT_EQ(joined(made), "icon-192.png icon-512.png icon-maskable-192.png icon-maskable-512.png");
+    EXPECT_EQ(joined(filesIn(committedIcons())), joined(made))
+        << "run tools/art/make_art.py and commit web/icons";
+    for (const std::string& name : made) {
+        EXPECT_TRUE(testsupport::readFile(freshIcons() / name) ==
+                    testsupport::readFile(committedIcons() / name))
+            << name << " differs from a fresh run: run tools/art/make_art.py and commit web/icons";
+        const int size = name.find("512") != std::string::npos ? 512 : 192;
+        EXPECT_EQ(pngSize(freshIcons() / name), std::make_pair(size, size)) << name;
     }
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Makes every picture of Hopland from the readable sources in tools/art/sources.
 
-  make_art.py [--out DIR]                      write sprites/, tilesets/ and backgrounds/ into DIR
+  make_art.py [--out DIR] [--web-out DIR]     write sprites/, tilesets/ and backgrounds/ into DIR,
+                                               and the web build's app icons into the --web-out DIR
   make_art.py --contact-sheet OUT.png          a labelled sheet of every sprite, tile set and background
               [--only PREFIX[,PREFIX...]] [--scale N]
 
@@ -19,7 +20,7 @@ sys.path.insert(0, str(HERE))
 
 from artlib import contact, docs, png  # noqa: E402
 from artlib.atlas import Sheet  # noqa: E402
-from sources import backgrounds, blocks, bosses, enemies, hero, items, level, platforms, scenes, tilesets, ui  # noqa: E402
+from sources import backgrounds, blocks, bosses, enemies, hero, icon, items, level, platforms, scenes, tilesets, ui  # noqa: E402
 from sources.palettes import PLACES  # noqa: E402
 
 SHEETS = {
@@ -75,11 +76,18 @@ def make_scene(name):
     return {"backgrounds/%s.png" % name: _png(img)}, [(name, img.downscaled(2))], None
 
 
+def make_icons(_):
+    pictures = icon.icons()
+    files = {"icons/%s" % name: _png(img) for name, img in pictures.items()}
+    return files, [("app_" + name[:-4], img) for name, img in pictures.items() if "192" in name], None
+
+
 def tasks():
     jobs = [(make_background, p) for p in PLACES]
     jobs += [(make_scene, n) for n in ["title"] + ["loading_" + w for w in WORLDS] + ["menu_" + w for w in WORLDS]]
     jobs += [(make_sheet, n) for n in SHEETS]
     jobs += [(make_tileset, p) for p in PLACES]
+    jobs += [(make_icons, None)]
     return jobs
 
 
@@ -97,11 +105,12 @@ def sprites_doc(results):
     return {"sprites/SPRITES.md": docs.sprites_md(sheets, tilesets.LAYOUT).encode()}
 
 
-def write_outputs(out, results):
+def write_outputs(out, web_out, results):
+    """Writes the asset files under out, and the page's icons (icons/...) under web_out."""
     written = []
     for files in [r[0] for r in results] + [sprites_doc(results)]:
         for rel in sorted(files):
-            path = out / rel
+            path = web_out / rel[len("icons/"):] if rel.startswith("icons/") else out / rel
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_bytes(files[rel])
             written.append(rel)
@@ -121,24 +130,26 @@ def main(argv):
     ap = argparse.ArgumentParser(description="Makes every picture of Hopland.", epilog=__doc__,
                                  formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--out", default=str(HERE.parent.parent / "assets"), help="output folder (default: the repository's assets/)")
+    ap.add_argument("--web-out", default=str(HERE.parent.parent / "web" / "icons"), help="folder for the web build's app icons (default: the repository's web/icons)")
     ap.add_argument("--contact-sheet", metavar="OUT.png", help="render a labelled contact sheet instead of writing assets")
     ap.add_argument("--only", metavar="PREFIX", default="", help="with --contact-sheet: only pictures whose label starts with one of these comma-separated prefixes")
     ap.add_argument("--scale", type=int, default=1, help="with --contact-sheet: enlarge every picture this many times (1 to 8)")
     args = ap.parse_args(argv)
     if not 1 <= args.scale <= 8:
         ap.error("--scale must be between 1 and 8")
-    out = pathlib.Path(args.out)
-    if not args.contact_sheet and out.exists() and not out.is_dir():
-        print("make_art: error: output folder %s is not a folder" % out, file=sys.stderr)
-        return 1
+    out, web_out = pathlib.Path(args.out), pathlib.Path(args.web_out)
+    for folder in (out, web_out):
+        if not args.contact_sheet and folder.exists() and not folder.is_dir():
+            print("make_art: error: output folder %s is not a folder" % folder, file=sys.stderr)
+            return 1
     try:
         results = run_all(tasks())
         if args.contact_sheet:
             contact_sheet(args.contact_sheet, results, args.only, args.scale)
             return 0
         out.mkdir(parents=True, exist_ok=True)
-        written = write_outputs(out, results)
-        print("make_art: wrote %d files into %s" % (len(written), out))
+        written = write_outputs(out, web_out, results)
+        print("make_art: wrote %d files into %s and %s" % (len(written), out, web_out))
         return 0
     except (OSError, ValueError) as err:
         print("make_art: error: %s" % err, file=sys.stderr)
