@@ -19,7 +19,9 @@ set_target_properties(hopland-node PROPERTIES SUFFIX ".js")
 # The page, its manifest, icons and service worker; the worker's cache is named after this build's
 # files, so a new build replaces what an old one left in the browser.
 file(GLOB_RECURSE HOPLAND_WEB_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
-add_custom_command(TARGET hopland POST_BUILD
+# It runs on every build (writing only what changed), since the version follows the game's files.
+add_custom_target(web_page ALL
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/web -DOUT=${CMAKE_BINARY_DIR}
           -P ${CMAKE_SOURCE_DIR}/cmake/WebFiles.cmake
   COMMENT "Writing the web page and its service worker")
+add_dependencies(web_page hopland)
