@@ -48,7 +48,7 @@ levels: build
 # Debian's sources once and cached (scripts/web-libs), the page, manifest and service worker.
 web:
 	@bash scripts/setup-web
-	@prefix=$$(bash scripts/web-libs | tail -n 1) && . scripts/web-env && \
+	@prefix=$$(python3 scripts/web-libs | tail -n 1) && . scripts/web-env && \
 	  emcmake cmake -S . -B $(WEB_DIR) -DHOPLAND_WEB_PREFIX=$$prefix -DCMAKE_BUILD_TYPE=Release \
 	    "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch" $(CMAKE_FLAGS) >/dev/null && \
 	  cmake --build $(WEB_DIR) -j $(JOBS)
