@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 b2Vec2 toB2(Vec2 v) {
@@ -18,6 +17,21 @@ bool finite(Vec2 v) {
 // Triangles thinner than this cannot be handed to b2PolygonShape::Set.
 constexpr float MIN_TRIANGLE_AREA = ShapeBuilder::MIN_POINT_DISTANCE * ShapeBuilder::MIN_POINT_DISTANCE;
 } // namespace
+
+b2PolygonShape ShapeBuilder::turnedBox(Vec2 halfSize, Vec2 center, Vec2 axis) {
+    b2PolygonShape box;
+    box.SetAsBox(halfSize.x, halfSize.y);
+    b2Rot turn;
+    turn.c = axis.x;
+    turn.s = axis.y;
+    const b2Transform place(toB2(center), turn);
+    for (int32 i = 0; i < box.m_count; ++i) {
+        box.m_vertices[i] = b2Mul(place, box.m_vertices[i]);
+        box.m_normals[i] = b2Mul(turn, box.m_normals[i]);
+    }
+    box.m_centroid = place.p;
+    return box;
+}
 
 ShapeBuilder::ShapeBuilder(b2Body& body, const Affine2& toBody, const b2FixtureDef& prototype,
                            std::vector<b2Fixture*>& out)
@@ -37,14 +51,11 @@ void ShapeBuilder::addBox(Vec2 center, Vec2 size) {
         ++m_dropped;
         return;
     }
-    // A mirrored box is the same box turned by half a turn; keep the angle small for exact corners.
-    float angle = std::atan2(u.y, u.x);
-    if (angle > std::numbers::pi_v<float> / 2) angle -= std::numbers::pi_v<float>;
-    if (angle <= -std::numbers::pi_v<float> / 2) angle += std::numbers::pi_v<float>;
-    b2PolygonShape box;
-    box.SetAsBox(std::max(u.length(), MIN_HALF_EXTENT), std::max(v.length(), MIN_HALF_EXTENT), toB2(c),
-                 angle);
-    create(box);
+    const float halfWidth = u.length();
+    Vec2 axis = halfWidth > 0 ? u / halfWidth : Vec2{1, 0};
+    // A mirrored box is the same box turned by half a turn; keep the turn small for exact corners.
+    if (axis.x < 0 || (axis.x == 0 && axis.y < 0)) axis = -axis;
+    create(turnedBox({std::max(halfWidth, MIN_HALF_EXTENT), std::max(v.length(), MIN_HALF_EXTENT)}, c, axis));
 }
 
 std::vector<Vec2> ShapeBuilder::toBodySpace(const std::vector<Vec2>& points, Vec2 offset, bool closed) const {

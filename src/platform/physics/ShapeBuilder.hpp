@@ -16,6 +16,11 @@ public:
     /// Outline points closer than this (world units) are merged.
     static constexpr float MIN_POINT_DISTANCE = 2 * b2_linearSlop;
 
+    /// A box with half extents `halfSize` about `center`, its x axis along the unit vector `axis`. The
+    /// corners are worked out here rather than by Box2D from an angle, whose sine and cosine would come
+    /// from the C library and so differ between platforms.
+    static b2PolygonShape turnedBox(Vec2 halfSize, Vec2 center, Vec2 axis);
+
     /// Fixtures are made from `prototype` (material, sensor flag, user data) and appended to `out`.
     ShapeBuilder(b2Body& body, const Affine2& toBody, const b2FixtureDef& prototype,
                  std::vector<b2Fixture*>& out);
