@@ -148,6 +148,16 @@ void PhysicsBody::syncFromTransform(std::vector<ColliderLink*>& moved) {
     if (teleported) teleport();
     for (ColliderLink* collider : m_colliders)
         if (!collider->sync(teleported)) moved.push_back(collider);
+    if (!m_reshaped) return;
+    m_reshaped = false;
+    // Placing the body makes Box2D work the broad phase out afresh from the shapes.
+    m_body->SetTransform(m_body->GetPosition(), m_body->GetAngle());
+    updateMass();
+    // As after a teleport: an awake kinematic body wakes what it touches in Box2D's own step.
+    if (m_body->GetType() == b2_staticBody)
+        wakeTouching();
+    else if (m_body->GetType() == b2_kinematicBody)
+        m_body->SetAwake(true);
 }
 
 void PhysicsBody::writeToTransform() {

@@ -57,6 +57,8 @@ public:
     void syncFromTransform(std::vector<ColliderLink*>& moved);
     /// After a step: writes position and z rotation into the transform of a moving body.
     void writeToTransform();
+    /// A collider changed its fixtures' shapes in place: Box2D learns of it at the end of the sync.
+    void noteReshaped() { m_reshaped = true; }
     /// Wakes the dynamic bodies whose fixtures overlap this body's (Box2D does not when a non-dynamic
     /// body is teleported or gets new fixtures).
     void wakeTouching();
@@ -84,6 +86,7 @@ private:
     float m_angle = 0;
     bool m_turning = false;
     bool m_replace = false;
+    bool m_reshaped = false;
     bool m_mirrored = false;
     bool m_moved = true;
 };

@@ -14,6 +14,28 @@ bool finite(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
+// Copies a shape's geometry into a fixture's shape of the same kind; false when the kinds differ.
+bool copyGeometry(const b2Shape& from, b2Shape& into) {
+    if (from.GetType() != into.GetType()) return false;
+    switch (from.GetType()) {
+    case b2Shape::e_polygon:
+        static_cast<b2PolygonShape&>(into) = static_cast<const b2PolygonShape&>(from);
+        return true;
+    case b2Shape::e_chain: {
+        const auto& chain = static_cast<const b2ChainShape&>(from);
+        auto& target = static_cast<b2ChainShape&>(into);
+        // The fixture owns its vertices: only a chain of the same length fits.
+        if (chain.m_count != target.m_count) return false;
+        std::copy_n(chain.m_vertices, chain.m_count, target.m_vertices);
+        target.m_prevVertex = chain.m_prevVertex;
+        target.m_nextVertex = chain.m_nextVertex;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 // Triangles thinner than this cannot be handed to b2PolygonShape::Set.
 constexpr float MIN_TRIANGLE_AREA = ShapeBuilder::MIN_POINT_DISTANCE * ShapeBuilder::MIN_POINT_DISTANCE;
 } // namespace
@@ -35,12 +57,21 @@ b2PolygonShape ShapeBuilder::turnedBox(Vec2 halfSize, Vec2 center, Vec2 axis) {
 
 ShapeBuilder::ShapeBuilder(b2Body& body, const Affine2& toBody, const b2FixtureDef& prototype,
                            std::vector<b2Fixture*>& out)
-    : m_body(body), m_toBody(toBody), m_prototype(prototype), m_out(out) {}
+    : m_body(&body), m_toBody(toBody), m_prototype(prototype), m_out(&out) {}
+
+ShapeBuilder::ShapeBuilder(const Affine2& toBody, const std::vector<b2Fixture*>& fixtures)
+    : m_toBody(toBody), m_reshape(&fixtures) {}
 
 void ShapeBuilder::create(const b2Shape& shape) {
+    if (m_reshape) {
+        if (m_next >= m_reshape->size() || !copyGeometry(shape, *(*m_reshape)[m_next]->GetShape()))
+            m_mismatch = true;
+        ++m_next;
+        return;
+    }
     b2FixtureDef def = m_prototype;
     def.shape = &shape;
-    m_out.push_back(m_body.CreateFixture(&def));
+    m_out->push_back(m_body->CreateFixture(&def));
 }
 
 void ShapeBuilder::addBox(Vec2 center, Vec2 size) {
