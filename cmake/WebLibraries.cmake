@@ -11,6 +11,7 @@ pkg_check_modules(WEBLIBS REQUIRED sdl2 SDL2_image SDL2_mixer SDL2_ttf box2d pug
 
 # Static archives: the libraries' own dependencies (libpng, freetype) come from the --static flags.
 # emcc reads -lSDL2 and its kin as a wish for its own downloaded ports, so ours are named by path.
+# sdl2.pc also names the runtime functions an SDL2 built outside those ports calls.
 set(web_link_flags)
 foreach(flag ${WEBLIBS_STATIC_LDFLAGS})
   string(REGEX REPLACE "^-l" "${HOPLAND_WEB_PREFIX}/lib/lib" archive "${flag}.a")
@@ -32,8 +33,6 @@ add_compile_options(-fexceptions)
 # libc++ 13 has coroutines only under std::experimental, which clang 14 calls deprecated.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions
-  # An SDL2 built outside emscripten's ports calls these runtime functions without naming them.
-  "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/WebLibraryFunctions.json"
   "SHELL:-s ALLOW_MEMORY_GROWTH=1"
   "SHELL:-s INITIAL_MEMORY=33554432"
   "SHELL:-s TOTAL_STACK=1048576"
