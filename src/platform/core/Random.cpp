@@ -1,11 +1,10 @@
 #include "platform/core/Random.hpp"
 
-#include <algorithm>
+#include <cmath>
 
 namespace {
-/// A float has 24 significant bits: k / (2^24 − 1) for k in 0 .. 2^24 − 1 spreads evenly over [0, 1].
-constexpr int FLOAT_BITS = 24;
-constexpr double FLOAT_STEPS = (1 << FLOAT_BITS) - 1;
+/// 2^64: a raw draw divided by it lies in [0, 1].
+constexpr float DRAWS = 0x1p64f;
 } // namespace
 
 std::mt19937_64& Random::engine() {
@@ -19,22 +18,28 @@ void Random::seed(std::uint64_t seed) {
 
 float Random::range(float min, float max) {
     if (!(max > min)) return min;
-    const double k = static_cast<double>(engine()() >> (64 - FLOAT_BITS));
-    const double span = static_cast<double>(max) - static_cast<double>(min);
-    const auto v = static_cast<float>(static_cast<double>(min) + span * (k / FLOAT_STEPS));
-    return std::clamp(v, min, max);
+    // The draw rounds to the nearest float, which may be 2^64 itself.
+    float unit = static_cast<float>(engine()()) / DRAWS;
+    if (unit >= 1.0f) unit = std::nextafter(1.0f, 0.0f);
+    return unit * (max - min) + min;
 }
 
 int Random::range(int min, int maxExclusive) {
     const std::int64_t span = std::int64_t{maxExclusive} - min;
     if (span <= 1) return min;
     const auto n = static_cast<std::uint64_t>(span);
-    // 2^64 mod n: the draws from 2^64 − that up would favour the low values.
-    const std::uint64_t unfair = (0 - n) % n;
-    std::uint64_t x = engine()();
-    while (x > UINT64_MAX - unfair)
-        x = engine()();
-    return static_cast<int>(min + static_cast<std::int64_t>(x % n));
+    __extension__ using Wide = unsigned __int128;
+    Wide product = Wide{engine()()} * n;
+    auto low = static_cast<std::uint64_t>(product);
+    if (low < n) {
+        // Products whose low half is below 2^64 mod n would favour some values.
+        const std::uint64_t threshold = (0 - n) % n;
+        while (low < threshold) {
+            product = Wide{engine()()} * n;
+            low = static_cast<std::uint64_t>(product);
+        }
+    }
+    return static_cast<int>(min + static_cast<std::int64_t>(product >> 64));
 }
 
 float Random::value() {

@@ -167,7 +167,9 @@ TEST(PortableMath, Atan2KeepsTheCLibrarysAnswersAtZerosAndInfinities) {
                    Case{INF, 1},   Case{-INF, -1},  Case{1, INF},       Case{1, -INF},    Case{-1, -INF},
                    Case{INF, INF}, Case{INF, -INF}, Case{-INF, INF},    Case{-INF, -INF}, Case{2, 2},
                    Case{-3, 3}}) {
-        const float ours = PortableMath::atan2(c.y, c.x), theirs = std::atan2(c.y, c.x);
+        // The double answer rounded: musl's float atan2 is one ulp low at (inf, 1).
+        const float ours = PortableMath::atan2(c.y, c.x);
+        const auto theirs = static_cast<float>(std::atan2(double(c.y), double(c.x)));
         EXPECT_EQ(ours, theirs) << c.y << ", " << c.x;
         EXPECT_EQ(std::signbit(ours), std::signbit(theirs)) << c.y << ", " << c.x;
     }

@@ -5,29 +5,31 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <iterator>
+#include <random>
 #include <vector>
 
-// Recorded input tracks replay only while a seed gives these draws. They were worked out once, from
-// the documented algorithms over the engine's raw output, by a program independent of this one; a
-// change of standard library, of algorithm or of the order of the engine's draws shows here.
+// Recorded input tracks, and the levels proven by the bot, hold only while a seed gives these draws:
+// the ones libstdc++ 12's distributions give, on every platform. A change of algorithm or of the
+// order of the engine's draws shows here.
 TEST(Random, SeedOneGivesTheRecordedDrawsOnEveryPlatform) {
     Random::seed(1);
     std::vector<int> digits;
     for (int i = 0; i < 6; ++i)
         digits.push_back(Random::range(0, 10));
-    EXPECT_EQ(digits, (std::vector<int>{8, 2, 0, 6, 4, 9}));
+    EXPECT_EQ(digits, (std::vector<int>{1, 1, 4, 0, 3, 9}));
     std::vector<int> wide;
     for (int i = 0; i < 4; ++i)
         wide.push_back(Random::range(INT_MIN, INT_MAX));
-    EXPECT_EQ(wide, (std::vector<int>{-1981872150, -1359032318, 1993728435, 820183916}));
+    EXPECT_EQ(wide, (std::vector<int>{-125618635, -1827830535, 299991218, 580813659}));
     std::vector<float> spans;
     for (int i = 0; i < 4; ++i)
         spans.push_back(Random::range(-3.5f, 2.25f));
-    EXPECT_EQ(spans, (std::vector<float>{-0x1.7e2998p+1f, -0x1.3537f8p-2f, 0x1.0a5e22p+0f, -0x1.1ce0aap+1f}));
+    EXPECT_EQ(spans, (std::vector<float>{-0x1.7e2996p+1f, -0x1.3537fp-2f, 0x1.0a5e2p+0f, -0x1.1ce0acp+1f}));
     std::vector<float> values;
     for (int i = 0; i < 4; ++i)
         values.push_back(Random::value());
-    EXPECT_EQ(values, (std::vector<float>{0x1.acb772p-2f, 0x1.ff8b92p-3f, 0x1.2ade92p-2f, 0x1.9b41ccp-1f}));
+    EXPECT_EQ(values, (std::vector<float>{0x1.acb772p-2f, 0x1.ff8b92p-3f, 0x1.2ade92p-2f, 0x1.9b41cap-1f}));
 }
 
 TEST(Random, RangesOfOneValueOrNoneGiveTheirStartWithoutADraw) {
@@ -39,7 +41,7 @@ TEST(Random, RangesOfOneValueOrNoneGiveTheirStartWithoutADraw) {
     EXPECT_EQ(Random::range(2.5f, 2.5f), 2.5f);
     EXPECT_EQ(Random::range(2.5f, 1.0f), 2.5f);
     // The sequence is where seeding left it.
-    EXPECT_EQ(Random::range(0, 10), 8);
+    EXPECT_EQ(Random::range(0, 10), 1);
 }
 
 TEST(Random, IntegersFillTheirRangeEvenly) {
@@ -70,3 +72,23 @@ TEST(Random, FloatsStayWithinTheirEndsAndSpreadOverThem) {
     for (int count : quarters)
         EXPECT_NEAR(count, DRAWS / 4, 430);
 }
+
+#if defined(__GLIBCXX__)
+// Where the standard library is libstdc++, its own distributions must agree draw for draw.
+TEST(Random, DrawsWhatLibstdcxxsDistributionsDraw) {
+    struct Span {
+        int min, maxExclusive;
+    };
+    const Span spans[] = {{0, 2},       {0, 3},       {-3, 3}, {0, 1000}, {INT_MIN, INT_MAX},
+                          {0, INT_MAX}, {-7, 1 << 30}};
+    std::mt19937_64 reference(99);
+    Random::seed(99);
+    for (int i = 0; i < 20000; ++i) {
+        const Span& span = spans[i % std::size(spans)];
+        ASSERT_EQ(Random::range(span.min, span.maxExclusive),
+                  std::uniform_int_distribution<int>(span.min, span.maxExclusive - 1)(reference));
+        const float low = -0.5f * float(i % 13), high = low + 0.25f + float(i % 7);
+        ASSERT_EQ(Random::range(low, high), std::uniform_real_distribution<float>(low, high)(reference));
+    }
+}
+#endif
