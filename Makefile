@@ -59,6 +59,7 @@ web-run: web
 # The web build's own tests under Node.js, its bot against the desktop's, and the page in Chromium.
 web-test: web build
 	@. scripts/web-env && cd $(WEB_DIR) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+	@bash scripts/compare-web-math
 	@python3 scripts/web-compare --native $(BUILD_DIR) --web $(WEB_DIR)
 	@bash tests/web/run.sh $(WEB_DIR)
 
