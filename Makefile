@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 600
 WEB_DIR ?= build-web
 PORT ?= 8080
 
-.PHONY: all setup configure build run test sanitize bench fuzz levels format clean web web-run web-test
+.PHONY: all setup configure build run test sanitize bench fuzz levels format clean web web-run web-test web-bench
 
 all: build
 
@@ -62,6 +62,10 @@ web-test: web build
 	@bash scripts/compare-web-math
 	@python3 scripts/web-compare --native $(BUILD_DIR) --web $(WEB_DIR)
 	@bash tests/web/run.sh $(WEB_DIR)
+
+# The page's figures in Chromium: first download, start, frame times on a busy level, memory.
+web-bench: web
+	@bash tests/web/run.sh $(WEB_DIR) --measure
 
 format:
 	@find src tests bench tools fuzz -name '*.[ch]pp' | xargs clang-format -i
