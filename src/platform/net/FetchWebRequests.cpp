@@ -4,17 +4,9 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
-#include <cctype>
+#include <utility>
 
 namespace {
-
-bool isWebAddress(const std::string& url) {
-    std::string scheme = url.substr(0, url.find("://"));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    return url.find("://") != std::string::npos && (scheme == "http" || scheme == "https");
-}
 
 // Requests live in the page's script until the game's poll takes their results, one at a time, so
 // that no callback into the game runs outside its frame.
@@ -146,7 +138,7 @@ WebRequests::RequestId FetchWebRequests::start(std::string url, bool bytes, Call
     static RequestId nextId = 1;
     // Ids are unique across services: the page's table of requests is one for the whole page.
     RequestId id = nextId++;
-    if (isWebAddress(url)) {
+    if (isFetchable(url)) {
         startFetch(double(id), url.c_str(), double(m_limits.maxBodyBytes),
                    double(m_limits.totalTimeout.count()));
     } else {
