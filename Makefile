@@ -4,8 +4,10 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 600
+WEB_DIR ?= build-web
+PORT ?= 8080
 
-.PHONY: all setup configure build run test sanitize bench fuzz levels format clean
+.PHONY: all setup configure build run test sanitize bench fuzz levels format clean web web-run web-test web-bench
 
 all: build
 
@@ -41,6 +43,29 @@ fuzz: setup
 # The bot on every shipped level, side by side: level, outcome, score, stars, time left, frames.
 levels: build
 	@python3 scripts/levels $(BUILD_DIR)
+
+# The web build: the game compiled to WebAssembly with Debian's emscripten, its libraries built from
+# Debian's sources once and cached (scripts/web-libs), the page, manifest and service worker.
+web:
+	@bash scripts/setup-web
+	@prefix=$$(python3 scripts/web-libs | tail -n 1) && . scripts/web-env && \
+	  emcmake cmake -S . -B $(WEB_DIR) -DHOPLAND_WEB_PREFIX=$$prefix -DCMAKE_BUILD_TYPE=Release \
+	    "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch" $(CMAKE_FLAGS) >/dev/null && \
+	  cmake --build $(WEB_DIR) -j $(JOBS)
+
+web-run: web
+	@python3 scripts/web-serve --dir $(WEB_DIR) --port $(PORT)
+
+# The web build's own tests under Node.js, its bot against the desktop's, and the page in Chromium.
+web-test: web build
+	@. scripts/web-env && cd $(WEB_DIR) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+	@bash scripts/compare-web-math
+	@python3 scripts/web-compare --native $(BUILD_DIR) --web $(WEB_DIR)
+	@bash tests/web/run.sh $(WEB_DIR)
+
+# The page's figures in Chromium: first download, start, frame times on a busy level, memory.
+web-bench: web
+	@bash tests/web/run.sh $(WEB_DIR) --measure
 
 format:
 	@find src tests bench tools fuzz -name '*.[ch]pp' | xargs clang-format -i

@@ -164,7 +164,7 @@ void AdsController::loadAd(Enums::AdLocation location) {
 void AdsController::tryCurrentNetwork() {
     adNetwork* network = networks[currentAdIndex];
     // An empty position, or an adapter that already failed this request, passes it on.
-    if (!network || std::ranges::find(m_tried, network) != m_tried.end()) {
+    if (!network || std::find(m_tried.begin(), m_tried.end(), network) != m_tried.end()) {
         loadNextNetwork();
         return;
     }

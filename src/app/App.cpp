@@ -38,5 +38,10 @@ int App::main(int argc, char** argv) {
     if (line->checkMaps)
         return MapCheck::run(line->checkMapsDir.empty() ? Assets::path("maps")
                                                         : std::filesystem::path(line->checkMapsDir));
+#ifdef __EMSCRIPTEN__
+    // In a browser the frames run after main has returned; the run lives as long as the page.
+    return (new GameRun(*line))->run();
+#else
     return GameRun(*line).run();
+#endif
 }

@@ -10,9 +10,10 @@
 #include "scenes/Scenes.hpp"
 #include "templates/AllTemplates.hpp"
 
-#include "platform/net/CurlWebRequests.hpp"
-#include "platform/device/DesktopDevice.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/PlatformServices.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/net/WebRequests.hpp"
 #include "platform/audio/HeadlessAudio.hpp"
 #include "platform/device/HeadlessDevice.hpp"
 #include "platform/ads/LocalAdvertising.hpp"
@@ -61,7 +62,16 @@ GameRun::~GameRun() {
 int GameRun::run() {
     if (!setUp()) return 1;
     startFirstScene();
-    loop();
+    const long long limit = m_line.frames.value_or(-1);
+    if (m_window) return m_window->run(*m_engine, limit, [this] { return finish(); });
+    for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
+        if (m_engine->quitRequested()) break;
+        m_engine->runFrame(HEADLESS_FRAME_SECONDS);
+    }
+    return finish();
+}
+
+int GameRun::finish() {
     printResult();
     const bool written = writeFiles();
     // The loader has already logged why the level could not be built.
@@ -88,10 +98,10 @@ void GameRun::installServices() {
         services.device = std::make_unique<HeadlessDevice>();
     } else {
         services.audio = std::make_unique<SdlAudio>();
-        services.device = std::make_unique<DesktopDevice>();
+        services.device = PlatformServices::windowDevice();
     }
     services.advertising = std::make_unique<LocalAdvertising>();
-    services.web = std::make_unique<CurlWebRequests>();
+    services.web = PlatformServices::webRequests();
 }
 
 bool GameRun::installFrontEnd() {
@@ -144,18 +154,6 @@ void GameRun::startFirstScene() {
     scenes.loadScene(Scenes::first(playLevel));
     // The first scene is built at the end of a frame; run one empty frame so that play starts at frame 0.
     m_engine->runFrame(0);
-}
-
-void GameRun::loop() {
-    const long long limit = m_line.frames.value_or(-1);
-    if (m_window) {
-        m_window->run(*m_engine, limit);
-        return;
-    }
-    for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
-        if (m_engine->quitRequested()) break;
-        m_engine->runFrame(HEADLESS_FRAME_SECONDS);
-    }
 }
 
 void GameRun::printResult() const {

@@ -21,7 +21,8 @@ public:
 
     /// Plays until the window closes, Escape quits from the menu, or `--frames` ran out; returns the
     /// process exit code: 1 when the run could not start, the level could not be built or a file could
-    /// not be written (the result line is printed all the same), else 0.
+    /// not be written (the result line is printed all the same), else 0. A window in a browser plays
+    /// on after this returns 0 and ends the program itself, so the run must outlive the call.
     int run();
 
 private:
@@ -29,7 +30,8 @@ private:
     void installServices();
     bool installFrontEnd();
     void startFirstScene();
-    void loop();
+    /// Prints the result line and writes the files; the exit code.
+    int finish();
     void printResult() const;
     /// Writes the --screenshot and --record files; false when one could not be written (it says why).
     bool writeFiles() const;

@@ -92,7 +92,7 @@ std::string GameAudio::clipFile(std::string_view clipName) {
         if (std::isupper(c) && i > 0) file += '_';
         file += static_cast<char>(std::tolower(c));
     }
-    return file + ".wav";
+    return file + ".ogg";
 }
 
 std::shared_ptr<const AudioClip> GameAudio::loadClip(std::string_view clipName) {

@@ -10,7 +10,7 @@ class GameObject;
 class SoundsManager;
 
 /// Puts the game's sound players on scene objects, with every clip loaded by its name from the built
-/// sound files (`audio/<name in snake_case>.wav`: `coinClip` is `audio/coin_clip.wav`).
+/// Ogg Vorbis files (`audio/<name in snake_case>.ogg`: `coinClip` is `audio/coin_clip.ogg`).
 class GameAudio {
 public:
     /// Adds a looping music source and the music manager with all its tracks and effects; its main

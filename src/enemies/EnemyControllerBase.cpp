@@ -55,7 +55,7 @@ void EnemyControllerBase::turnAtWall() {
     if (!rigid) return;
     Vec2 v = rigid->velocity();
     // A velocity this short normalises to zero, so it counts as stopped.
-    if (std::hypot(v.x, v.y) > 0.00001f && v.x != 0) return;
+    if (v.length() > 0.00001f && v.x != 0) return;
     Flip();
     if (isSliding && inViewRange())
         if (GameMusicManager* music = GameManager::Instance().MusicManager)

@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/NumberText.hpp"
 #include "platform/core/Templates.hpp"
 #include "platform/tmx/TmxMap.hpp"
 #include "templates/GameLayers.hpp"
@@ -348,15 +349,6 @@ void MapLoader::placeHorizontalPlatform(const TmxObject& object) {
     behaviour->distance = distance;
 }
 
-namespace {
-/// A height as the map's author would write it: "7", "8.5".
-std::string decimal(float value) {
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return error == std::errc() ? std::string(text, end) : std::to_string(value);
-}
-} // namespace
-
 // A vertical shuttle turns down at a fixed height; one placed at or above it would rise for ever.
 void MapLoader::placeVerticalPlatform(const TmxObject& object) {
     const float y = anchor(object).y;
@@ -365,8 +357,9 @@ void MapLoader::placeVerticalPlatform(const TmxObject& object) {
         return;
     }
     fail(TiledMap->path() + ": object " + std::to_string(object.id) +
-         " of layer \"platform_vertical\": it starts at height " + decimal(y) + ", not below " +
-         decimal(MovingPlatformVertical::TopHeight) + " where vertical platforms turn; it is left out");
+         " of layer \"platform_vertical\": it starts at height " + NumberText::shortestText(y) +
+         ", not below " + NumberText::shortestText(MovingPlatformVertical::TopHeight) +
+         " where vertical platforms turn; it is left out");
 }
 
 std::span<const std::string_view> MapLoader::objectLayers() {

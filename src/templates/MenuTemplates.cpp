@@ -22,7 +22,7 @@ using W = GameSceneWidgets;
 
 constexpr Color TITLE_COLOR{1, 0.84f, 0.22f, 1};
 /// Sizes on a page, in page units (the container scales the pages to the screen).
-constexpr Vec2 PAGE_SIZE{LevelSelectWorldView::PAGE_WIDTH, 463};
+constexpr Vec2 WORLD_PAGE_SIZE{LevelSelectWorldView::PAGE_WIDTH, 463};
 constexpr Vec2 LEVEL_BUTTON_SIZE{70, 70};
 constexpr float LEVEL_NUMBER_FONT = 30;
 constexpr Vec2 CASTLE_SIZE{44, 44};
@@ -70,7 +70,7 @@ UIText& worldTitle(GameObject& page) {
 
 void buildWorldPage(GameObject& root) {
     auto& rect = root.addComponent<RectTransform>();
-    rect.setSizeDelta(PAGE_SIZE);
+    rect.setSizeDelta(WORLD_PAGE_SIZE);
     auto& view = root.addComponent<LevelSelectWorldView>();
     view.buttonPrefab = "levelButtonPrefab";
     const int worlds = (StaticStrings::LevelsCount + LevelSelectWorldView::LEVELS_PER_WORLD - 1) /

@@ -20,10 +20,10 @@ TEST(GameAudioClipFiles, AreTheClipNamesInSnakeCase) {
         const char* clip;
         const char* file;
     };
-    for (Case c : {Case{"coinClip", "audio/coin_clip.wav"}, Case{"MainMusic", "audio/main_music.wav"},
-                   Case{"trampoline1Clip", "audio/trampoline1_clip.wav"},
-                   Case{"playerDecreaseLifeClip", "audio/player_decrease_life_clip.wav"},
-                   Case{"ButtonClick", "audio/button_click.wav"}})
+    for (Case c : {Case{"coinClip", "audio/coin_clip.ogg"}, Case{"MainMusic", "audio/main_music.ogg"},
+                   Case{"trampoline1Clip", "audio/trampoline1_clip.ogg"},
+                   Case{"playerDecreaseLifeClip", "audio/player_decrease_life_clip.ogg"},
+                   Case{"ButtonClick", "audio/button_click.ogg"}})
         EXPECT_EQ(GameAudio::clipFile(c.clip), c.file);
 }
 
@@ -75,7 +75,7 @@ TEST_F(GameAudioLoading, EveryTrackAndEffectOfTheMusicManagerComesFromTheBuiltSo
         ASSERT_TRUE(*clip);
         EXPECT_GT((*clip)->length(), 0) << (*clip)->name();
     }
-    EXPECT_EQ(manager.coinClip->name(), "coin_clip.wav");
+    EXPECT_EQ(manager.coinClip->name(), "coin_clip.ogg");
     EXPECT_NEAR(manager.StarMusic->length(), 10, 0.01) << "the star's protection lasts as long as its track";
     ASSERT_TRUE(manager.audioSource);
     EXPECT_TRUE(manager.audioSource->loop());
@@ -86,8 +86,8 @@ TEST_F(GameAudioLoading, TheMainTrackIsTheThemeOfTheLevelsWorld) {
         GameManager::Instance().CurrentLevel = (world - 1) * 20 + 5;
         GameMusicManager& manager = GameAudio::addMusicManager(GameObject::create("MusicManager"));
         ASSERT_TRUE(manager.MainMusic) << "world " << world;
-        EXPECT_EQ(manager.MainMusic->name(), world == 1 ? std::string("main_music.wav")
-                                                        : "world" + std::to_string(world) + "_music.wav");
+        EXPECT_EQ(manager.MainMusic->name(), world == 1 ? std::string("main_music.ogg")
+                                                        : "world" + std::to_string(world) + "_music.ogg");
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(GameAudioLoading, EachClipIsReadOnceForTheWholeRun) {
 TEST_F(GameAudioLoading, TheButtonClickPlaysFromItsStart) {
     SoundsManager& sounds = GameAudio::addSoundsManager(GameObject::create("Sounds"));
     ASSERT_TRUE(sounds.ButtonClick && sounds.ButtonClick->clip());
-    EXPECT_EQ(sounds.ButtonClick->clip()->name(), "button_click.wav");
+    EXPECT_EQ(sounds.ButtonClick->clip()->name(), "button_click.ogg");
     sounds.PlayButtonClick();
     EXPECT_TRUE(sounds.ButtonClick->isPlaying());
 }

@@ -31,9 +31,9 @@ TEST_F(MenuStart, TheFirstStartShowsTheTitleLaterOnesTheLevelSelection) {
     EXPECT_FALSE(shown(menu->LevelSelectGUI));
     EXPECT_FALSE(shown(menu->LoadingGUI));
     EXPECT_EQ(GameManager::Instance().loadingGUIMenu, menu->LoadingGUI);
-    EXPECT_EQ(playingClips(), (std::vector<std::string>{"menu_music.wav"}));
+    EXPECT_EQ(playingClips(), (std::vector<std::string>{"menu_music.ogg"}));
     press(&menu->MenuGUI->transform().find("PlayButton")->gameObject());
-    EXPECT_EQ(playingClips(), (std::vector<std::string>{"menu_music.wav", "button_click.wav"}))
+    EXPECT_EQ(playingClips(), (std::vector<std::string>{"menu_music.ogg", "button_click.ogg"}))
         << "menu buttons click";
     EXPECT_TRUE(shown(menu->LevelSelectGUI));
     EXPECT_TRUE(shown(menu->BackToMainScreen));

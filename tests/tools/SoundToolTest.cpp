@@ -1,5 +1,7 @@
 #include "platform/audio/AudioFileLength.hpp"
+#include "platform/sdl/SdlAudio.hpp"
 
+#include "support/CapturedLog.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gmock/gmock.h>
@@ -15,6 +17,8 @@
 #include <vector>
 
 using ::testing::HasSubstr;
+using ::testing::Not;
+using testsupport::CapturedLog;
 using testsupport::TempDir;
 
 namespace {
@@ -119,14 +123,22 @@ struct ToolRun {
     std::string output;
 };
 
-ToolRun runSoundTool(const std::string& arguments, const TempDir& logDir) {
-    fs::path tool = testsupport::sourceDir() / "tools" / "sound" / "hopland_sound.py";
+ToolRun runTool(const std::string& tool, const std::string& arguments, const TempDir& logDir) {
+    fs::path script = testsupport::sourceDir() / "tools" / "sound" / tool;
     fs::path log = logDir / "tool.log";
-    std::string command = "python3 '" + tool.string() + "' " + arguments + " > '" + log.string() + "' 2>&1";
+    std::string command = "python3 '" + script.string() + "' " + arguments + " > '" + log.string() + "' 2>&1";
     ToolRun run;
     run.status = std::system(command.c_str());
     run.output = testsupport::readFile(log);
     return run;
+}
+
+ToolRun runSoundTool(const std::string& arguments, const TempDir& logDir) {
+    return runTool("hopland_sound.py", arguments, logDir);
+}
+
+ToolRun runEncoder(const std::string& arguments, const TempDir& logDir) {
+    return runTool("encode_ogg.py", arguments, logDir);
 }
 
 std::string quoted(const fs::path& path) {
@@ -140,14 +152,43 @@ std::set<std::string> wavNames(const fs::path& dir) {
     return names;
 }
 
+/// The Ogg Vorbis files the game plays.
 fs::path builtAudio() {
     return testsupport::assetsDir() / "audio";
+}
+
+/// The WAV files the build synthesizes and encodes them from.
+fs::path builtWavs() {
+    return testsupport::binaryDir() / "sound-wav";
 }
 
 std::vector<std::string> allNames() {
     std::vector<std::string> names = kEffectClips;
     names.insert(names.end(), kTracks.begin(), kTracks.end());
     return names;
+}
+
+struct OggFormat {
+    int sampleRate = 0;
+    int channels = 0;
+    std::int64_t samples = -1;
+};
+
+/// The identification header's rate and channels and the last page's granule position (the sample
+/// count) of an Ogg Vorbis file; an unreadable file gives rate 0.
+OggFormat readOgg(const fs::path& path) {
+    std::string bytes = testsupport::readFile(path);
+    if (bytes.size() < 28 || bytes.compare(0, 4, "OggS") != 0) return {};
+    std::size_t packet = 27 + static_cast<unsigned char>(bytes[26]);
+    std::size_t last = bytes.rfind(std::string("OggS\0", 5));
+    if (packet + 16 > bytes.size() || bytes.compare(packet, 7, "\x01vorbis") != 0 || last + 14 > bytes.size())
+        return {};
+    OggFormat ogg;
+    ogg.channels = static_cast<unsigned char>(bytes[packet + 11]);
+    ogg.sampleRate = int(littleEndian(bytes, packet + 12, 4));
+    ogg.samples = std::int64_t(littleEndian(bytes, last + 6, 4)) |
+                  (std::int64_t(littleEndian(bytes, last + 10, 4)) << 32);
+    return ogg;
 }
 
 TEST(SoundTool, GivesTheSameBytesOnEveryRun) {
@@ -174,15 +215,100 @@ TEST(SoundTool, ReportsThePeakLevelOfEveryFile) {
         EXPECT_THAT(run.output, HasSubstr(name + ".wav"));
 }
 
-// The build runs the tool into the assets folder; these read what the game plays.
-TEST(BuiltSounds, HoldEveryClipAndTrackTheGamePlays) {
-    for (const std::string& name : allNames())
-        EXPECT_TRUE(fs::exists(builtAudio() / (name + ".wav"))) << name << ".wav is missing";
+TEST(OggEncoder, GivesTheSameBytesOnEveryRunAndLeavesNothingButTheOggFiles) {
+    TempDir dir;
+    fs::create_directories(dir / "wav");
+    for (const char* file : {"coin_clip.wav", "star_music.wav"})
+        fs::copy_file(builtWavs() / file, dir / "wav" / file);
+    testsupport::writeFile(dir / "first" / "coin_clip.wav", "left from a build that shipped WAV files");
+    testsupport::writeFile(dir / "first" / "old_music.ogg", "a track since removed");
+    for (const char* out : {"first", "second"}) {
+        ToolRun run =
+            runEncoder("--report --wav " + quoted(dir / "wav") + " --out " + quoted(dir / out), dir);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_THAT(run.output, HasSubstr("star_music.ogg"));
+    }
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir / "first"))
+        files.insert(entry.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"coin_clip.ogg", "star_music.ogg"}));
+    for (const char* file : {"coin_clip.ogg", "star_music.ogg"})
+        EXPECT_EQ(testsupport::readFile(dir / "first" / file), testsupport::readFile(dir / "second" / file))
+            << file;
 }
 
-TEST(BuiltSounds, AreMonoSixteenBitPcmWhosePeakStaysBelowFullScale) {
+TEST(OggEncoder, FailsLoudlyWhenAnOggFileIsNotAsLongAsItsWav) {
+    TempDir dir;
+    fs::create_directories(dir / "wav");
+    for (const char* file : {"coin_clip.wav", "hit_block_clip.wav"})
+        fs::copy_file(builtWavs() / file, dir / "wav" / file);
+    // An encoder that loses samples: it encodes the knock whatever it is asked for.
+    testsupport::writeFile(dir / "oggenc",
+                           "#!/bin/sh\n"
+                           "while [ $# -gt 1 ]; do [ \"$1\" = -o ] && out=\"$2\"; shift; done\n"
+                           "exec oggenc --quiet -o \"$out\" " +
+                               quoted(builtWavs() / "hit_block_clip.wav") + "\n");
+    fs::permissions(dir / "oggenc", fs::perms::owner_all);
+    ToolRun run = runEncoder("--wav " + quoted(dir / "wav") + " --out " + quoted(dir / "out") + " --oggenc " +
+                                 quoted(dir / "oggenc"),
+                             dir);
+    EXPECT_NE(run.status, 0);
+    std::size_t knock = readWav(builtWavs() / "hit_block_clip.wav").samples.size();
+    std::size_t coin = readWav(builtWavs() / "coin_clip.wav").samples.size();
+    EXPECT_THAT(run.output, HasSubstr("coin_clip.ogg came out as " + std::to_string(knock) +
+                                      " samples at 22050 Hz, 1 ch; its WAV has " + std::to_string(coin) +
+                                      " samples at 22050 Hz, 1 ch"));
+    EXPECT_THAT(run.output, Not(HasSubstr("hit_block_clip.ogg came out")));
+    EXPECT_FALSE(fs::exists(dir / "out" / "coin_clip.ogg")) << "a wrong file is not left for the game";
+}
+
+// The build synthesizes the WAV files into a scratch folder and encodes them into the assets folder.
+TEST(ShippedSounds, AreAnOggFileForEveryClipAndTrackTheGamePlaysAndNothingElse) {
+    for (const std::string& name : allNames())
+        EXPECT_TRUE(fs::exists(builtAudio() / (name + ".ogg"))) << name << ".ogg is missing";
+    for (const auto& entry : fs::directory_iterator(builtAudio()))
+        EXPECT_EQ(entry.path().extension(), ".ogg") << entry.path();
+}
+
+TEST(ShippedSounds, KeepTheRateChannelsAndLengthOfTheirWavToTheSample) {
+    std::string error;
     for (const std::string& name : allNames()) {
-        Wav wav = readWav(builtAudio() / (name + ".wav"));
+        Wav wav = readWav(builtWavs() / (name + ".wav"));
+        OggFormat ogg = readOgg(builtAudio() / (name + ".ogg"));
+        EXPECT_EQ(ogg.sampleRate, wav.sampleRate) << name;
+        EXPECT_EQ(ogg.channels, wav.channels) << name;
+        EXPECT_EQ(ogg.samples, std::int64_t(wav.samples.size())) << name;
+        // What the game times by: the same seconds from either file.
+        EXPECT_EQ(audioFileLength(builtAudio() / (name + ".ogg"), error),
+                  audioFileLength(builtWavs() / (name + ".wav"), error))
+            << name << ": " << error;
+    }
+}
+
+TEST(ShippedSounds, StarTrackLastsAboutTenSecondsAsTheRuntimeReadsIt) {
+    std::string error;
+    std::optional<float> length = audioFileLength(builtAudio() / "star_music.ogg", error);
+    ASSERT_TRUE(length) << error;
+    EXPECT_NEAR(*length, 10.0f, 0.5f);
+}
+
+TEST(ShippedSounds, DecodeThroughSdlMixerAtTheirFullLength) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    CapturedLog log;
+    SdlAudio audio;
+    if (!audio.hasDevice()) GTEST_SKIP() << "SDL has no dummy audio driver here";
+    std::string error;
+    for (const std::string& name : allNames()) {
+        std::shared_ptr<AudioClip> clip = audio.loadClip(builtAudio() / (name + ".ogg"));
+        ASSERT_TRUE(clip) << name << ": " << log.text();
+        std::optional<float> length = audioFileLength(builtWavs() / (name + ".wav"), error);
+        EXPECT_NEAR(clip->length(), length.value_or(0), 1e-4f) << name;
+    }
+}
+
+TEST(SynthesizedSounds, AreMonoSixteenBitPcmWhosePeakStaysBelowFullScale) {
+    for (const std::string& name : allNames()) {
+        Wav wav = readWav(builtWavs() / (name + ".wav"));
         EXPECT_EQ(wav.format, 1) << name;
         EXPECT_EQ(wav.channels, 1) << name;
         EXPECT_EQ(wav.bits, 16) << name;
@@ -192,16 +318,9 @@ TEST(BuiltSounds, AreMonoSixteenBitPcmWhosePeakStaysBelowFullScale) {
     }
 }
 
-TEST(BuiltSounds, StarTrackLastsAboutTenSecondsAsTheRuntimeReadsIt) {
-    std::string error;
-    std::optional<float> length = audioFileLength(builtAudio() / "star_music.wav", error);
-    ASSERT_TRUE(length) << error;
-    EXPECT_NEAR(*length, 10.0f, 0.5f);
-}
-
-TEST(BuiltSounds, EffectsStartAndEndInSilence) {
+TEST(SynthesizedSounds, EffectsStartAndEndInSilence) {
     for (const std::string& name : kEffectClips) {
-        Wav wav = readWav(builtAudio() / (name + ".wav"));
+        Wav wav = readWav(builtWavs() / (name + ".wav"));
         ASSERT_FALSE(wav.samples.empty()) << name;
         EXPECT_LE(std::abs(int(wav.samples.front())), kSilence) << name;
         EXPECT_LE(std::abs(int(wav.samples.back())), kSilence) << name;
@@ -216,10 +335,10 @@ int largestStep(const std::vector<std::int16_t>& samples, std::size_t from, std:
     return largest;
 }
 
-TEST(BuiltSounds, TracksLoopWithoutAStepLargerThanTheMusicAroundTheSeam) {
+TEST(SynthesizedSounds, TracksLoopWithoutAStepLargerThanTheMusicAroundTheSeam) {
     constexpr std::size_t kAround = 32;
     for (const std::string& name : kTracks) {
-        Wav wav = readWav(builtAudio() / (name + ".wav"));
+        Wav wav = readWav(builtWavs() / (name + ".wav"));
         const std::vector<std::int16_t>& s = wav.samples;
         ASSERT_GT(s.size(), 2 * kAround) << name;
         int seam = std::abs(int(s.back()) - int(s.front()));

@@ -172,8 +172,8 @@ void LocalAdOverlay::show(const LocalAdvertising::Overlay& overlay,
     if (overlay.kind == Kind::Card) showCard(overlay);
     if (overlay.kind == Kind::Countdown) showCountdown(overlay);
     auto onEdge = [&banners](BannerPosition edge) {
-        return std::ranges::any_of(banners,
-                                   [edge](const AdSlot* banner) { return banner->position() == edge; });
+        return std::any_of(banners.begin(), banners.end(),
+                           [edge](const AdSlot* banner) { return banner->position() == edge; });
     };
     m_bottomStrip->setActive(onEdge(BannerPosition::Bottom));
     m_topStrip->setActive(onEdge(BannerPosition::Top));

@@ -14,11 +14,6 @@ struct Affine2 {
     static Affine2 fromAffine(const Affine& m) {
         return {m.m[0][0], m.m[0][1], m.m[1][0], m.m[1][1], {m.t.x, m.t.y}};
     }
-    /// A turn by `radians` about the origin, then a move to `position`.
-    static Affine2 rigid(Vec2 position, float radians) {
-        const float s = std::sin(radians), co = std::cos(radians);
-        return {co, -s, s, co, position};
-    }
 
     Vec2 apply(Vec2 p) const { return applyLinear(p) + t; }
     Vec2 applyLinear(Vec2 v) const { return {a * v.x + b * v.y, c * v.x + d * v.y}; }

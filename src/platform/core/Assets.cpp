@@ -2,11 +2,28 @@
 
 #include <mutex>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace {
 std::mutex g_mutex;
 std::filesystem::path g_override;
 std::filesystem::path g_default;
 
+#ifdef __EMSCRIPTEN__
+// Compiled to WebAssembly the program is a script: under Node.js its folder is the script's, in a
+// page the root of the file system the page packs the assets into.
+std::filesystem::path programFolder() {
+    char folder[4096] = "/";
+    EM_ASM(
+        {
+            if (typeof __dirname == 'string') stringToUTF8(__dirname, $0, $1);
+        },
+        folder, sizeof folder);
+    return folder;
+}
+#else
 // Linux links /proc/self/exe to the running program (SDL's base path reads the same link); without it,
 // the working folder.
 std::filesystem::path programFolder() {
@@ -15,6 +32,7 @@ std::filesystem::path programFolder() {
     if (!ec) return program.parent_path();
     return std::filesystem::current_path(ec);
 }
+#endif
 
 // Programs run from the build folder or a folder inside it (tests/, bench/).
 std::filesystem::path findBesideProgram() {

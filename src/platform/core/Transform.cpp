@@ -1,6 +1,7 @@
 #include "platform/core/Transform.hpp"
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/PortableMath.hpp"
 
 #include <algorithm>
 
@@ -53,40 +54,13 @@ float wrapDegrees(float d) {
     if (d < 0) d += 360.0f;
     return d;
 }
-
-// Exact values for quarter turns keep mirrored positions free of rounding noise.
-void sinCosDegrees(float degrees, float& s, float& c) {
-    const float w = wrapDegrees(degrees);
-    if (w == 0.0f) {
-        s = 0;
-        c = 1;
-        return;
-    }
-    if (w == 90.0f) {
-        s = 1;
-        c = 0;
-        return;
-    }
-    if (w == 180.0f) {
-        s = 0;
-        c = -1;
-        return;
-    }
-    if (w == 270.0f) {
-        s = -1;
-        c = 0;
-        return;
-    }
-    s = std::sin(w * DEG_TO_RAD);
-    c = std::cos(w * DEG_TO_RAD);
-}
 } // namespace
 
 Affine Transform::localMatrix() const {
-    float sx, cx, sy, cy, sz, cz;
-    sinCosDegrees(m_localEuler.x, sx, cx);
-    sinCosDegrees(m_localEuler.y, sy, cy);
-    sinCosDegrees(m_localEuler.z, sz, cz);
+    // Exact values for quarter turns keep mirrored positions free of rounding noise.
+    const auto [sx, cx] = PortableMath::sinCosDegrees(m_localEuler.x);
+    const auto [sy, cy] = PortableMath::sinCosDegrees(m_localEuler.y);
+    const auto [sz, cz] = PortableMath::sinCosDegrees(m_localEuler.z);
     Affine rx, ry, rz;
     rx.m[1][1] = cx;
     rx.m[1][2] = -sx;

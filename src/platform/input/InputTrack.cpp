@@ -1,11 +1,10 @@
 #include "platform/input/InputTrack.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/core/NumberText.hpp"
 #include "platform/core/RegularFile.hpp"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <sstream>
 
 namespace {
@@ -36,11 +35,6 @@ const char* pointerTypeName(PointerEvent::Type type) {
     return "press";
 }
 
-/// The shortest text that reads back as the same float, so that a recorded track replays exactly.
-std::string exactText(float value) {
-    std::array<char, 32> text;
-    return std::string(text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr);
-}
 } // namespace
 
 const char* InputTrack::keyName(Key key) {
@@ -133,8 +127,8 @@ std::string InputTrack::toText() const {
         if (e.isKey)
             out << (e.down ? "down " : "up ") << keyName(e.key);
         else
-            out << pointerTypeName(e.pointer.type) << ' ' << exactText(e.pointer.x) << ' '
-                << exactText(e.pointer.y) << ' ' << e.pointer.finger;
+            out << pointerTypeName(e.pointer.type) << ' ' << NumberText::shortestText(e.pointer.x) << ' '
+                << NumberText::shortestText(e.pointer.y) << ' ' << e.pointer.finger;
         out << '\n';
     }
     return out.str();

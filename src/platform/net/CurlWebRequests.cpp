@@ -5,7 +5,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -18,13 +17,6 @@ constexpr int IDLE_WAIT_MS = 1000;
 
 /// Hosts never reached through a proxy: the machine itself.
 constexpr const char* LOOPBACK_HOSTS = "localhost,127.0.0.1,::1";
-
-bool isWebAddress(const std::string& url) {
-    std::string scheme = url.substr(0, url.find("://"));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    return url.find("://") != std::string::npos && (scheme == "http" || scheme == "https");
-}
 
 /// The user's no-proxy list with the loopback hosts added.
 std::string noProxyHosts() {
@@ -249,7 +241,7 @@ WebRequests::RequestId CurlWebRequests::getBytes(std::string url, Callback done)
 WebRequests::RequestId CurlWebRequests::start(std::string url, bool bytes, Callback done) {
     RequestId id = m_nextId++;
     m_callbacks.emplace(id, Waiting{bytes, std::move(done)});
-    if (isWebAddress(url)) {
+    if (isFetchable(url)) {
         m_worker->submit(id, std::move(url));
     } else {
         WebResponse refused;

@@ -43,4 +43,7 @@ public:
     virtual void cancel(RequestId id) = 0;
     /// Runs the callbacks of every request that has finished since the last call, in finishing order.
     virtual void poll() = 0;
+
+    /// True for an address whose scheme is http or https, in any case: the only ones fetched.
+    static bool isFetchable(const std::string& url);
 };

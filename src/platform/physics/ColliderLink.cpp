@@ -96,7 +96,18 @@ bool ColliderLink::sync(bool bodyMoved) {
         rememberPlacement(m_placement);
         return true;
     }
-    rebuild();
+    if (!reshape(now)) rebuild();
+    return true;
+}
+
+bool ColliderLink::reshape(const Affine2& toBody) {
+    if (m_fixtures.empty() || !toBody.isFinite()) return false;
+    ShapeBuilder builder(toBody, m_fixtures);
+    m_collider->addShapes(builder);
+    if (!builder.reshaped()) return false;
+    rememberPlacement(toBody);
+    m_changed = true;
+    m_body->noteReshaped();
     return true;
 }
 

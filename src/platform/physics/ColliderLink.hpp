@@ -16,8 +16,9 @@ class Transform;
 
 /// The physics side of one collider: the body it belongs to (an implicit static one when no rigid body
 /// is found up the chain), its fixtures and what they were built from. The fixtures exist while the
-/// collider is enabled and its object is active; they are rebuilt when the collider's placement
-/// relative to its body (scale, mirroring, a child's own transform) or its geometry changes.
+/// collider is enabled and its object is active; they are reshaped when the collider's placement
+/// relative to its body (a turn, scale, mirroring, a child's own transform) changes, and rebuilt when
+/// its geometry does.
 class ColliderLink {
 public:
     ColliderLink(PhysicsWorld::Impl& world, Collider2D& collider);
@@ -70,6 +71,8 @@ private:
     void enter(const Rigidbody2D* leaving);
     void leave();
     void build();
+    /// Gives the fixtures their shapes for a new placement in place; false when they cannot take them.
+    bool reshape(const Affine2& toBody);
     void destroyFixtures();
     Affine2 placement() const;
     void rememberPlacement(const Affine2& placement);

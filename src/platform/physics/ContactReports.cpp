@@ -36,6 +36,7 @@ void ContactReports::updateTriggers(uint32_t step, const std::vector<LinkPair>& 
             queue(ContactReport::Kind::TriggerStay, key, a->collider(), b->collider());
         }
     }
+    // In the map's own order: the leave reports are sorted by pair before delivery.
     for (auto it = m_overlaps.begin(); it != m_overlaps.end();) {
         const Overlap& o = it->second;
         if (o.lastStep == step) {

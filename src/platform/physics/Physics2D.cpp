@@ -3,6 +3,7 @@
 #include "platform/physics/Collider2D.hpp"
 #include "platform/physics/ColliderLink.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/PortableMath.hpp"
 #include "platform/physics/PhysicsWorldImpl.hpp"
 #include "platform/physics/ShapeBuilder.hpp"
 
@@ -111,10 +112,11 @@ std::vector<Collider2D*> Physics2D::overlapBoxAll(Vec2 center, Vec2 size, float 
                                                   unsigned layerMask) {
     if (!finite(center) || !finite(size) || !std::isfinite(angleDegrees)) return {};
     world().syncTransforms();
-    b2PolygonShape box;
-    box.SetAsBox(std::max(std::abs(size.x) / 2, ShapeBuilder::MIN_HALF_EXTENT),
-                 std::max(std::abs(size.y) / 2, ShapeBuilder::MIN_HALF_EXTENT), {center.x, center.y},
-                 angleDegrees * DEG_TO_RAD);
+    const PortableMath::SinCos turn = PortableMath::sinCosDegrees(angleDegrees);
+    const b2PolygonShape box =
+        ShapeBuilder::turnedBox({std::max(std::abs(size.x) / 2, ShapeBuilder::MIN_HALF_EXTENT),
+                                 std::max(std::abs(size.y) / 2, ShapeBuilder::MIN_HALF_EXTENT)},
+                                center, {turn.cos, turn.sin});
     b2Transform identity;
     identity.SetIdentity();
     b2AABB bounds;

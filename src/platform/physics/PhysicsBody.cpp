@@ -3,6 +3,7 @@
 #include "platform/physics/ColliderLink.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/PortableMath.hpp"
 #include "platform/physics/PhysicsWorldImpl.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 
@@ -13,8 +14,8 @@ namespace {
 // The body's angle follows the object's y axis, which a turn about y never flips; a mirrored object
 // keeps its mirroring in the shapes instead.
 float bodyAngle(const Affine2& world) {
-    if (world.b == 0 && world.d == 0) return std::atan2(world.c, world.a);
-    return std::atan2(-world.b, world.d);
+    if (world.b == 0 && world.d == 0) return PortableMath::atan2(world.c, world.a);
+    return PortableMath::atan2(-world.b, world.d);
 }
 } // namespace
 
@@ -36,6 +37,10 @@ PhysicsBody::~PhysicsBody() {
 Affine2 PhysicsBody::frame() const {
     const b2Transform& xf = m_body->GetTransform();
     return {xf.q.c, -xf.q.s, xf.q.s, xf.q.c, {xf.p.x, xf.p.y}};
+}
+
+float PhysicsBody::angle() const {
+    return m_turning ? m_body->GetAngle() : m_angle;
 }
 
 void PhysicsBody::attach(ColliderLink& collider) {
@@ -60,6 +65,33 @@ void PhysicsBody::setType(b2BodyType type) {
     m_body->SetTransform(m_body->GetPosition(), m_body->GetAngle());
     updateMass();
     m_moved = true;
+    noteTurning();
+}
+
+void PhysicsBody::setFixedRotation(bool fixed) {
+    m_body->SetFixedRotation(fixed);
+    noteTurning();
+}
+
+void PhysicsBody::setAngularVelocity(float radiansPerSecond) {
+    m_body->SetAngularVelocity(radiansPerSecond);
+    noteTurning();
+}
+
+bool PhysicsBody::turnsByItself() const {
+    switch (m_body->GetType()) {
+    case b2_dynamicBody:
+        return !m_body->IsFixedRotation();
+    case b2_kinematicBody:
+        return m_body->GetAngularVelocity() != 0;
+    case b2_staticBody:
+        break;
+    }
+    return false;
+}
+
+void PhysicsBody::noteTurning() {
+    if (turnsByItself() != m_turning) m_replace = true;
 }
 
 void PhysicsBody::updateMass() {
@@ -91,15 +123,17 @@ void PhysicsBody::teleport() {
     const Affine2 world = Affine2::fromAffine(world3);
     m_version = transform.version();
     m_moved = true;
+    m_replace = false;
     if (!world.isFinite() || !std::isfinite(world3.t.z)) {
         Log::debug("physics: object \"" + m_owner->name() +
                    "\" has a transform that is not finite; its body stays");
         return;
     }
-    const float angle = bodyAngle(world);
-    m_body->SetTransform({world.t.x, world.t.y}, angle);
+    m_angle = bodyAngle(world);
+    m_turning = turnsByItself();
+    m_body->SetTransform({world.t.x, world.t.y}, m_turning ? m_angle : 0);
     m_writtenPosition = m_body->GetPosition();
-    m_writtenAngle = angle;
+    m_writtenAngle = m_body->GetAngle();
     m_mirrored = world.mirrors();
     m_z = world3.t.z;
     m_eulerDegrees = transform.eulerAngles();
@@ -110,10 +144,20 @@ void PhysicsBody::teleport() {
 }
 
 void PhysicsBody::syncFromTransform(std::vector<ColliderLink*>& moved) {
-    const bool teleported = m_owner->transform().version() != m_version;
+    const bool teleported = m_replace || m_owner->transform().version() != m_version;
     if (teleported) teleport();
     for (ColliderLink* collider : m_colliders)
         if (!collider->sync(teleported)) moved.push_back(collider);
+    if (!m_reshaped) return;
+    m_reshaped = false;
+    // Placing the body makes Box2D work the broad phase out afresh from the shapes.
+    m_body->SetTransform(m_body->GetPosition(), m_body->GetAngle());
+    updateMass();
+    // As after a teleport: an awake kinematic body wakes what it touches in Box2D's own step.
+    if (m_body->GetType() == b2_staticBody)
+        wakeTouching();
+    else if (m_body->GetType() == b2_kinematicBody)
+        m_body->SetAwake(true);
 }
 
 void PhysicsBody::writeToTransform() {

@@ -15,6 +15,10 @@ class Rigidbody2D;
 /// implicit static body of a collider that has no rigid body in its parent chain. Keeps body and
 /// transform in step: game moves of the transform teleport the body before a step, and dynamic and
 /// kinematic bodies write their pose back after it.
+/// Box2D takes the sine and cosine of a body's angle from the C library, whose last bits differ
+/// between platforms. So only a body that Box2D itself turns (dynamic and free to turn, or kinematic
+/// with an angular velocity) has the object's angle in Box2D; every other body keeps angle 0, exact
+/// everywhere, and its colliders' shapes carry the object's turn.
 class PhysicsBody {
 public:
     /// Creates the body where `owner`'s transform is; `rigidbody` is nullptr for an implicit static body.
@@ -29,8 +33,10 @@ public:
     /// The rigid body component, or nullptr for an implicit static body.
     Rigidbody2D* rigidbody() const { return m_rigidbody; }
     bool isDynamic() const { return m_body->GetType() == b2_dynamicBody; }
-    /// The body's frame in the world (position and angle, no scale).
+    /// The body's frame in the world (position and Box2D's angle, no scale).
     Affine2 frame() const;
+    /// The object's turn about z in radians, as of the last step or teleport.
+    float angle() const;
 
     void attach(ColliderLink& collider);
     void detach(ColliderLink& collider);
@@ -40,6 +46,8 @@ public:
     /// come back where their objects are.
     void setEnabled(bool enabled);
     void setType(b2BodyType type);
+    void setFixedRotation(bool fixed);
+    void setAngularVelocity(float radiansPerSecond);
     /// Spreads the rigid body's mass over the solid fixtures (implicit static bodies have none).
     void updateMass();
 
@@ -49,6 +57,8 @@ public:
     void syncFromTransform(std::vector<ColliderLink*>& moved);
     /// After a step: writes position and z rotation into the transform of a moving body.
     void writeToTransform();
+    /// A collider changed its fixtures' shapes in place: Box2D learns of it at the end of the sync.
+    void noteReshaped() { m_reshaped = true; }
     /// Wakes the dynamic bodies whose fixtures overlap this body's (Box2D does not when a non-dynamic
     /// body is teleported or gets new fixtures).
     void wakeTouching();
@@ -59,6 +69,9 @@ public:
 
 private:
     void teleport();
+    bool turnsByItself() const;
+    /// Places the body again before the next step when Box2D's turning of it began or ended.
+    void noteTurning();
 
     PhysicsWorld::Impl& m_world;
     b2Body* m_body = nullptr;
@@ -70,6 +83,10 @@ private:
     float m_z = 0;
     b2Vec2 m_writtenPosition{0, 0};
     float m_writtenAngle = 0;
+    float m_angle = 0;
+    bool m_turning = false;
+    bool m_replace = false;
+    bool m_reshaped = false;
     bool m_mirrored = false;
     bool m_moved = true;
 };

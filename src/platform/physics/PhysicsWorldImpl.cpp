@@ -60,6 +60,8 @@ void PhysicsWorld::Impl::syncTransforms() {
 
 void PhysicsWorld::Impl::gatherTriggerPairs() {
     m_overlapping.clear();
+    // The set's order follows addresses, which differ from run to run and platform to platform; it
+    // reaches no handler, since one pair gives one report of a kind and reports go out sorted by pair.
     for (b2Contact* contact : m_tracker.touchingSensors())
         m_overlapping.emplace_back(&ColliderLink::of(*contact->GetFixtureA()),
                                    &ColliderLink::of(*contact->GetFixtureB()));

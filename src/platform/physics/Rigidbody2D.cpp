@@ -94,7 +94,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
-    if (std::isfinite(degreesPerSecond)) m_body->body().SetAngularVelocity(degreesPerSecond * DEG_TO_RAD);
+    if (std::isfinite(degreesPerSecond)) m_body->setAngularVelocity(degreesPerSecond * DEG_TO_RAD);
 }
 
 float Rigidbody2D::gravityScale() const {
@@ -140,7 +140,7 @@ bool Rigidbody2D::fixedRotation() const {
 }
 
 void Rigidbody2D::setFixedRotation(bool fixed) {
-    m_body->body().SetFixedRotation(fixed);
+    m_body->setFixedRotation(fixed);
     // The library works the mass out afresh from the shapes, which knows nothing of the mass we set.
     m_body->updateMass();
 }
@@ -156,7 +156,7 @@ Vec2 Rigidbody2D::position() const {
 }
 
 float Rigidbody2D::rotation() const {
-    return m_body->body().GetAngle() * RAD_TO_DEG;
+    return m_body->angle() * RAD_TO_DEG;
 }
 
 bool Rigidbody2D::isAwake() const {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 b2Vec2 toB2(Vec2 v) {
@@ -15,18 +14,64 @@ bool finite(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
+// Copies a shape's geometry into a fixture's shape of the same kind; false when the kinds differ.
+bool copyGeometry(const b2Shape& from, b2Shape& into) {
+    if (from.GetType() != into.GetType()) return false;
+    switch (from.GetType()) {
+    case b2Shape::e_polygon:
+        static_cast<b2PolygonShape&>(into) = static_cast<const b2PolygonShape&>(from);
+        return true;
+    case b2Shape::e_chain: {
+        const auto& chain = static_cast<const b2ChainShape&>(from);
+        auto& target = static_cast<b2ChainShape&>(into);
+        // The fixture owns its vertices: only a chain of the same length fits.
+        if (chain.m_count != target.m_count) return false;
+        std::copy_n(chain.m_vertices, chain.m_count, target.m_vertices);
+        target.m_prevVertex = chain.m_prevVertex;
+        target.m_nextVertex = chain.m_nextVertex;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 // Triangles thinner than this cannot be handed to b2PolygonShape::Set.
 constexpr float MIN_TRIANGLE_AREA = ShapeBuilder::MIN_POINT_DISTANCE * ShapeBuilder::MIN_POINT_DISTANCE;
 } // namespace
 
+b2PolygonShape ShapeBuilder::turnedBox(Vec2 halfSize, Vec2 center, Vec2 axis) {
+    b2PolygonShape box;
+    box.SetAsBox(halfSize.x, halfSize.y);
+    b2Rot turn;
+    turn.c = axis.x;
+    turn.s = axis.y;
+    const b2Transform place(toB2(center), turn);
+    for (int32 i = 0; i < box.m_count; ++i) {
+        box.m_vertices[i] = b2Mul(place, box.m_vertices[i]);
+        box.m_normals[i] = b2Mul(turn, box.m_normals[i]);
+    }
+    box.m_centroid = place.p;
+    return box;
+}
+
 ShapeBuilder::ShapeBuilder(b2Body& body, const Affine2& toBody, const b2FixtureDef& prototype,
                            std::vector<b2Fixture*>& out)
-    : m_body(body), m_toBody(toBody), m_prototype(prototype), m_out(out) {}
+    : m_body(&body), m_toBody(toBody), m_prototype(prototype), m_out(&out) {}
+
+ShapeBuilder::ShapeBuilder(const Affine2& toBody, const std::vector<b2Fixture*>& fixtures)
+    : m_toBody(toBody), m_reshape(&fixtures) {}
 
 void ShapeBuilder::create(const b2Shape& shape) {
+    if (m_reshape) {
+        if (m_next >= m_reshape->size() || !copyGeometry(shape, *(*m_reshape)[m_next]->GetShape()))
+            m_mismatch = true;
+        ++m_next;
+        return;
+    }
     b2FixtureDef def = m_prototype;
     def.shape = &shape;
-    m_out.push_back(m_body.CreateFixture(&def));
+    m_out->push_back(m_body->CreateFixture(&def));
 }
 
 void ShapeBuilder::addBox(Vec2 center, Vec2 size) {
@@ -37,14 +82,11 @@ void ShapeBuilder::addBox(Vec2 center, Vec2 size) {
         ++m_dropped;
         return;
     }
-    // A mirrored box is the same box turned by half a turn; keep the angle small for exact corners.
-    float angle = std::atan2(u.y, u.x);
-    if (angle > std::numbers::pi_v<float> / 2) angle -= std::numbers::pi_v<float>;
-    if (angle <= -std::numbers::pi_v<float> / 2) angle += std::numbers::pi_v<float>;
-    b2PolygonShape box;
-    box.SetAsBox(std::max(u.length(), MIN_HALF_EXTENT), std::max(v.length(), MIN_HALF_EXTENT), toB2(c),
-                 angle);
-    create(box);
+    const float halfWidth = u.length();
+    Vec2 axis = halfWidth > 0 ? u / halfWidth : Vec2{1, 0};
+    // A mirrored box is the same box turned by half a turn; keep the turn small for exact corners.
+    if (axis.x < 0 || (axis.x == 0 && axis.y < 0)) axis = -axis;
+    create(turnedBox({std::max(halfWidth, MIN_HALF_EXTENT), std::max(v.length(), MIN_HALF_EXTENT)}, c, axis));
 }
 
 std::vector<Vec2> ShapeBuilder::toBodySpace(const std::vector<Vec2>& points, Vec2 offset, bool closed) const {

@@ -16,9 +16,18 @@ public:
     /// Outline points closer than this (world units) are merged.
     static constexpr float MIN_POINT_DISTANCE = 2 * b2_linearSlop;
 
+    /// A box with half extents `halfSize` about `center`, its x axis along the unit vector `axis`. The
+    /// corners are worked out here rather than by Box2D from an angle, whose sine and cosine would come
+    /// from the C library and so differ between platforms.
+    static b2PolygonShape turnedBox(Vec2 halfSize, Vec2 center, Vec2 axis);
+
     /// Fixtures are made from `prototype` (material, sensor flag, user data) and appended to `out`.
     ShapeBuilder(b2Body& body, const Affine2& toBody, const b2FixtureDef& prototype,
                  std::vector<b2Fixture*>& out);
+    /// Reshapes `fixtures` in place instead, so that their contacts go on: each shape made is copied
+    /// into the next fixture, which must hold a shape of its kind (a chain of its length). The body
+    /// must be placed again afterwards for Box2D to see the new shapes.
+    ShapeBuilder(const Affine2& toBody, const std::vector<b2Fixture*>& fixtures);
 
     /// A box of the local space with this centre and size (turned, scaled or mirrored as placed; a box
     /// sheared by a non-uniform scale above a turn stays a rectangle).
@@ -33,6 +42,8 @@ public:
 
     /// Pieces that were dropped because they were degenerate or not finite.
     int dropped() const { return m_dropped; }
+    /// After reshaping: whether every fixture took a shape of its kind, one each, with none dropped.
+    bool reshaped() const { return !m_mismatch && m_dropped == 0 && m_next == m_reshape->size(); }
 
 private:
     std::vector<Vec2> toBodySpace(const std::vector<Vec2>& points, Vec2 offset, bool closed) const;
@@ -40,9 +51,12 @@ private:
     void addFilledLoop(const std::vector<Vec2>& loop);
     void create(const b2Shape& shape);
 
-    b2Body& m_body;
+    b2Body* m_body = nullptr;
     Affine2 m_toBody;
     b2FixtureDef m_prototype;
-    std::vector<b2Fixture*>& m_out;
+    std::vector<b2Fixture*>* m_out = nullptr;
+    const std::vector<b2Fixture*>* m_reshape = nullptr;
+    size_t m_next = 0;
+    bool m_mismatch = false;
     int m_dropped = 0;
 };

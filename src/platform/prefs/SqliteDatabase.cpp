@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/prefs/SqliteStatement.hpp"
+#include "platform/prefs/StoreDurability.hpp"
 #include "platform/prefs/StoreFile.hpp"
 
 #include <sqlite3.h>
@@ -15,13 +16,6 @@ namespace {
 constexpr std::chrono::milliseconds OPEN_WAIT{5000};
 /// Pause between attempts to open a store that another copy holds.
 constexpr std::chrono::milliseconds OPEN_RETRY_PAUSE{5};
-
-// WAL: a commit appends to the log and never rewrites the main file in place, so a kill or power loss
-// mid-write leaves the last committed state readable; readers and the writer of a second running copy
-// do not block each other. synchronous=FULL: the log is synced at every commit, so a write is on the
-// device before setInt/setString return (NORMAL would only promise that after the next checkpoint).
-// A few fsyncs per level are nothing next to losing a player's coins.
-constexpr const char* OPEN_PRAGMAS = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;";
 
 // No declared type on `value`: SQLite keeps each value as the integer or text it was given, and
 // typeof() tells them apart.
@@ -138,7 +132,7 @@ SqliteDatabase::~SqliteDatabase() {
 }
 
 bool SqliteDatabase::setUp(StoreFailure& failure) {
-    if (m_access == Access::Write && !exec(OPEN_PRAGMAS, failure)) return false;
+    if (m_access == Access::Write && !exec(StoreDurability::openPragmas(), failure)) return false;
     if (!passesQuickCheck(failure)) return false;
     if (m_access == Access::Write && !exec(CREATE_TABLE, failure)) return false;
     m_statements = std::make_unique<Statements>(m_handle);
@@ -225,6 +219,8 @@ bool SqliteDatabase::write(std::string_view key, const PreferenceValue& value, S
     int code = upsert.text(1, key).value(2, value).step();
     if (code != SQLITE_DONE) failure = failureFor(code);
     upsert.reset();
+    // Outside a transaction the statement was its own commit.
+    if (code == SQLITE_DONE && sqlite3_get_autocommit(m_handle)) StoreDurability::committed();
     return code == SQLITE_DONE;
 }
 
@@ -232,7 +228,9 @@ bool SqliteDatabase::writeAll(const PreferenceValues& values, StoreFailure& fail
     if (!exec("BEGIN IMMEDIATE", failure)) return false;
     for (const auto& [key, value] : values)
         if (!write(key, value, failure)) return rollBack();
-    return exec("COMMIT", failure) || rollBack();
+    if (!exec("COMMIT", failure)) return rollBack();
+    StoreDurability::committed();
+    return true;
 }
 
 bool SqliteDatabase::rollBack() {

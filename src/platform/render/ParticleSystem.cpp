@@ -1,6 +1,7 @@
 #include "platform/render/ParticleSystem.hpp"
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/PortableMath.hpp"
 #include "platform/render/RenderView.hpp"
 #include "platform/render/Renderer2D.hpp"
 #include "platform/core/Time.hpp"
@@ -32,7 +33,8 @@ void ParticleSystem::emit(int count) {
         const unsigned n = m_emitted++;
         const float angle = step * (static_cast<float>(i) + jitter(2 * n) - 0.5f);
         const float speed = m_speed * (MIN_SPEED_FRACTION + (1 - MIN_SPEED_FRACTION) * jitter(2 * n + 1));
-        m_particles.push_back({origin, Vec2{std::cos(angle), std::sin(angle)} * speed, now});
+        const PortableMath::SinCos way = PortableMath::sinCos(angle);
+        m_particles.push_back({origin, Vec2{way.cos, way.sin} * speed, now});
     }
 }
 

@@ -11,10 +11,13 @@
 
 namespace {
 
-constexpr int SAMPLE_RATE = 44100;
+/// The rate the clips are made at. The mixer runs at it and SDL converts the mix to the device's own
+/// rate, so clips load without resampling: SDL_mixer's resampling on load cuts the last samples off
+/// Ogg clips (up to 1024 at 44.1 kHz), which shortens them and breaks a track's loop.
+constexpr int SAMPLE_RATE = 22050;
 constexpr int OUTPUT_CHANNELS = 2;
-/// Samples per mixing buffer: about 23 ms of latency at 44.1 kHz.
-constexpr int BUFFER_SAMPLES = 1024;
+/// Samples per mixing buffer: about 23 ms of latency at 22.05 kHz.
+constexpr int BUFFER_SAMPLES = 512;
 constexpr int FIRST_CHANNELS = 32;
 /// Beyond this many sounds at once a new one-shot is dropped rather than starving the mixer.
 constexpr int MAX_CHANNELS = 256;
@@ -43,7 +46,8 @@ SdlAudio::SdlAudio() {
         return;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, BUFFER_SAMPLES) != 0) {
+    if (Mix_OpenAudioDevice(SAMPLE_RATE, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, BUFFER_SAMPLES, nullptr, 0) !=
+        0) {
         Log::debug(std::string("audio: cannot open the sound device (") + Mix_GetError() +
                    "); playing silently");
         Mix_Quit();

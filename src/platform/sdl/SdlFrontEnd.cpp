@@ -2,17 +2,16 @@
 
 #include "platform/device/Device.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/core/FrameClock.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/render/SceneRenderer.hpp"
 #include "platform/sdl/SdlEvents.hpp"
 #include "platform/sdl/SdlRenderer2D.hpp"
+#include "platform/sdl/SdlWindow.hpp"
 
 #include <SDL2/SDL.h>
 
 namespace {
 constexpr int DEFAULT_FRAME_RATE = 60;
-constexpr Uint32 SUBSYSTEMS = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
 
 SDL_Renderer* createRenderer(SDL_Window* window, bool vsync) {
     const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
@@ -23,27 +22,10 @@ SDL_Renderer* createRenderer(SDL_Window* window, bool vsync) {
 }
 } // namespace
 
-/// The window and what lives with it.
-struct SdlFrontEnd::Window {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* sdl = nullptr;
-    std::unique_ptr<SdlRenderer2D> renderer;
-    std::unique_ptr<SdlEvents> events;
-    bool vsync = false;
-
-    ~Window() {
-        events.reset();
-        renderer.reset();
-        if (sdl) SDL_DestroyRenderer(sdl);
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SUBSYSTEMS);
-    }
-};
-
 SdlFrontEnd::SdlFrontEnd(const SdlWindowSettings& settings) {
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    if (SDL_InitSubSystem(SUBSYSTEMS) != 0) {
+    if (SDL_InitSubSystem(SdlFrontEnd::Window::SUBSYSTEMS) != 0) {
         Log::debug(std::string("No window: SDL cannot start its video: ") + SDL_GetError());
         return;
     }
@@ -72,6 +54,7 @@ SdlFrontEnd::~SdlFrontEnd() = default;
 void SdlFrontEnd::pollEvents(Engine& engine) {
     if (!m_window) return;
     applyDeviceWishes(engine);
+    pollPlatform();
     if (m_window->events->poll(engine)) {
         setFullScreen(!m_fullScreen);
         m_deviceFullScreen = m_fullScreen;
@@ -84,15 +67,6 @@ void SdlFrontEnd::render(Engine&) {
     m_window->renderer->beginFrame();
     SceneRenderer::render(m_window->renderer.get());
     m_window->renderer->endFrame();
-}
-
-void SdlFrontEnd::run(Engine& engine, long long maxFrames) {
-    if (!m_window) return;
-    FrameClock clock;
-    for (long long frame = 0; !engine.quitRequested() && (maxFrames < 0 || frame < maxFrames); ++frame) {
-        engine.runFrame(clock.tick());
-        clock.waitForNextFrame(pacingRate());
-    }
 }
 
 // A minimised window is not paced by the display, so the limiter takes over then.
@@ -115,17 +89,13 @@ void SdlFrontEnd::applyDeviceWishes(Engine& engine) {
     }
     if (device->keepAwake() != m_keepAwake) {
         m_keepAwake = device->keepAwake();
-        m_keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        keepScreenOn(m_keepAwake);
     }
 }
 
 void SdlFrontEnd::setFullScreen(bool fullScreen) {
     if (!m_window || fullScreen == m_fullScreen) return;
-    if (SDL_SetWindowFullscreen(m_window->window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        Log::debug(std::string("Full screen cannot be switched: ") + SDL_GetError());
-        return;
-    }
-    m_fullScreen = fullScreen;
+    if (switchFullScreen(fullScreen)) m_fullScreen = fullScreen;
 }
 
 void SdlFrontEnd::setTargetFrameRate(int framesPerSecond) {

@@ -3,6 +3,7 @@
 #include "platform/core/FrontEnd.hpp"
 #include "platform/render/Renderer2D.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,8 +34,11 @@ public:
     void render(Engine& engine) override;
 
     /// The game loop: runs frames with their real durations until the engine is asked to quit or
-    /// `maxFrames` frames ran (negative: no limit).
-    void run(Engine& engine, long long maxFrames = -1);
+    /// `maxFrames` frames ran (negative: no limit), then calls `finished` once and returns the exit code
+    /// it gives. In a browser the frames run from the page's animation callback instead: `run` returns
+    /// 0 at once, the front end and `engine` must outlive it, and the program exits with `finished`'s
+    /// code after the last frame.
+    int run(Engine& engine, long long maxFrames, std::function<int()> finished);
 
     bool fullScreen() const { return m_fullScreen; }
     void setFullScreen(bool fullScreen);
@@ -49,6 +53,12 @@ private:
     struct Window;
     void applyDeviceWishes(Engine& engine);
     int pacingRate() const;
+    // What the desktop and the browser do differently (SdlFrontEndDesktop.cpp, SdlFrontEndWeb.cpp).
+    /// Switches full screen; false, after a log line, when it could not be.
+    bool switchFullScreen(bool fullScreen);
+    void keepScreenOn(bool on);
+    /// Turns what the platform reports outside SDL's events into events (the browser's back button).
+    void pollPlatform();
 
     std::unique_ptr<Window> m_window;
     bool m_fullScreen = false;

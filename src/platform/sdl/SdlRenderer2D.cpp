@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlRenderer2D.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/core/PortableMath.hpp"
 
 #include <SDL2/SDL.h>
 
@@ -50,7 +51,7 @@ std::array<Vertex, 4> cornersOf(const Quad& quad, float textureWidth, float text
     }
     if (quad.rotation != 0) {
         const Vec2 pivot{d.x + d.width * quad.pivot.x, d.y + d.height * quad.pivot.y};
-        const float c = std::cos(quad.rotation * DEG_TO_RAD), sn = std::sin(quad.rotation * DEG_TO_RAD);
+        const auto [sn, c] = PortableMath::sinCosDegrees(quad.rotation);
         for (Vertex& corner : v) {
             const Vec2 r = corner.position - pivot;
             corner.position = pivot + Vec2{r.x * c - r.y * sn, r.x * sn + r.y * c};

@@ -1,5 +1,7 @@
 #include "platform/tmx/MapCanvas.hpp"
 
+#include "platform/core/PortableMath.hpp"
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -16,9 +18,9 @@ constexpr float FARTHEST = 1 << 30;
 /// A turn about a pivot, its cosine and sine worked out once.
 struct Turn {
     Turn(Vec2 about, float degrees) : pivot(about) {
-        float radians = degrees * DEG_TO_RAD;
-        c = std::cos(radians);
-        s = std::sin(radians);
+        const PortableMath::SinCos turn = PortableMath::sinCosDegrees(degrees);
+        c = turn.cos;
+        s = turn.sin;
     }
 
     Vec2 operator()(Vec2 p) const {

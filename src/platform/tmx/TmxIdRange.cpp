@@ -12,12 +12,6 @@
 
 namespace {
 
-TmxIdRange merged(TmxIdRange a, TmxIdRange b) {
-    if (a.highest == 0) return b;
-    if (b.highest == 0) return a;
-    return {std::min(a.lowest, b.lowest), std::max(a.highest, b.highest)};
-}
-
 /// Any gids, one at a time; an empty cell's id less one wraps round to the largest value.
 TmxIdRange anyIds(std::span<const std::uint32_t> gids) {
     std::uint32_t lowestLess = UINT32_MAX, highest = 0;
@@ -31,6 +25,12 @@ TmxIdRange anyIds(std::span<const std::uint32_t> gids) {
 
 #if defined(__SSE2__)
 constexpr std::int16_t SHORT_ID_LIMIT = 0x7fff;
+
+TmxIdRange merged(TmxIdRange a, TmxIdRange b) {
+    if (a.highest == 0) return b;
+    if (b.highest == 0) return a;
+    return {std::min(a.lowest, b.lowest), std::max(a.highest, b.highest)};
+}
 
 /// Eight gids at a time, their ids packed into 16-bit lanes; nullopt when an id reaches 0x7fff, where
 /// the packing saturates. An empty cell's id less one is masked round to the largest lane value.

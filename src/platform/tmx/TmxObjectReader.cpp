@@ -1,9 +1,9 @@
 #include "platform/tmx/TmxObjectReader.hpp"
 
+#include "platform/core/NumberText.hpp"
 #include "platform/tmx/TmxPropertyReader.hpp"
 #include "platform/tmx/TmxTemplate.hpp"
 
-#include <charconv>
 #include <string_view>
 
 /// The attributes of an `<object>` that the reader knows, found in one pass over them: objects are
@@ -117,7 +117,7 @@ std::vector<Vec2> TmxObjectReader::readPoints(const TmxXmlFile& file, pugi::xml_
     auto number = [&](float& value) {
         while (p < end && *p == ' ')
             ++p;
-        auto [next, error] = std::from_chars(p, end, value);
+        auto [next, error] = NumberText::readFloat(p, end, value);
         if (error != std::errc())
             file.fail(node, "attribute points=\"" + std::string(text) + "\" is not a list of x,y pairs");
         p = next;

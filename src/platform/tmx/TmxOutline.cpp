@@ -5,6 +5,7 @@
 #include "platform/tmx/TmxMap.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/core/PortableMath.hpp"
 
 #include <clipper.hpp>
 
@@ -39,7 +40,7 @@ struct Shape {
 
 Vec2 rotated(Vec2 p, Vec2 origin, float degrees) {
     if (degrees == 0) return p;
-    float radians = degrees * DEG_TO_RAD, c = std::cos(radians), s = std::sin(radians);
+    const auto [s, c] = PortableMath::sinCosDegrees(degrees);
     Vec2 d = p - origin;
     // Clockwise on screen, where y points down.
     return origin + Vec2{d.x * c - d.y * s, d.x * s + d.y * c};
@@ -67,7 +68,8 @@ Shape outlineOf(const TmxObject& object, const TmxReaderSettings& settings) {
         int segments = std::max(settings.tileObjectEllipsePrecision, 3);
         for (int i = 0; i < segments && w > 0 && h > 0; ++i) {
             float angle = 2 * 3.14159265358979f * static_cast<float>(i) / static_cast<float>(segments);
-            shape.points.push_back({x + w / 2 * (1 + std::cos(angle)), y + h / 2 * (1 + std::sin(angle))});
+            const PortableMath::SinCos way = PortableMath::sinCos(angle);
+            shape.points.push_back({x + w / 2 * (1 + way.cos), y + h / 2 * (1 + way.sin)});
         }
         break;
     }
@@ -250,7 +252,8 @@ private:
     }
 
     std::optional<ClipperLib::IntPoint> toClipper(Vec2 pixels) const {
-        return toClipper(m_origin.x + pixels.x / m_map.tileWidth(), m_origin.y - pixels.y / m_map.tileHeight());
+        return toClipper(m_origin.x + pixels.x / m_map.tileWidth(),
+                         m_origin.y - pixels.y / m_map.tileHeight());
     }
 
     const TmxMap& m_map;

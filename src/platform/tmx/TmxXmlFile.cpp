@@ -1,11 +1,13 @@
 #include "platform/tmx/TmxXmlFile.hpp"
 
+#include "platform/core/NumberText.hpp"
 #include "platform/core/RegularFile.hpp"
 #include "platform/tmx/TmxError.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -21,7 +23,13 @@ std::string_view trimmed(std::string_view text) {
 template <class T> bool parseNumber(std::string_view text, T& value) {
     text = trimmed(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const char* last = text.data() + text.size();
+    std::from_chars_result read;
+    if constexpr (std::is_floating_point_v<T>)
+        read = NumberText::readFloat(text.data(), last, value);
+    else
+        read = std::from_chars(text.data(), last, value);
+    auto [end, error] = read;
     return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/tween/Easing.hpp"
 
+#include "platform/core/PortableMath.hpp"
+
 #include <array>
 #include <cmath>
 
@@ -36,10 +38,10 @@ double inQuint(double t) {
     return t * t * t * t * t;
 }
 double inSine(double t) {
-    return 1 - std::cos(t * PI / 2);
+    return 1 - PortableMath::cos(t * PI / 2);
 }
 double inExpo(double t) {
-    return t == 0 ? 0 : std::pow(2.0, 10 * (t - 1));
+    return t == 0 ? 0 : PortableMath::exp2(10 * (t - 1));
 }
 double inCirc(double t) {
     return 1 - std::sqrt(1 - t * t);
@@ -53,7 +55,7 @@ double inBackInOut(double t) {
 double inElasticWith(double t, double period) {
     if (t == 0 || t == 1) return t;
     const double shift = period / 4;
-    return -std::pow(2.0, 10 * (t - 1)) * std::sin((t - 1 - shift) * 2 * PI / period);
+    return -PortableMath::exp2(10 * (t - 1)) * PortableMath::sin((t - 1 - shift) * 2 * PI / period);
 }
 double inElastic(double t) {
     return inElasticWith(t, ELASTIC_PERIOD);

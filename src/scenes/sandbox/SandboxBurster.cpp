@@ -1,11 +1,10 @@
 #include "scenes/sandbox/SandboxBurster.hpp"
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/PortableMath.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/TextMesh.hpp"
 #include "platform/core/Time.hpp"
-
-#include <cmath>
 
 namespace {
 constexpr float PERIOD = 1.5f; ///< seconds between bursts
@@ -25,5 +24,6 @@ void SandboxBurster::start() {
 void SandboxBurster::update() {
     auto* label = gameObject().getComponentInChildren<TextMesh>();
     if (!label) return;
-    label->transform().setLocalPosition({0, 1.5f + BOB * std::sin(static_cast<float>(Time::time()) * 3), 0});
+    label->transform().setLocalPosition(
+        {0, 1.5f + BOB * PortableMath::sin(static_cast<float>(Time::time()) * 3), 0});
 }

@@ -1,8 +1,15 @@
 #include "platform/input/InputTrack.hpp"
 
+#include "platform/core/Engine.hpp"
+#include "platform/core/FrontEnd.hpp"
+#include "platform/input/TrackedFrontEnd.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -89,4 +96,61 @@ TEST(InputTrack, ATrackThatIsNotARegularFileIsRefusedByNameWithoutReadingIt) {
         EXPECT_FALSE(InputTrack::load(c.path, error)) << c.path;
         EXPECT_EQ(error, c.path + ": input track " + c.reason);
     }
+}
+
+namespace {
+/// Presses keys as a scripted player would: per frame, key edges in order.
+class ScriptedKeys : public FrontEnd {
+public:
+    explicit ScriptedKeys(std::vector<std::vector<std::pair<Key, bool>>> frames)
+        : m_frames(std::move(frames)) {}
+    void pollEvents(Engine& engine) override {
+        if (m_frame < m_frames.size())
+            for (auto [key, down] : m_frames[m_frame])
+                engine.input().setKey(key, down);
+        ++m_frame;
+    }
+    void render(Engine&) override {}
+
+private:
+    std::vector<std::vector<std::pair<Key, bool>>> m_frames;
+    std::size_t m_frame = 0;
+};
+
+/// Held, pressed and released of `key` after each frame of running `frontEnd`.
+std::vector<std::array<bool, 3>> keyStates(FrontEnd& frontEnd, Key key, int frames) {
+    Engine engine;
+    engine.setFrontEnd(&frontEnd);
+    std::vector<std::array<bool, 3>> states;
+    for (int i = 0; i < frames; ++i) {
+        engine.runFrame(1.0f / 60.0f);
+        states.push_back(
+            {engine.input().held(key), engine.input().pressed(key), engine.input().released(key)});
+    }
+    return states;
+}
+} // namespace
+
+// A bot lets go of jump and presses it again within one frame; the track must replay that as a new
+// press that stays held, not as a tap.
+TEST(TrackedFrontEnd, ARecordedRunReplaysItsKeysFrameForFrame) {
+    const std::vector<std::vector<std::pair<Key, bool>>> script = {
+        {{Key::Space, true}},
+        {},
+        {{Key::Space, false}, {Key::Space, true}},
+        {},
+        {{Key::Right, true}, {Key::Right, false}, {Key::Space, false}},
+        {}};
+    ScriptedKeys player(script);
+    TrackedFrontEnd recorder(player);
+    recorder.record();
+    const auto played = keyStates(recorder, Key::Space, 6);
+    ScriptedKeys nobody({});
+    TrackedFrontEnd replay(nobody);
+    std::string error;
+    auto track = InputTrack::parse(recorder.recorded().toText(), "recorded", error);
+    ASSERT_TRUE(track) << error;
+    replay.play(std::move(*track));
+    EXPECT_EQ(keyStates(replay, Key::Space, 6), played);
+    EXPECT_TRUE(played[2][0]) << "the re-press leaves jump held";
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace physicstest;
 
 namespace {
@@ -143,4 +145,58 @@ TEST(ColliderRotation, ATurnAboutZTurnsTheShape) {
     bar.transform().setLocalEulerAngles({0, 0, 90});
     EXPECT_NE(Physics2D::overlapPoint({0, 1.8f}), nullptr);
     EXPECT_EQ(Physics2D::overlapPoint({1.8f, 0}), nullptr);
+}
+
+namespace {
+/// Turns its object about z by a fixed step every frame, as the hazards that spin do.
+class Turner : public Behaviour {
+public:
+    explicit Turner(float degreesPerFrame) : m_step(degreesPerFrame) {}
+    void update() override {
+        Vec3 angles = transform().localEulerAngles();
+        angles.z += m_step;
+        transform().setLocalEulerAngles(angles);
+    }
+
+private:
+    float m_step;
+};
+
+/// How far apart two angles in degrees are, whole turns aside.
+float turnBetween(float a, float b) {
+    return std::abs(std::remainder(a - b, 360.0f));
+}
+} // namespace
+
+// The body keeps angle 0 in Box2D and the shape is rebuilt turned every step; the overlap must go on.
+TEST(ColliderRotation, AnArmTurnedByGameCodeKeepsOneOverlapAndEndsItWhenItTurnsAway) {
+    Engine engine;
+    GameObject& arm = makeBox("Arm", {0, 0}, BodyType::Kinematic, true, {0.4f, 4});
+    arm.getComponent<BoxCollider2D>()->setOffset({0, 2});
+    arm.addComponent<Turner>(0.5f);
+    GameObject& hero = makeBox("Hero", {0, 3}, BodyType::Dynamic, false, {0.5f, 0.5f});
+    engine.runFrames(100);
+    EXPECT_EQ(logOf(hero).story(), (std::vector<std::string>{"enter", "stay", "exit"}));
+    EXPECT_EQ(logOf(arm).story(), (std::vector<std::string>{"enter", "stay", "exit"}));
+    engine.runFrames(80);
+    // A quarter turn counter-clockwise: the arm points along −x.
+    EXPECT_EQ(Physics2D::overlapPoint({-3, 0}), arm.getComponent<BoxCollider2D>());
+    EXPECT_EQ(Physics2D::overlapPoint({0, 3}), hero.getComponent<BoxCollider2D>());
+}
+
+TEST(ColliderRotation, AKinematicBodySetTurningGoesOnFromTheObjectsAngleAndStopsWhereItIs) {
+    Engine engine;
+    GameObject& bar = makeBox("Bar", {0, 0}, BodyType::Kinematic, false, {4, 0.5f});
+    bar.transform().setLocalEulerAngles({0, 0, 90});
+    engine.runFrames(3);
+    EXPECT_FLOAT_EQ(bodyOf(bar).rotation(), 90);
+    bodyOf(bar).setAngularVelocity(90);
+    engine.runFrames(60);
+    EXPECT_LT(turnBetween(bar.transform().eulerAngles().z, 180), 1e-2f);
+    EXPECT_LT(turnBetween(bodyOf(bar).rotation(), 180), 1e-2f);
+    bodyOf(bar).setAngularVelocity(0);
+    engine.runFrames(5);
+    EXPECT_LT(turnBetween(bodyOf(bar).rotation(), 180), 1e-2f);
+    EXPECT_NE(Physics2D::overlapPoint({-1.8f, 0}), nullptr);
+    EXPECT_EQ(Physics2D::overlapPoint({0, 1.8f}), nullptr);
 }

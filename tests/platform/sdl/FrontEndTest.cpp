@@ -35,18 +35,22 @@ TEST(HeadlessFrontEnd, WithoutDrawingHasNoFrameToWrite) {
 }
 
 // SDL's dummy video driver stands in for a display.
-TEST(SdlFrontEnd, OpensAWindowAndRunsTheLoopForTheFramesAsked) {
+TEST(SdlFrontEnd, OpensAWindowAndRunsTheLoopForTheFramesAskedThenFinishesWithItsCode) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     Engine engine;
     SdlFrontEnd window;
     ASSERT_TRUE(window.isOpen());
     engine.setFrontEnd(&window);
     GameObject::create("Camera").addComponent<Camera>();
-    window.run(engine, 5);
+    int finished = 0;
+    auto finish = [&finished] { return ++finished + 6; };
+    EXPECT_EQ(window.run(engine, 5, finish), 7);
+    EXPECT_EQ(finished, 1);
     EXPECT_EQ(engine.time().frameCount, 5u);
     EXPECT_EQ(window.renderer()->targetSize(), (Vec2{WIDTH, HEIGHT}));
     EXPECT_EQ(window.renderer()->lastFrameStats().drawCalls, 1);
     engine.requestQuit();
-    window.run(engine);
+    window.run(engine, -1, finish);
     EXPECT_EQ(engine.time().frameCount, 5u);
+    EXPECT_EQ(finished, 2);
 }

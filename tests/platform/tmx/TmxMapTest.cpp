@@ -172,7 +172,7 @@ TEST_F(TmxFeatures, PropertiesOfEveryTypeAreKeptAsWritten) {
          {Case{"text", TmxPropertyType::String, "plain"}, Case{"count", TmxPropertyType::Int, "3"},
           Case{"ratio", TmxPropertyType::Float, "0.5"}, Case{"on", TmxPropertyType::Bool, "true"},
           Case{"tint", TmxPropertyType::Color, "#ff00ff00"},
-          Case{"sound", TmxPropertyType::File, "../audio/jump.wav"},
+          Case{"sound", TmxPropertyType::File, "../audio/jump.ogg"},
           Case{"target", TmxPropertyType::Object, "1"}, Case{"mood", TmxPropertyType::String, "calm"},
           Case{"future", TmxPropertyType::String, "1,2"}}) {
         const TmxProperty* property = p.find(c.name);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/device/Device.hpp"
+
+/// The device in a browser: addresses open in a new tab, with no link back to the game's page.
+class WebDevice final : public Device {
+public:
+    explicit WebDevice(DeviceSettings settings = {}) : Device(std::move(settings)) {}
+
+protected:
+    bool launch(const std::string& url) override;
+};
