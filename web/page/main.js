@@ -102,6 +102,7 @@ function startFailure() {
 
 function firstFrame(screen) {
   hopland.firstFrameAt = performance.now();
+  screen.gameDraws();
   elements.loading.hidden = true;
   if (screen.isPortrait()) onOrientation(true);
 }

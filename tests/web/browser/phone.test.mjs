@@ -35,6 +35,15 @@ function nextLine(phone, pattern, timeout) {
   });
 }
 
+/** The canvas's CSS box and its backing store's size. */
+function canvasLayout(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const box = c.getBoundingClientRect();
+    return {box: [box.left, box.top, box.width, box.height], backing: [c.width, c.height]};
+  });
+}
+
 async function eventually(what, timeout, check) {
   const end = Date.now() + timeout;
   while (Date.now() < end) {
@@ -89,14 +98,10 @@ describe('a phone plays Hopland in the browser', {skip}, () => {
     const {page} = phone;
     await page.goto(url());
     await waitForFrames(page, 1);
-    const layout = await page.evaluate(() => {
-      const c = document.getElementById('canvas');
-      const box = c.getBoundingClientRect();
-      return {box: [box.left, box.top, box.width, box.height], backing: [c.width, c.height], loading: document.getElementById('loading').hidden};
-    });
+    const layout = await canvasLayout(page);
     assert.deepEqual(layout.box, [85, 0, 673, 390], 'fitted at 19:11 in the 844 x 390 view, bars on both sides');
     assert.ok(layout.backing[0] <= 1920 && layout.backing[0] >= 1900, `backing store ${layout.backing}`);
-    assert.ok(layout.loading, 'the progress bar is gone once the game draws');
+    assert.ok(await page.locator('#loading').isHidden(), 'the progress bar is gone once the game draws');
     await waitForScreen(page, 'cookies');
   });
 
@@ -153,6 +158,7 @@ describe('a phone plays Hopland in the browser', {skip}, () => {
     await page.setViewportSize({width: 844, height: 390});
     await waitForFrames(page, frames + 10, 10_000);
     assert.ok(!(await page.locator('#turn').isVisible()));
+    assert.deepEqual(await canvasLayout(page), {box: [85, 0, 673, 390], backing: [1919, 1112]}, 'SDL sized the canvas back');
     await waitForScreen(page, 'pause');
   });
 
