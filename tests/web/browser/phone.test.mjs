@@ -3,12 +3,14 @@
 // folder; HOPLAND_WEB_WITH_PAGE=1 lays this worktree's page over its game files); run.sh sets both.
 
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
 import {openPhone} from '../lib/browser.mjs';
 import {BUTTONS, Fingers, installProbes, screensShown, waitForFrames, waitForScreen, watchHero} from '../lib/game.mjs';
 import {gamePrefs, storedPrefs} from '../lib/prefs.mjs';
-import {startServer} from '../lib/server.mjs';
+import {REPO, startServer} from '../lib/server.mjs';
 import {bumpBuild, siteFor} from '../lib/site.mjs';
 
 const BUILD = process.env.HOPLAND_WEB_BUILD;
@@ -237,7 +239,7 @@ describe('a phone plays Hopland in the browser', {skip}, () => {
   });
 });
 
-describe('failures are told on the page', {skip}, () => {
+describe('the query runs the game as its command line does, and failures are told on the page', {skip}, () => {
   let site;
   let server;
   let phone;
@@ -250,6 +252,24 @@ describe('failures are told on the page', {skip}, () => {
     if (phone) await phone.close();
     if (server) await server.stop();
     if (site) site.dispose();
+  });
+
+  test('level, seed and frames: the game quits after its frames and prints its result line as natively', async () => {
+    const {page} = phone;
+    const result = nextLine(phone, /^result /, 60_000);
+    await page.goto(server.url + '?level=2&seed=5&frames=120');
+    assert.match(await result, /^result level=2 outcome=quit score=\d+ coins=\d+ lifes=\d+ time=\d+ frames=120 x=-?\d+\.\d\d y=-?\d+\.\d\d$/);
+  });
+
+  test('a map served beside the page is played with the shipped tile sets', async () => {
+    const {page} = phone;
+    fs.mkdirSync(path.join(site.dir, 'designs'), {recursive: true});
+    fs.copyFileSync(path.join(REPO, 'assets/maps/level01.tmx'), path.join(site.dir, 'designs/my-level.tmx'));
+    const loaded = nextLine(phone, /\/assets\/maps\/my-level\.tmx: 122 x 14 tiles/, 60_000);
+    await page.goto(server.url + '?map=designs/my-level.tmx&frames=600');
+    await loaded;
+    await waitForFrames(page, 10);
+    assert.ok(await page.locator('#error').isHidden());
   });
 
   const cases = [
