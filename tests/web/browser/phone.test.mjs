@@ -272,6 +272,27 @@ describe('the query runs the game as its command line does, and failures are tol
     assert.ok(await page.locator('#error').isHidden());
   });
 
+  test('a build the worker cannot copy whole is not kept at all', async () => {
+    const fresh = await openPhone();
+    const {page} = fresh;
+    const icon = path.join(site.dir, 'icons/icon-maskable-512.png');
+    const saved = fs.readFileSync(icon);
+    fs.rmSync(icon);
+    try {
+      await page.goto(server.url + '?frames=200');
+      await waitForFrames(page, 1);
+      await eventually('the worker giving up', 20_000, () => page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        return !registration || (!registration.installing && !registration.active);
+      }));
+      assert.deepEqual(await page.evaluate(() => caches.keys()), []);
+      assert.deepEqual(fresh.problems, [], 'the game itself runs on');
+    } finally {
+      fs.writeFileSync(icon, saved);
+      await fresh.close();
+    }
+  });
+
   const cases = [
     ['a map that is not there', '?map=no-such-map.tmx', /no-such-map\.tmx could not be downloaded: HTTP 404/],
     ['a level the game does not have', '?level=999', /could not start:[\s\S]*--level/],
