@@ -190,6 +190,17 @@ describe('a phone plays Hopland in the browser', {skip}, () => {
     assert.equal(prefs.COOKIES_DISPLAYED, 1);
   });
 
+  step('the browser finds the page installable: its manifest, icons and worker', async () => {
+    const {page, context} = phone;
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const cdp = await context.newCDPSession(page);
+    const manifest = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, []);
+    const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    await cdp.detach();
+  });
+
   step('with the network cut the page starts from its service worker', async () => {
     const {page, context} = phone;
     await page.evaluate(() => navigator.serviceWorker.ready);
