@@ -59,26 +59,32 @@ function onOrientation(portrait) {
   }
 }
 
-function gameModule({args, map}, files, screen) {
-  let wasm = files.wasm;
+/**
+ * The emscripten Module for one start.
+ * @param {{args: string[], map: null | {url: string, path: string}}} options from the query
+ * @param {{wasm: ArrayBuffer, data: ArrayBuffer, mapBody: null | Uint8Array}} files downloaded
+ */
+function gameModule(options, files, screen) {
   let data = files.data;
   const module = {
     canvas: elements.canvas,
-    arguments: args,
+    arguments: options.args,
     print: (line) => console.log(line),
     printErr: (line) => {
       hopland.errorLines = hopland.errorLines.concat(line).slice(-KEPT_ERROR_LINES);
       console.warn(line);
     },
-    wasmBinary: wasm,
+    wasmBinary: files.wasm,
+    // The data package's loader asks for its file once, as hopland.js runs.
     getPreloadedPackage: (name) => {
       const body = name.endsWith(GAME.data) ? data : null;
       data = null;
       return body;
     },
-    preRun: [() => prepareFiles(module, map, files.mapText)],
+    preRun: [() => prepareFiles(module, options.map, files.mapBody)],
     postRun: () => {
-      module.wasmBinary = wasm = null;
+      module.wasmBinary = null;
+      // main() returns at once when it runs the game; a status other than 0 means it could not.
       const status = window.EXITSTATUS;
       if (typeof status === 'number' && status !== 0) showError(startFailure());
     },
@@ -102,23 +108,24 @@ function startFailure() {
 
 function firstFrame(screen) {
   hopland.firstFrameAt = performance.now();
+  screen.gameDraws();
   elements.loading.hidden = true;
   if (screen.isPortrait()) onOrientation(true);
 }
 
 // Runs before main(): the saves come in from IndexedDB, then a map named by ?map= is written
 // beside the shipped ones (after the data package has put those in place).
-function prepareFiles(module, map, mapText) {
+function prepareFiles(module, map, mapBody) {
   const sync = new SaveSync(module.FS, (line) => console.warn(line));
-  module.persistSaves = () => sync.persist();
-  const persistWhenHidden = () => sync.persist();
-  window.addEventListener('pagehide', persistWhenHidden);
+  // The game calls this after every save it commits.
+  const persist = (module.persistSaves = () => sync.persist());
+  window.addEventListener('pagehide', persist);
   document.addEventListener('visibilitychange', () => {
-    if (document.visibilityState === 'hidden') persistWhenHidden();
+    if (document.visibilityState === 'hidden') persist();
   });
   module.addRunDependency('hopland-saves');
   mountSaves(module, sync, () => {
-    if (map) writeMap(module, map, mapText);
+    if (map) writeMap(module, map, mapBody);
     module.removeRunDependency('hopland-saves');
   });
 }
@@ -153,18 +160,17 @@ async function start() {
   for (const problem of options.problems) console.warn(`Hopland: ${problem}`);
 
   const progress = new Progress(showProgress);
-  const mapText = options.map ? download(options.map.url, progress.part('map')).then((body) => new Uint8Array(body)) : null;
-  const [wasm, data, map] = await Promise.all([
+  const [wasm, data, mapBody] = await Promise.all([
     download(GAME.wasm, progress.part('wasm')),
     download(GAME.data, progress.part('data')),
-    mapText,
+    options.map && download(options.map.url, progress.part('map')),
   ]).catch((error) => {
     showError(error.message);
     return [];
   });
   if (!wasm) return;
   elements.status.textContent = 'Starting…';
-  window.Module = gameModule(options, {wasm, data, mapText: map}, screen);
+  window.Module = gameModule(options, {wasm, data, mapBody: mapBody ? new Uint8Array(mapBody) : null}, screen);
   try {
     await loadScript(GAME.script);
   } catch (error) {

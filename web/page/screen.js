@@ -29,6 +29,7 @@ function pixelRatioControl() {
 export function keepGameFitted({canvas, turnCard}, onOrientation) {
   const ratio = pixelRatioControl();
   let portrait = null;
+  let sdlSizesCanvas = false;
   function apply() {
     const place = fitGame(window.innerWidth, window.innerHeight, ratio.device());
     ratio.report(place.pixelRatio);
@@ -38,8 +39,8 @@ export function keepGameFitted({canvas, turnCard}, onOrientation) {
       width: `${place.width}px`,
       height: `${place.height}px`,
     });
-    // Before the game runs the page sizes the backing store itself; afterwards SDL sets the same.
-    if (canvas.width !== place.backingWidth || canvas.height !== place.backingHeight) {
+    // Until the game draws, the page sizes the backing store; from then on SDL does, at each resize.
+    if (!sdlSizesCanvas && (canvas.width !== place.backingWidth || canvas.height !== place.backingHeight)) {
       canvas.width = place.backingWidth;
       canvas.height = place.backingHeight;
     }
@@ -53,5 +54,5 @@ export function keepGameFitted({canvas, turnCard}, onOrientation) {
   window.addEventListener('resize', apply);
   window.addEventListener('orientationchange', apply);
   apply();
-  return {isPortrait: () => portrait};
+  return {isPortrait: () => portrait, gameDraws: () => (sdlSizesCanvas = true)};
 }

@@ -3,12 +3,14 @@
 // folder; HOPLAND_WEB_WITH_PAGE=1 lays this worktree's page over its game files); run.sh sets both.
 
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
 import {openPhone} from '../lib/browser.mjs';
 import {BUTTONS, Fingers, installProbes, screensShown, waitForFrames, waitForScreen, watchHero} from '../lib/game.mjs';
 import {gamePrefs, storedPrefs} from '../lib/prefs.mjs';
-import {startServer} from '../lib/server.mjs';
+import {REPO, startServer} from '../lib/server.mjs';
 import {bumpBuild, siteFor} from '../lib/site.mjs';
 
 const BUILD = process.env.HOPLAND_WEB_BUILD;
@@ -32,6 +34,15 @@ function nextLine(phone, pattern, timeout) {
       clearInterval(timer);
       reject(new Error(`no console line like ${pattern} in ${timeout} ms`));
     }, timeout);
+  });
+}
+
+/** The canvas's CSS box and its backing store's size. */
+function canvasLayout(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const box = c.getBoundingClientRect();
+    return {box: [box.left, box.top, box.width, box.height], backing: [c.width, c.height]};
   });
 }
 
@@ -89,14 +100,10 @@ describe('a phone plays Hopland in the browser', {skip}, () => {
     const {page} = phone;
     await page.goto(url());
     await waitForFrames(page, 1);
-    const layout = await page.evaluate(() => {
-      const c = document.getElementById('canvas');
-      const box = c.getBoundingClientRect();
-      return {box: [box.left, box.top, box.width, box.height], backing: [c.width, c.height], loading: document.getElementById('loading').hidden};
-    });
+    const layout = await canvasLayout(page);
     assert.deepEqual(layout.box, [85, 0, 673, 390], 'fitted at 19:11 in the 844 x 390 view, bars on both sides');
     assert.ok(layout.backing[0] <= 1920 && layout.backing[0] >= 1900, `backing store ${layout.backing}`);
-    assert.ok(layout.loading, 'the progress bar is gone once the game draws');
+    assert.ok(await page.locator('#loading').isHidden(), 'the progress bar is gone once the game draws');
     await waitForScreen(page, 'cookies');
   });
 
@@ -153,6 +160,7 @@ describe('a phone plays Hopland in the browser', {skip}, () => {
     await page.setViewportSize({width: 844, height: 390});
     await waitForFrames(page, frames + 10, 10_000);
     assert.ok(!(await page.locator('#turn').isVisible()));
+    assert.deepEqual(await canvasLayout(page), {box: [85, 0, 673, 390], backing: [1919, 1112]}, 'SDL sized the canvas back');
     await waitForScreen(page, 'pause');
   });
 
@@ -231,7 +239,7 @@ describe('a phone plays Hopland in the browser', {skip}, () => {
   });
 });
 
-describe('failures are told on the page', {skip}, () => {
+describe('the query runs the game as its command line does, and failures are told on the page', {skip}, () => {
   let site;
   let server;
   let phone;
@@ -244,6 +252,45 @@ describe('failures are told on the page', {skip}, () => {
     if (phone) await phone.close();
     if (server) await server.stop();
     if (site) site.dispose();
+  });
+
+  test('level, seed and frames: the game quits after its frames and prints its result line as natively', async () => {
+    const {page} = phone;
+    const result = nextLine(phone, /^result /, 60_000);
+    await page.goto(server.url + '?level=2&seed=5&frames=120');
+    assert.match(await result, /^result level=2 outcome=quit score=\d+ coins=\d+ lifes=\d+ time=\d+ frames=120 x=-?\d+\.\d\d y=-?\d+\.\d\d$/);
+  });
+
+  test('a map served beside the page is played with the shipped tile sets', async () => {
+    const {page} = phone;
+    fs.mkdirSync(path.join(site.dir, 'designs'), {recursive: true});
+    fs.copyFileSync(path.join(REPO, 'assets/maps/level01.tmx'), path.join(site.dir, 'designs/my-level.tmx'));
+    const loaded = nextLine(phone, /\/assets\/maps\/my-level\.tmx: 122 x 14 tiles/, 60_000);
+    await page.goto(server.url + '?map=designs/my-level.tmx&frames=600');
+    await loaded;
+    await waitForFrames(page, 10);
+    assert.ok(await page.locator('#error').isHidden());
+  });
+
+  test('a build the worker cannot copy whole is not kept at all', async () => {
+    const fresh = await openPhone();
+    const {page} = fresh;
+    const icon = path.join(site.dir, 'icons/icon-maskable-512.png');
+    const saved = fs.readFileSync(icon);
+    fs.rmSync(icon);
+    try {
+      await page.goto(server.url + '?frames=200');
+      await waitForFrames(page, 1);
+      await eventually('the worker giving up', 20_000, () => page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        return !registration || (!registration.installing && !registration.active);
+      }));
+      assert.deepEqual(await page.evaluate(() => caches.keys()), []);
+      assert.deepEqual(fresh.problems, [], 'the game itself runs on');
+    } finally {
+      fs.writeFileSync(icon, saved);
+      await fresh.close();
+    }
   });
 
   const cases = [

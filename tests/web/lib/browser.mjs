@@ -22,8 +22,6 @@ const FLAGS = [
   '--disable-background-networking',
   '--disable-component-update',
   '--disable-sync',
-  // WebGL on the CPU: headless machines have no GPU.
-  '--enable-unsafe-swiftshader',
 ];
 
 export function chromiumPath() {

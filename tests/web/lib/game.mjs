@@ -33,30 +33,42 @@ const HAT = [63, 127, 240];
 function pageProbes() {
   const W = 1216;
   const H = 704;
-  let gl = null;
+  // SDL draws with WebGL, or into a 2D canvas when the browser has no WebGL (its software renderer).
+  let drawing = null;
   function context(canvas) {
-    if (!gl) gl = canvas.getContext('webgl2') || canvas.getContext('webgl');
-    return gl;
+    if (!drawing) {
+      const gl = canvas.getContext('webgl2') || canvas.getContext('webgl');
+      drawing = gl ? {gl} : {g2: canvas.getContext('2d')};
+    }
+    return drawing;
   }
   // Reads a box of canvas coordinates into a function (x, y) -> [r, g, b] in the same coordinates.
   function read(x0, y0, x1, y1) {
     const canvas = document.getElementById('canvas');
-    const g = context(canvas);
+    const {gl, g2} = context(canvas);
     const sx = canvas.width / W;
     const sy = canvas.height / H;
     const bx = Math.floor(x0 * sx);
-    const by = Math.floor((H - y1) * sy);
+    const top = Math.floor(y0 * sy);
     const bw = Math.max(1, Math.ceil((x1 - x0) * sx));
-    const bh = Math.max(1, Math.ceil((y1 - y0) * sy));
-    const pixels = new Uint8Array(bw * bh * 4);
-    const bound = g.getParameter(g.FRAMEBUFFER_BINDING);
-    g.bindFramebuffer(g.FRAMEBUFFER, null);
-    g.readPixels(bx, by, bw, bh, g.RGBA, g.UNSIGNED_BYTE, pixels);
-    g.bindFramebuffer(g.FRAMEBUFFER, bound);
+    const bh = Math.max(1, Math.min(canvas.height - top, Math.ceil((y1 - y0) * sy)));
+    let pixels;
+    let row;
+    if (gl) {
+      // The drawing buffer's rows count from the bottom.
+      pixels = new Uint8Array(bw * bh * 4);
+      const bound = gl.getParameter(gl.FRAMEBUFFER_BINDING);
+      gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+      gl.readPixels(bx, canvas.height - top - bh, bw, bh, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+      gl.bindFramebuffer(gl.FRAMEBUFFER, bound);
+      row = (y) => bh - 1 - y;
+    } else {
+      pixels = g2.getImageData(bx, top, bw, bh).data;
+      row = (y) => y;
+    }
     return (x, y) => {
       const px = Math.min(bw - 1, Math.max(0, Math.floor((x + 0.5) * sx) - bx));
-      // Rows of the drawing buffer count from the bottom.
-      const py = Math.min(bh - 1, Math.max(0, canvas.height - 1 - Math.floor((y + 0.5) * sy) - by));
+      const py = row(Math.min(bh - 1, Math.max(0, Math.floor((y + 0.5) * sy) - top)));
       const i = (py * bw + px) * 4;
       return [pixels[i], pixels[i + 1], pixels[i + 2]];
     };

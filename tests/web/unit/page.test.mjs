@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
+import {Progress} from '../../../web/page/download.js';
 import {fitGame} from '../../../web/page/layout.js';
 import {readOptions} from '../../../web/page/options.js';
 import {SaveSync} from '../../../web/page/saves.js';
@@ -147,4 +148,18 @@ describe('saves reach IndexedDB', () => {
     assert.equal(fs.calls.length, 4);
     assert.deepEqual(warnings, ['Saves could not be written to the browser\'s storage (errno 28)']);
   });
+});
+
+test('the progress bar adds up its downloads, and shows no fraction while a size is unknown', () => {
+  const shown = [];
+  const progress = new Progress((fraction, received) => shown.push([fraction, received]));
+  const wasm = progress.part('wasm');
+  const data = progress.part('data');
+  wasm(0, 400);
+  data(0, 600);
+  wasm(400, 400);
+  data(300, 600);
+  assert.deepEqual(shown, [[null, 0], [0, 0], [0.4, 400], [0.7, 700]]);
+  data(900, null);
+  assert.deepEqual(shown.at(-1), [null, 1300]);
 });
