@@ -1,6 +1,7 @@
-// Hopland's web build on a phone: a player's first visit, a reload that keeps the progress, a start
-// with no network, the upright card, and readable failures. Needs HOPLAND_WEB_BUILD (a web build
-// folder; HOPLAND_WEB_WITH_PAGE=1 lays this worktree's page over its game files); run.sh sets both.
+// Hopland's web build on a phone: a player's first visit with two thumbs, the upright card, a reload
+// that keeps the progress, installability, a start with no network and a new build arriving; then
+// the query as command line and readable failures. Needs HOPLAND_WEB_BUILD (a web build folder;
+// HOPLAND_WEB_WITH_PAGE=1 lays this worktree's page over its game files); run.sh sets both.
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
