@@ -7,9 +7,13 @@
 #include <cmath>
 #include <map>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace {
+
+constexpr std::string_view BLOCK_LAYERS[] = {"bonus_blocks", "hidden_blocks", "destroyable_blocks",
+                                             "stand_destroy_blocks"};
 
 /// Collects the broken limits of one map.
 class Limits {
@@ -76,29 +80,35 @@ private:
                value > static_cast<float>(extent) + MapLimits::MAX_OUTSIDE;
     }
 
-    /// Kinds are the layers, and the enemies' kinds apart.
+    /// Kinds are the layers, and the enemies' kinds apart ("" for the other layers).
     void checkCrowds() {
-        std::map<std::pair<std::string, int>, int> ofKind;
-        std::map<int, int> all;
+        std::map<std::tuple<std::string_view, std::string, int>, int> ofKind;
+        std::map<int, int> enemies, all;
         int total = 0;
         for (std::string_view layer : MapLoader::objectLayers()) {
             const TmxObjectLayer* objects = m_map.objectLayer(layer);
             if (!objects) continue;
+            const bool isEnemies = layer == "enemies";
             for (const TmxObject& object : objects->objects) {
                 const int stretch = static_cast<int>(std::floor(object.bounds.x / MapLimits::STRETCH_TILES));
-                std::string kind = "layer '" + std::string(layer) + "'";
-                if (layer == "enemies") kind += ", kind \"" + object.property("1") + "\"";
-                ++ofKind[{kind, stretch}];
+                ++ofKind[{layer, isEnemies ? object.property("1") : "", stretch}];
+                if (isEnemies) ++enemies[stretch];
                 ++all[stretch];
                 ++total;
             }
         }
         for (const auto& [key, count] : ofKind) {
-            const int limit = key.first.starts_with("layer 'enemies'")
-                                  ? MapLimits::ENEMIES_OF_A_KIND_PER_STRETCH
-                                  : MapLimits::OBJECTS_OF_A_KIND_PER_STRETCH;
-            if (count > limit) report(crowd(key.first, key.second, count, limit));
+            const auto& [layer, kind, stretch] = key;
+            const bool isEnemies = layer == "enemies";
+            const int limit =
+                isEnemies ? MapLimits::ENEMIES_OF_A_KIND_PER_STRETCH : MapLimits::perStretch(layer);
+            const std::string what =
+                "layer '" + std::string(layer) + "'" + (isEnemies ? ", kind \"" + kind + "\"" : "");
+            if (count > limit) report(crowd(what, stretch, count, limit));
         }
+        for (const auto& [stretch, count] : enemies)
+            if (count > MapLimits::ENEMIES_PER_STRETCH)
+                report(crowd("layer 'enemies'", stretch, count, MapLimits::ENEMIES_PER_STRETCH));
         for (const auto& [stretch, count] : all)
             if (count > MapLimits::OBJECTS_PER_STRETCH)
                 report(crowd("the level's layers", stretch, count, MapLimits::OBJECTS_PER_STRETCH));
@@ -121,6 +131,12 @@ private:
 };
 
 } // namespace
+
+int MapLimits::perStretch(std::string_view layer) {
+    for (std::string_view blocks : BLOCK_LAYERS)
+        if (layer == blocks) return BLOCKS_PER_STRETCH;
+    return OBJECTS_OF_A_KIND_PER_STRETCH;
+}
 
 std::vector<std::string> MapLimits::check(const TmxMap& map) {
     return Limits(map).run();

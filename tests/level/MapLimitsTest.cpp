@@ -35,6 +35,12 @@ ObjectLayer stacked(const std::string& layer, int count, float x, const std::str
     return {layer, std::vector<MapObject>(static_cast<std::size_t>(count), MapObject(x, 10, 1, 1, kind))};
 }
 
+/// Two crowds of one layer in one layer.
+ObjectLayer joined(ObjectLayer first, const ObjectLayer& second) {
+    first.objects.insert(first.objects.end(), second.objects.begin(), second.objects.end());
+    return first;
+}
+
 struct Case {
     const char* what;
     std::vector<ObjectLayer> layers;
@@ -81,10 +87,22 @@ std::vector<Case> brokenPlaces() {
          "limits.tmx: layer 'coins': 129 objects in tiles 32 to 47, more than the 128 a stretch of 16 tiles "
          "may "
          "hold"},
+        {"enemies of three kinds stacked in one place",
+         {GROUND, HERO,
+          joined(joined(stacked("enemies", 32, 20, "worm"), stacked("enemies", 32, 21, "snail")),
+                 stacked("enemies", 1, 22, "turtle"))},
+         "limits.tmx: layer 'enemies': 65 objects in tiles 16 to 31, more than the 64 a stretch of 16 tiles "
+         "may "
+         "hold"},
+        {"blocks stacked in one place",
+         {GROUND, HERO, stacked("bonus_blocks", MapLimits::BLOCKS_PER_STRETCH + 1, 3, "coin")},
+         "limits.tmx: layer 'bonus_blocks': 49 objects in tiles 0 to 15, more than the 48 a stretch of 16 "
+         "tiles "
+         "may hold"},
         {"many kinds in one stretch",
-         {GROUND, HERO, stacked("coins", 128, 20), stacked("bonus_blocks", 128, 21),
+         {GROUND, HERO, stacked("coins", 128, 20), stacked("trampoline", 64, 21),
           stacked("enemies", 1, 22, "snail")},
-         "limits.tmx: the level's layers: 257 objects in tiles 16 to 31, more than the 256 a stretch of 16 "
+         "limits.tmx: the level's layers: 193 objects in tiles 16 to 31, more than the 192 a stretch of 16 "
          "tiles may hold"},
     };
 }
@@ -122,13 +140,13 @@ TEST(MapLimits, TheMapCheckReportsThemAloneAndDoesNotStall) {
 
 TEST(MapLimits, AsManyAsTheLimitsAllowArePlaced) {
     LevelWorld w;
-    ObjectLayer enemies = stacked("enemies", MapLimits::ENEMIES_OF_A_KIND_PER_STRETCH, 20, "worm");
-    for (const MapObject& snail :
-         stacked("enemies", MapLimits::ENEMIES_OF_A_KIND_PER_STRETCH, 21, "snail").objects)
-        enemies.objects.push_back(snail);
+    const ObjectLayer enemies =
+        joined(stacked("enemies", MapLimits::ENEMIES_OF_A_KIND_PER_STRETCH, 20, "worm"),
+               stacked("enemies", MapLimits::ENEMIES_OF_A_KIND_PER_STRETCH, 21, "snail"));
     // Boxes as far outside the map as objects may reach.
     const ObjectLayer boxes{"physics", {{0, 12, 40, 2}, {-1000, -1000, 2, 2}, {30, 3, 1034, 1}}};
-    w.play(40, {boxes, HERO, enemies, stacked("coins", MapLimits::OBJECTS_OF_A_KIND_PER_STRETCH, 36)});
+    w.play(40, {boxes, HERO, enemies, stacked("coins", MapLimits::OBJECTS_OF_A_KIND_PER_STRETCH, 36),
+                stacked("bonus_blocks", MapLimits::BLOCKS_PER_STRETCH, 37, "coin")});
     EXPECT_TRUE(w.loader.mapLoaded()) << w.loader.loadError();
     EXPECT_EQ(LevelWorld::tagged("Enemy").size(), 2u * MapLimits::ENEMIES_OF_A_KIND_PER_STRETCH);
     w.engine.runFrames(2);
