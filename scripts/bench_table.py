@@ -141,6 +141,8 @@ ROWS = [
     Row("preferences write, int", Figure("PreferencesBench", "PreferencesSetInt", unit="us")),
     Row("preferences write, string per level", Figure("PreferencesBench", "PreferencesSetStringPerLevelKey", unit="us")),
     Row("preferences read, int", Figure("PreferencesBench", "PreferencesGetInt", unit="us")),
+    Row("preferences open, 300 keys, full integrity check",
+        Figure("PreferencesBench", "PreferencesOpenStoreOfThreeHundredKeys", unit="us"), below=1000),
     Row("map render 400 x 30, wall time", Compared("hopland_map", "wall_ms", "ms"),
         baseline=Compared("tmxrasterizer", "wall_ms", "ms"), baseline_label="tmxrasterizer", at_most=0.25),
     Row("map render 400 x 30, peak memory", Compared("hopland_map", "peak_MiB", "MiB"),
