@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 /// One parsed XML file of a map (map, tile set or template) with checked attribute reads that fail
-/// with the file and the line. Private to the TMX reader: only its .cpp files include this header.
+/// with the file and the line. A file in Tiled's JSON form is read as the XML Tiled writes for it
+/// (see `TiledJson`); its messages name the file without a line. Private to the TMX reader: only its
+/// .cpp files include this header.
 class TmxXmlFile {
 public:
     /// Parses `text`, whose document element must be `rootName`; `path` names the file in messages and
@@ -68,4 +71,6 @@ private:
     std::string m_name;
     pugi::xml_document m_document;
     pugi::xml_parse_result m_parsed;
+    /// Set for a JSON file: "" when it converted, else why not.
+    std::optional<std::string> m_jsonProblem;
 };

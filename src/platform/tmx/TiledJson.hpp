@@ -1,0 +1,18 @@
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <string>
+#include <string_view>
+
+/// Tiled's JSON form of a map, tile set or template (.tmj, .tsj, .tj, .json), turned into the document
+/// Tiled writes for the same file as XML, so that one reader, with all its checks, reads both forms.
+/// Private to the TMX reader.
+class TiledJson {
+public:
+    /// True when the text is a JSON document rather than XML: its first character is '{'.
+    static bool looksLike(std::string_view text);
+    /// Fills `document` with the XML form of the JSON `text`; returns "" or why the text is not a Tiled
+    /// JSON document (malformed JSON, a value of the wrong kind).
+    static std::string toXml(std::string_view text, pugi::xml_document& document);
+};
