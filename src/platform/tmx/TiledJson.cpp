@@ -3,6 +3,8 @@
 #include <simdjson.h>
 
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <charconv>
 #include <cstdint>
 #include <stdexcept>
@@ -32,20 +34,23 @@ bool isAttribute(std::string_view key) {
     return true;
 }
 
-std::string scalarText(element value) {
+/// A single value as XML writes it: numbers in shortest decimal form, bools as "true" and "false".
+/// Returns a text that lives until the next call, or in the document for strings.
+const char* scalarText(element value, std::array<char, 32>& buffer) {
+    auto number = [&](auto n) {
+        auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, n);
+        *(error == std::errc() ? end : buffer.data()) = '\0';
+        return buffer.data();
+    };
     switch (value.type()) {
     case element_type::STRING:
-        return std::string(value.get_string().value_unsafe());
+        return value.get_c_str().value_unsafe();
     case element_type::INT64:
-        return std::to_string(value.get_int64().value_unsafe());
+        return number(value.get_int64().value_unsafe());
     case element_type::UINT64:
-        return std::to_string(value.get_uint64().value_unsafe());
-    case element_type::DOUBLE: {
-        std::array<char, 32> text{};
-        auto [end, error] =
-            std::to_chars(text.data(), text.data() + text.size(), value.get_double().value_unsafe());
-        return error == std::errc() ? std::string(text.data(), end) : std::string();
-    }
+        return number(value.get_uint64().value_unsafe());
+    case element_type::DOUBLE:
+        return number(value.get_double().value_unsafe());
     case element_type::BOOL:
         return value.get_bool().value_unsafe() ? "true" : "false";
     case element_type::NULL_VALUE:
@@ -53,6 +58,11 @@ std::string scalarText(element value) {
     default:
         throw WrongKind("a list or an object where a single value belongs");
     }
+}
+
+std::string scalarText(element value) {
+    std::array<char, 32> buffer;
+    return scalarText(value, buffer);
 }
 
 object objectOf(element value, std::string_view what) {
@@ -67,8 +77,10 @@ array arrayOf(element value, std::string_view what) {
     return result;
 }
 
+/// `name` is a key of the JSON document, which keeps its keys NUL-terminated, or a literal.
 void setAttribute(pugi::xml_node node, std::string_view name, element value) {
-    node.append_attribute(std::string(name).c_str()).set_value(scalarText(value).c_str());
+    std::array<char, 32> buffer;
+    node.append_attribute(name.data()).set_value(scalarText(value, buffer));
 }
 
 /// Every single value of `json` whose key is an attribute in XML.
@@ -83,7 +95,7 @@ void convertClassMembers(object members, pugi::xml_node property) {
     pugi::xml_node list = property.append_child("properties");
     for (auto [key, value] : members) {
         pugi::xml_node member = list.append_child("property");
-        member.append_attribute("name").set_value(std::string(key).c_str());
+        member.append_attribute("name").set_value(key.data());
         if (value.type() == element_type::OBJECT) {
             member.append_attribute("type").set_value("class");
             convertClassMembers(value.get_object().value_unsafe(), member);
@@ -157,21 +169,29 @@ void convertObject(object json, pugi::xml_node parent) {
     }
 }
 
-/// Gids as a JSON list become CSV; a base64 string stays as it is, with its encoding and compression.
+/// Cell lists read as the JSON is converted, one per data or chunk element: numbers would otherwise
+/// be written as CSV text only to be read back.
+thread_local std::vector<std::vector<std::uint32_t>>* g_cells = nullptr;
+
+/// A JSON list of gids is kept aside, named by the element's "jsoncells" attribute; a base64 string
+/// stays as it is, with its encoding and compression.
 void convertCells(object json, pugi::xml_node node) {
     element data;
     if (json["data"].get(data) != simdjson::SUCCESS) return;
-    if (data.type() == element_type::ARRAY) {
-        std::string csv;
-        array cells = data.get_array().value_unsafe();
-        for (element gid : cells) {
-            if (!csv.empty()) csv += ',';
-            csv += scalarText(gid);
-        }
-        node.text().set(csv.c_str());
-    } else {
+    if (data.type() != element_type::ARRAY) {
         node.text().set(scalarText(data).c_str());
+        return;
     }
+    array list = data.get_array().value_unsafe();
+    std::vector<std::uint32_t>& cells = g_cells->emplace_back();
+    cells.reserve(list.size());
+    for (element gid : list) {
+        std::uint64_t value = 0;
+        if (gid.get(value) != simdjson::SUCCESS || value > UINT32_MAX)
+            throw WrongKind("layer data value " + simdjson::to_string(gid) + " is not a tile id");
+        cells.push_back(static_cast<std::uint32_t>(value));
+    }
+    node.append_attribute("jsoncells").set_value(static_cast<unsigned long long>(g_cells->size() - 1));
 }
 
 void convertTileData(object json, pugi::xml_node layer) {
@@ -296,8 +316,11 @@ bool TiledJson::looksLike(std::string_view text) {
     return first != std::string_view::npos && text[first] == '{';
 }
 
-std::string TiledJson::toXml(std::string_view text, pugi::xml_document& document) {
-    simdjson::dom::parser parser;
+std::string TiledJson::toXml(std::string_view text, pugi::xml_document& document,
+                             std::vector<std::vector<std::uint32_t>>& cells) {
+    g_cells = &cells;
+    // Kept between files: a parser reuses its buffers.
+    thread_local simdjson::dom::parser parser;
     element root;
     if (auto error = parser.parse(text.data(), text.size()).get(root))
         return std::string("malformed JSON: ") + simdjson::error_message(error);

@@ -2,8 +2,10 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Tiled's JSON form of a map, tile set or template (.tmj, .tsj, .tj, .json), turned into the document
 /// Tiled writes for the same file as XML, so that one reader, with all its checks, reads both forms.
@@ -13,6 +15,9 @@ public:
     /// True when the text is a JSON document rather than XML: its first character is '{'.
     static bool looksLike(std::string_view text);
     /// Fills `document` with the XML form of the JSON `text`; returns "" or why the text is not a Tiled
-    /// JSON document (malformed JSON, a value of the wrong kind).
-    static std::string toXml(std::string_view text, pugi::xml_document& document);
+    /// JSON document (malformed JSON, a value of the wrong kind). Layer data given as a list of gids
+    /// is put in `cells` instead of being written out as CSV: its `<data>` or `<chunk>` says
+    /// encoding="csv" and names its list by index in the attribute "jsoncells".
+    static std::string toXml(std::string_view text, pugi::xml_document& document,
+                             std::vector<std::vector<std::uint32_t>>& cells);
 };

@@ -63,7 +63,7 @@ template <class T> bool parseAttribute(const char* text, T& value) {
 TmxXmlFile::TmxXmlFile(std::string text, std::filesystem::path path)
     : m_text(std::move(text)), m_path(std::move(path)), m_name(m_path.string()) {
     if (TiledJson::looksLike(m_text))
-        m_jsonProblem = TiledJson::toXml(m_text, m_document);
+        m_jsonProblem = TiledJson::toXml(m_text, m_document, m_jsonCells);
     else
         m_parsed = m_document.load_buffer(m_text.data(), m_text.size());
 }
@@ -114,6 +114,13 @@ int TmxXmlFile::lineAt(std::ptrdiff_t offset) const {
     if (offset < 0 || m_jsonProblem) return 0;
     auto end = m_text.begin() + std::min(static_cast<std::size_t>(offset), m_text.size());
     return 1 + static_cast<int>(std::count(m_text.begin(), end, '\n'));
+}
+
+const std::vector<std::uint32_t>* TmxXmlFile::jsonCells(pugi::xml_node node) const {
+    pugi::xml_attribute index = node.attribute("jsoncells");
+    if (!m_jsonProblem || !index) return nullptr;
+    const std::size_t at = index.as_ullong(m_jsonCells.size());
+    return at < m_jsonCells.size() ? &m_jsonCells[at] : nullptr;
 }
 
 int TmxXmlFile::line(pugi::xml_node node) const {
