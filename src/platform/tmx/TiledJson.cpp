@@ -3,10 +3,11 @@
 #include <simdjson.h>
 
 #include <array>
+#include <charconv>
 #include <climits>
 #include <cstdint>
-#include <charconv>
-#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -42,6 +43,14 @@ const char* scalarText(element value, std::array<char, 32>& buffer) {
         *(error == std::errc() ? end : buffer.data()) = '\0';
         return buffer.data();
     };
+    // The web build's library has no floating-point to_chars: the fewest digits that read back the same.
+    auto fraction = [&](double n) {
+        for (int digits = 1; digits <= 17; ++digits) {
+            std::snprintf(buffer.data(), buffer.size(), "%.*g", digits, n);
+            if (std::strtod(buffer.data(), nullptr) == n) break;
+        }
+        return buffer.data();
+    };
     switch (value.type()) {
     case element_type::STRING:
         return value.get_c_str().value_unsafe();
@@ -50,7 +59,7 @@ const char* scalarText(element value, std::array<char, 32>& buffer) {
     case element_type::UINT64:
         return number(value.get_uint64().value_unsafe());
     case element_type::DOUBLE:
-        return number(value.get_double().value_unsafe());
+        return fraction(value.get_double().value_unsafe());
     case element_type::BOOL:
         return value.get_bool().value_unsafe() ? "true" : "false";
     case element_type::NULL_VALUE:
