@@ -74,6 +74,17 @@ TEST_P(ShippedLevelInJson, DrawsTheSamePixelsAndPlaysTheSame) {
     EXPECT_EQ(botResult(GetParam(), json, dir / "json.db"), played);
 }
 
+TEST_P(ShippedLevelInJson, RoundTripsThroughTiledAsTmxToAMapThatPlaysTheSame) {
+    const std::filesystem::path again = dir / "again.tmx";
+    testsupport::ProcessResult exported =
+        testsupport::runCommand(TILED, {"--export-map", "tmx", tmx.string(), again.string()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    TmxLoadResult fromTmx = TmxMap::loadFile(tmx), fromAgain = TmxMap::loadFile(again);
+    ASSERT_TRUE(fromAgain) << fromAgain.error;
+    EXPECT_EQ(tmxtest::TmxMapDump::of(*fromAgain.map), tmxtest::TmxMapDump::of(*fromTmx.map));
+    EXPECT_EQ(botResult(GetParam(), again, dir / "again.db"), botResult(GetParam(), tmx, dir / "tmx.db"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelInJson, testing::Range(1, LEVELS + 1));
 
 } // namespace
