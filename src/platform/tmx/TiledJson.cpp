@@ -99,6 +99,20 @@ void copyAttributes(object json, pugi::xml_node node) {
             setAttribute(node, key, value);
 }
 
+const char* memberType(element value) {
+    switch (value.type()) {
+    case element_type::INT64:
+    case element_type::UINT64:
+        return "int";
+    case element_type::DOUBLE:
+        return "float";
+    case element_type::BOOL:
+        return "bool";
+    default:
+        return nullptr;
+    }
+}
+
 /// A `type: "class"` property's members are written as one object of values.
 void convertClassMembers(object members, pugi::xml_node property) {
     pugi::xml_node list = property.append_child("properties");
@@ -109,6 +123,8 @@ void convertClassMembers(object members, pugi::xml_node property) {
             member.append_attribute("type").set_value("class");
             convertClassMembers(value.get_object().value_unsafe(), member);
         } else {
+            // Members carry no type in JSON; Tiled reads one from the value.
+            if (const char* type = memberType(value)) member.append_attribute("type").set_value(type);
             setAttribute(member, "value", value);
         }
     }
