@@ -5,7 +5,8 @@ where there is one, and whether the goal holds.
 usage: bench_table.py RESULTS_DIR
 
 RESULTS_DIR holds one Google Benchmark JSON report per program (<Program>.json, from
---benchmark_out) and, when tmxrasterizer is installed, MapRenderCompare.json from render_compare.py.
+--benchmark_out), when tmxrasterizer is installed MapRenderCompare.json from render_compare.py, and
+when Xvfb is installed WindowBench.json from bench_window.py.
 """
 
 import json
@@ -53,6 +54,23 @@ class Compared:
         if compare is None:
             return "tmxrasterizer not installed"
         return compare[self.side][self.field]
+
+
+class Windowed:
+    """A figure of bench_window.py: `side` is bare, windowed, headless or headless_start; with `minus`,
+    the figure less the same figure of that side. Times (fields ending in _s) are in seconds."""
+
+    def __init__(self, side, field, unit, minus=None):
+        self.side, self.field, self.unit, self.minus = side, field, unit, minus
+
+    def read(self, results):
+        window = results.get("WindowBench")
+        if window is None:
+            return "Xvfb not installed"
+        value = window[self.side][self.field]
+        if self.minus:
+            value -= window[self.minus][self.field]
+        return value / SECONDS[self.unit] if self.field.endswith("_s") else value
 
 
 class Row:
@@ -141,6 +159,18 @@ ROWS = [
     Row("preferences write, int", Figure("PreferencesBench", "PreferencesSetInt", unit="us")),
     Row("preferences write, string per level", Figure("PreferencesBench", "PreferencesSetStringPerLevelKey", unit="us")),
     Row("preferences read, int", Figure("PreferencesBench", "PreferencesGetInt", unit="us")),
+    Row("start-up to the first frame, headless (and exit)", Windowed("headless_start", "wall_s", "ms"), below=30),
+    Row("start-up to the first frame, window, dummy sound", Windowed("windowed", "first_frame_s", "s"), below=0.25,
+        baseline=Windowed("bare", "first_frame_s", "s"), baseline_label="bare SDL window"),
+    Row("peak memory, headless, busy level", Windowed("headless", "peak_MiB", "MiB"), below=32),
+    Row("peak memory, window, dummy sound, busy level", Windowed("windowed", "peak_MiB", "MiB"),
+        baseline=Windowed("bare", "peak_MiB", "MiB"), baseline_label="bare SDL window"),
+    Row("peak memory, window, above the bare SDL window", Windowed("windowed", "peak_MiB", "MiB", minus="bare"),
+        below=48),
+    Row("windowed frame, busy level, software renderer, median",
+        Figure("WindowFrameBench", "BM_WindowedFrame", "median_us", 1e-6), below=4),
+    Row("windowed frame, busy level, software renderer, 99th percentile",
+        Figure("WindowFrameBench", "BM_WindowedFrame", "p99_us", 1e-6), below=12),
     Row("map render 400 x 30, wall time", Compared("hopland_map", "wall_ms", "ms"),
         baseline=Compared("tmxrasterizer", "wall_ms", "ms"), baseline_label="tmxrasterizer", at_most=0.25),
     Row("map render 400 x 30, peak memory", Compared("hopland_map", "peak_MiB", "MiB"),
