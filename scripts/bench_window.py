@@ -109,11 +109,10 @@ def main():
             report["level"] = LEVEL
             report["frames"] = FRAMES
             report["load_average"] = os.getloadavg()
-            frame_bench = window / "WindowFrameBench"
-            subprocess.run([str(frame_bench), "--benchmark_counters_tabular=true",
-                            f"--benchmark_out={args.results / 'WindowFrameBench.json'}",
-                            "--benchmark_out_format=json"], env=env, check=False,
-                           stdout=open(args.results / "WindowFrameBench.txt", "w"), stderr=subprocess.STDOUT)
+            with open(args.results / "WindowFrameBench.txt", "w") as text:
+                subprocess.run([str(window / "WindowFrameBench"), "--benchmark_counters_tabular=true",
+                                f"--benchmark_out={args.results / 'WindowFrameBench.json'}",
+                                "--benchmark_out_format=json"], env=env, stdout=text, stderr=subprocess.STDOUT)
         finally:
             server.terminate()
             server.wait()
