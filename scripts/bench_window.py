@@ -5,7 +5,9 @@ headless, and the windowed frame with SDL's software renderer. Everything runs o
 (Xvfb) of its own; peak memory is /usr/bin/time -v's maximum resident set size. Writes
 RESULTS/WindowBench.json and, from the frame benchmark, RESULTS/WindowFrameBench.json.
 
-usage: bench_window.py BUILD RESULTS [--runs N]
+usage: bench_window.py BUILD RESULTS [--runs N] [--hopland PROGRAM]
+
+--hopland measures another build's game (an older one, say) beside this build's bare program.
 """
 
 import argparse
@@ -73,8 +75,10 @@ def main():
     parser.add_argument("build", type=Path)
     parser.add_argument("results", type=Path)
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--hopland", type=Path)
     args = parser.parse_args()
     build = args.build.resolve()
+    hopland = (args.hopland or build / "hopland").resolve()
     window = build / "bench" / "window"
     for tool in ("Xvfb", TIME):
         if not shutil.which(tool):
@@ -87,7 +91,7 @@ def main():
         env.pop("SDL_RENDER_DRIVER", None)
         server = start_display(env)
         try:
-            game = [str(build / "hopland"), "--level", str(LEVEL), "--bot", "--seed", "1",
+            game = [str(hopland), "--level", str(LEVEL), "--bot", "--seed", "1",
                     "--prefs", str(scratch / "prefs.db")]
             shim = dict(env, LD_PRELOAD=str(window / "libFirstPresent.so"))
             sides = {
