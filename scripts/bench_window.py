@@ -110,6 +110,7 @@ def main():
                     if round_ > 0:
                         samples[name].append(figures)
             report = {name: medians(samples[name], sides[name][2]) for name in sides}
+            report["windowed"]["peak_above_bare_MiB"] = report["windowed"]["peak_MiB"] - report["bare"]["peak_MiB"]
             report["level"] = LEVEL
             report["frames"] = FRAMES
             report["load_average"] = os.getloadavg()
