@@ -80,6 +80,7 @@ float lobComing(const GameObject& hero) {
     }
     return 0;
 }
+
 /// False while he could shoot the boss but faces away from it: his shots fly the way he faces.
 bool shootsAt(const GameObject& hero, const GameObject& boss, float towards) {
     const auto* controller = hero.getComponent<PlayerController>();
