@@ -105,8 +105,8 @@ const Image* AdMobObjectController::picture() const {
 }
 
 void AdMobObjectController::update() {
-    // The back key closes the panel; so does leaving the menu beneath it, so that it never covers play.
-    if (isVisible && ((device() && device()->backKeyPressed()) || !inMenu())) {
+    // Leaving the menu beneath closes the panel, so that it never covers play; its keys close it too.
+    if (isVisible && !inMenu()) {
         hidePanel();
         return;
     }

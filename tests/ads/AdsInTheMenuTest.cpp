@@ -9,9 +9,11 @@
 
 #include "platform/audio/HeadlessAudio.hpp"
 #include "platform/core/Assets.hpp"
+#include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/net/CurlWebRequests.hpp"
 #include "platform/render/Image.hpp"
+#include "platform/ui/UIFocusNavigator.hpp"
 #include "support/LocalHttpServer.hpp"
 
 #include <gmock/gmock.h>
@@ -87,6 +89,28 @@ TEST_F(AdsInTheMenu, TheMenuBringsOneOfEachControllerAndItsHouseAdAsksOnceAndSho
     EXPECT_EQ(ads().loadCount(AdKind::Banner), 1);
     EXPECT_EQ(server.requests().size(), 2u);
     EXPECT_FALSE(houseAds->isVisible);
+}
+
+/// Every key that acts on a screen, pressed over the house-ad panel on the title: each closes the
+/// panel (the focus is on its close button) and reaches nothing beneath — PLAY stays unpressed and
+/// Escape does not also quit from the title.
+TEST_F(AdsInTheMenu, TheHouseAdPanelOwnsTheKeysOverTheTitle) {
+    auto* houseAds = GameObject::find("HouseAdsController")->getComponent<AdMobObjectController>();
+    for (Key key : {Key::Return, Key::Space, Key::Escape, Key::Back}) {
+        // Shown once per process: the record is cleared to show the same picture again.
+        AdMobObjectSingleton::restoreDefaults();
+        ASSERT_TRUE(runUntil([&] { return houseAds->isVisible; }));
+        run(2);
+        ASSERT_NE(UIFocusNavigator::listening(), nullptr);
+        EXPECT_EQ(UIFocusNavigator::listening()->focused(), houseAds->closeButton());
+
+        input.tap(key);
+        run(2);
+        EXPECT_FALSE(houseAds->isVisible) << "key " << static_cast<int>(key);
+        EXPECT_FALSE(engine.quitRequested()) << "key " << static_cast<int>(key);
+        EXPECT_TRUE(GameObject::find("MenuGUI")->activeInHierarchy()) << "key " << static_cast<int>(key);
+        EXPECT_EQ(engine.scenes().activeScene().name(), MenuScene::NAME);
+    }
 }
 
 } // namespace
