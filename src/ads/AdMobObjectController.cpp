@@ -52,8 +52,9 @@ void AdMobObjectController::Init() {
 
 Routine AdMobObjectController::download() {
     co_await WaitSeconds{QUERY_DELAY};
-    m_query = m_web->getText(HouseAdProtocol::request(APIUrl, AndroidCallerID),
-                             [this](const WebResponse& response) { answered(response); });
+    m_query = m_web->getText(
+        HouseAdProtocol::request(APIUrl, AndroidCallerID),
+        [this](const WebResponse& response) { answered(response); }, HouseAdProtocol::MAX_ANSWER_BYTES);
 }
 
 void AdMobObjectController::answered(const WebResponse& response) {
@@ -75,7 +76,9 @@ void AdMobObjectController::answered(const WebResponse& response) {
     const std::string address = HouseAdProtocol::pictureAddress(
         APIUrl, storeAppID, screen ? screen->orientation() : ScreenOrientation::Unknown);
     if (address.empty()) return;
-    www_image = m_web->getBytes(address, [this](const WebResponse& picture) { pictureArrived(picture); });
+    www_image = m_web->getBytes(
+        address, [this](const WebResponse& picture) { pictureArrived(picture); },
+        HouseAdProtocol::MAX_PICTURE_BYTES);
 }
 
 void AdMobObjectController::pictureArrived(const WebResponse& response) {
