@@ -9,6 +9,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/render/PngDecodeJob.hpp"
 
 namespace {
 Device* device() {
@@ -24,6 +25,8 @@ AdMobObjectController::AdMobObjectController(const AdsSettings& settings)
     : AndroidCallerID(settings.AndroidCallerID), APIUrl(settings.APIUrl) {
     callable("Init", [this] { Init(); });
 }
+
+AdMobObjectController::~AdMobObjectController() = default;
 
 void AdMobObjectController::awake() {
     buildPanel();
@@ -88,11 +91,22 @@ void AdMobObjectController::pictureArrived(const WebResponse& response) {
         refuse(response.url, "no picture (" + response.error + ")");
         return;
     }
-    std::string why = HouseAdProtocol::checkPicture(response.bytes);
-    std::optional<Image> image;
-    if (why.empty()) image = Image::decodePng(response.bytes, why);
-    if (!image) {
+    if (std::string why = HouseAdProtocol::checkPicture(response.bytes); !why.empty()) {
         refuse(response.url, why);
+        return;
+    }
+    // A large picture takes longer to decode than a frame lasts.
+    m_pictureAddress = response.url;
+    m_decoding = std::make_unique<PngDecodeJob>(response.bytes);
+}
+
+void AdMobObjectController::pictureDecoded() {
+    std::string why;
+    std::optional<Image> image = m_decoding->take(why);
+    m_decoding.reset();
+    if (!admobAdsObject) return;
+    if (!image) {
+        refuse(m_pictureAddress, why);
         return;
     }
     m_picture = &admobAdsObject->transform().find("Picture")->gameObject().addComponent<HouseAdPicture>(
@@ -108,6 +122,7 @@ const Image* AdMobObjectController::picture() const {
 }
 
 void AdMobObjectController::update() {
+    if (m_decoding && m_decoding->finished()) pictureDecoded();
     // Leaving the menu beneath closes the panel, so that it never covers play; its keys close it too.
     if (isVisible && !inMenu()) {
         hidePanel();
