@@ -7,12 +7,15 @@
 #include "scenes/MenuScene.hpp"
 #include "templates/AllTemplates.hpp"
 
+#include "platform/ads/LocalAdOverlay.hpp"
 #include "platform/audio/HeadlessAudio.hpp"
 #include "platform/core/Assets.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/net/CurlWebRequests.hpp"
 #include "platform/render/Image.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIFocusNavigator.hpp"
 #include "support/LocalHttpServer.hpp"
 
@@ -89,6 +92,19 @@ TEST_F(AdsInTheMenu, TheMenuBringsOneOfEachControllerAndItsHouseAdAsksOnceAndSho
     EXPECT_EQ(ads().loadCount(AdKind::Banner), 1);
     EXPECT_EQ(server.requests().size(), 2u);
     EXPECT_FALSE(houseAds->isVisible);
+}
+
+TEST_F(AdsInTheMenu, NothingToPressOrFocusOnTheTitleLiesUnderTheBanner) {
+    run(2);
+    UIFocusNavigator* title = GameObject::find("MenuGUI")->getComponent<UIFocusNavigator>();
+    ASSERT_NE(title, nullptr);
+    const std::vector<UIButton*> buttons = title->focusableButtons();
+    ASSERT_GE(buttons.size(), 5u) << "PLAY, the three icons and the privacy link";
+    const float bannerTop = Canvas::REFERENCE_SIZE.y - LocalAdOverlay::BANNER_HEIGHT;
+    for (const UIButton* button : buttons) {
+        const Rect r = button->gameObject().getComponent<RectTransform>()->canvasRect();
+        EXPECT_LE(r.y + r.height, bannerTop) << button->gameObject().name();
+    }
 }
 
 /// Every key that acts on a screen, pressed over the house-ad panel on the title: each closes the
