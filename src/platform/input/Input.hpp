@@ -7,7 +7,7 @@
 /// Keys the game polls. Gamepads map onto the same keys (d-pad/stick → arrows, south → Space,
 /// west/east → Z, start → Escape); the east button is also `Back`, which no keyboard key gives, so
 /// that screens can go back on it while it stays a game control in play.
-enum class Key { Left, Right, Up, Down, Space, Z, X, Escape, Return, F11, Back, Count };
+enum class Key { Left, Right, Up, Down, Space, Z, X, Escape, Return, F11, F3, Back, Count };
 
 /// Size of the canvas that pointer coordinates refer to: origin at the top-left, y downward. The front
 /// end scales window pixels to it, so input tracks replay the same on any window size.
