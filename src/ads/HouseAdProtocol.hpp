@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/device/Device.hpp"
+#include "platform/render/PictureLimit.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,10 +19,9 @@ public:
 
     /// Longest answer accepted, in bytes.
     static constexpr std::size_t MAX_ANSWER_BYTES = 64 * 1024;
-    /// Largest picture accepted, in bytes, and in pixels along either side: the panel shows no
-    /// more than 2048, and a 4096-pixel square would take 64 MiB once decoded.
+    /// Largest picture accepted, in bytes, and its size: no more than the panel can show.
     static constexpr std::size_t MAX_PICTURE_BYTES = 4 * 1024 * 1024;
-    static constexpr std::uint32_t MAX_PICTURE_SIDE = 2048;
+    static constexpr PictureLimit PICTURE_LIMIT{2048, 2048 * 2048};
     /// Longest store identifier accepted.
     static constexpr std::size_t MAX_STORE_ID_LENGTH = 255;
 
