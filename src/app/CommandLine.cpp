@@ -34,6 +34,7 @@ const char* CommandLine::usage() {
            "  --dump-prefs        print every stored key=value and exit\n"
            "  --check-maps [DIR]  load and place every map, one line per map\n"
            "  --house-ads URL     ask this house-ad server (an http(s) query page ending in ?)\n"
+           "  --show-fps          show the frames per second and the frame time (F3 toggles it)\n"
            "  --help              this text\n"
            "exit status: 0 when all went well, 1 when the run failed (a level, file or device), 2 for a\n"
            "mistake in the options\n";
@@ -100,6 +101,8 @@ std::optional<CommandLine> CommandLine::parse(int argc, char** argv, std::string
             line.headless = true;
         } else if (arg == "--bot") {
             line.bot = true;
+        } else if (arg == "--show-fps") {
+            line.showFps = true;
         } else if (arg == "--dump-prefs") {
             line.dumpPrefs = true;
         } else if (arg == "--check-maps") {

@@ -19,6 +19,7 @@ struct CommandLine {
     bool checkMaps = false;                 ///< --check-maps [DIR]
     std::string checkMapsDir;
     std::string houseAdsUrl; ///< --house-ads URL: the house-ad server's query page
+    bool showFps = false;    ///< --show-fps: start with the frame-rate overlay shown (F3 toggles it)
     bool help = false;
 
     /// Parses the arguments; on a mistake returns nothing and sets `error`.

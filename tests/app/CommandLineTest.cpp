@@ -42,6 +42,14 @@ TEST(CommandLine, HouseAdsNamesTheServersQueryPage) {
     EXPECT_EQ(line->houseAdsUrl, "http://127.0.0.1:8080/Vantoria/default.php?");
 }
 
+TEST(CommandLine, ShowFpsStartsWithTheFrameRateOverlayShown) {
+    std::string error;
+    auto line = parse({"--show-fps", "--level", "2"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_TRUE(line->showFps);
+    EXPECT_FALSE(parse({"--level", "2"}, error)->showFps);
+}
+
 TEST(CommandLine, CheckMapsTakesAnOptionalFolder) {
     std::string error;
     auto withDir = parse({"--check-maps", "maps", "--headless"}, error);
