@@ -105,6 +105,14 @@ TEST(MapWatch, ASaveReplaysTheLevelFromTheHerosPlaceAndABrokenOneIsNamedWhileThe
         touch(tileset);
         engine.runFrames(60);
         EXPECT_EQ(watch.reloads(), 3) << "a saved tile set reloads the level too";
+
+        GameManager::Instance().storeCheckpoint({20, -4}, false, false, 0, {}, nullptr);
+        GameManager::Instance().player->transform().setPosition({30, -4, 0});
+        save(map, mapText(2, tileset));
+        engine.runFrames(60);
+        EXPECT_EQ(watch.reloads(), 4);
+        ASSERT_NE(GameManager::Instance().player, nullptr);
+        EXPECT_NEAR(GameManager::Instance().player->transform().position().x, 20, 0.5) << "at the checkpoint";
         MapLoader::overrideMapFile("");
     }
     Log::setSink({});
