@@ -83,9 +83,9 @@ TEST(DesignerKit, EveryTemplateLoadsOnItsLayerWithKnownValues) {
         const std::string text = fileText(entry.path());
         const std::size_t type = text.find("type=\"") + 6;
         const std::string layer = text.substr(type, text.find('"', type) - type);
-        objects += "<objectgroup id=\"" + std::to_string(id++) + "\" name=\"" + layer + "\"><object id=\"" +
-                   std::to_string(id++) + "\" template=\"" + entry.path().string() +
-                   "\" x=\"64\" y=\"384\"/>" + "</objectgroup>";
+        const std::string group = std::to_string(id++), object = std::to_string(id++);
+        objects += "<objectgroup id=\"" + group + "\" name=\"" + layer + "\"><object id=\"" + object +
+                   "\" template=\"" + entry.path().string() + "\" x=\"64\" y=\"384\"/></objectgroup>";
     }
     TmxLoadResult loaded = TmxMap::parse(
         "<map width=\"40\" height=\"14\" tilewidth=\"32\" tileheight=\"32\">" + objects + "</map>",

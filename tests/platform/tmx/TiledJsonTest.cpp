@@ -32,8 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair{"encoding-zlib.tmj", "encoding-zlib.tmx"},
                     std::pair{"encoding-gzip.tmj", "encoding-gzip.tmx"},
                     std::pair{"encoding-zstd.tmj", "encoding-zstd.tmx"},
-                    // Chunks of an infinite map; tile sets and templates kept as .tsx and .tx files.
-                    std::pair{"infinite.tmj", "infinite.tmx"}, std::pair{"features.tmj", "features.tmx"},
+                    // Chunks of an infinite map; tile sets and templates kept as .tsx and .tx files. Tiled
+                    // 1.8 drops what it does not know (classes) and pads chunks: both forms come from it.
+                    std::pair{"infinite.tmj", "infinite-tiled.tmx"},
+                    std::pair{"features.tmj", "features-tiled.tmx"},
                     // XML maps naming a JSON tile set, and a JSON template that names a JSON tile set.
                     std::pair{"names-tsj.tmx", "encoding-csv.tmx"},
                     std::pair{"names-tj.tmx", "features.tmx"}));
