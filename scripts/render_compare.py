@@ -83,8 +83,8 @@ def write_generated(folder):
 
 
 def write_tile_layers(level, folder):
-    """A copy of a shipped level with its tile layers only, and at most the first WIDTH columns (our
-    renderer draws pictures up to 16384 pixels wide; the widest levels are wider)."""
+    """A copy of a shipped level with its tile layers only, and at most the first WIDTH columns, so
+    that every map of the comparison is about as large as the generated one."""
     tree = ElementTree.parse(SOURCE / "assets" / "maps" / f"{level}.tmx")
     root = tree.getroot()
     for child in list(root):
