@@ -139,7 +139,7 @@ void GameMenusController::HideMainGUI() {
 
 void GameMenusController::ShowControlsGUI() {
     setShown(MainGUI, true);
-    if (!StaticStrings::EnableOnScreenControls || !GameOptions().onScreenControls())
+    if (!StaticStrings::EnableOnScreenControls || GameOptions().onScreenControls() == OnScreenControls::Never)
         setShown(ControlsGUI, false);
 }
 
