@@ -2,6 +2,7 @@
 
 #include "app/AutoplayBot.hpp"
 #include "app/LevelResult.hpp"
+#include "app/MapWatch.hpp"
 
 #include "ads/AdsSettings.hpp"
 #include "config/GameManager.hpp"
@@ -152,6 +153,7 @@ void GameRun::startFirstScene() {
     if (!m_line.mapFile.empty()) MapLoader::overrideMapFile(m_line.mapFile);
     m_result = &LevelResult::create(!playLevel);
     FrameRateOverlay::create(m_line.showFps);
+    if (m_line.watch) MapWatch::create(m_line.mapFile);
     GameOptions().applySaved();
     scenes.loadScene(Scenes::first(playLevel));
     // The first scene is built at the end of a frame; run one empty frame so that play starts at frame 0,
