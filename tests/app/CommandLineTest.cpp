@@ -74,7 +74,7 @@ TEST(CommandLine, MistakesAreNamed) {
         {{"--level", "81"}, "--level needs a level number from 1 to 80, got '81'"},
         {{"--frames", "-3"}, "--frames needs a frame count"},
         {{"--seed", "1.5"}, "--seed needs a seed, got '1.5'"},
-        {{"--map"}, "--map needs a TMX file"},
+        {{"--map"}, "--map needs a map file"},
         {{"--record", "--headless"}, "--record needs a file"},
         {{"--screenshot", "s.png"}, "--screenshot needs --headless"},
         {{"--fly"}, "unknown option '--fly' (see --help)"},
