@@ -9,7 +9,7 @@ namespace {
 // clang-format off: the script is JavaScript, not C++.
 EM_JS(void, startPngDecode, (double id, const std::uint8_t* data, int size), {
     var state = Module['hoplandPng'] || (Module['hoplandPng'] = {});
-    var job = state[id] = {done : false, error : '', width : 0, height : 0, pixels : null};
+    var job = state[id] = {done : false, error : "", width : 0, height : 0, pixels : null};
     var blob = new Blob([HEAPU8.slice(data, data + size)], {
         type:
             'image/png'
