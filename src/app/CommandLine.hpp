@@ -18,6 +18,7 @@ struct CommandLine {
     bool dumpPrefs = false;                 ///< --dump-prefs
     bool checkMaps = false;                 ///< --check-maps [DIR]
     std::string checkMapsDir;
+    std::string language;    ///< --lang CODE: the texts' language (headless runs use English without it)
     std::string houseAdsUrl; ///< --house-ads URL: the house-ad server's query page
     bool help = false;
 

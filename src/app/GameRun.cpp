@@ -4,6 +4,7 @@
 #include "app/LevelResult.hpp"
 
 #include "ads/AdsSettings.hpp"
+#include "config/Catalog.hpp"
 #include "config/GameManager.hpp"
 #include "config/GameOptions.hpp"
 #include "level/MapLoader.hpp"
@@ -151,9 +152,20 @@ void GameRun::startFirstScene() {
     if (!m_line.mapFile.empty()) MapLoader::overrideMapFile(m_line.mapFile);
     m_result = &LevelResult::create(!playLevel);
     GameOptions().applySaved();
+    chooseLanguage();
     scenes.loadScene(Scenes::first(playLevel));
     // The first scene is built at the end of a frame; run one empty frame so that play starts at frame 0.
     m_engine->runFrame(0);
+}
+
+void GameRun::chooseLanguage() const {
+    // Headless runs read the same texts on every machine, whatever its locale.
+    if (!m_line.language.empty())
+        GameOptions::useLanguage(m_line.language);
+    else if (m_line.headless)
+        GameOptions::useLanguage(Catalog::languages().front());
+    else
+        GameOptions::useLanguage(GameOptions().languageInUse());
 }
 
 void GameRun::printResult() const {

@@ -2,6 +2,7 @@
 
 #include "audio/GameMusicManager.hpp"
 #include "audio/SoundVolumes.hpp"
+#include "config/Catalog.hpp"
 #include "config/GameManager.hpp"
 #include "config/StaticStrings.hpp"
 
@@ -22,6 +23,11 @@ float share(int percent) {
 void applyMusicVolume(int percent) {
     SoundVolumes::setMusic(share(percent));
     if (GameMusicManager* music = GameManager::Instance().MusicManager) music->SetMusicVolume(share(percent));
+}
+
+std::string systemLanguage() {
+    const Device* device = Engine::exists() ? Engine::instance().services().device.get() : nullptr;
+    return Catalog::languageOfLocale(device ? device->locale() : std::string());
 }
 
 void applyFullScreen(bool fullScreen) {
@@ -74,6 +80,34 @@ bool GameOptions::onScreenControls() {
 
 void GameOptions::setOnScreenControls(bool shown) {
     write(StaticStrings::PrefsOnScreenControls, shown ? 1 : 0);
+}
+
+std::string GameOptions::language() {
+    if (!m_store || !m_store->hasKey(StaticStrings::PrefsLanguage)) return {};
+    std::string code = m_store->getString(StaticStrings::PrefsLanguage, "");
+    if (code.empty() || Catalog::isLanguage(code)) return code;
+    Log::debug("Options: ignoring unknown language \"" + code + "\" of key " + StaticStrings::PrefsLanguage);
+    return {};
+}
+
+void GameOptions::setLanguage(const std::string& code) {
+    if (m_store)
+        m_store->setString(StaticStrings::PrefsLanguage, code);
+    else
+        Log::debug("Options: no preference store, " + StaticStrings::PrefsLanguage + " not saved");
+    useLanguage(code.empty() ? systemLanguage() : code);
+}
+
+void GameOptions::useLanguage(const std::string& code) {
+    Catalog::setLanguage(code);
+    if (!Engine::exists()) return;
+    if (Device* device = Engine::instance().services().device.get())
+        device->setPageText("turn-text", Catalog::text(StaticStrings::turnDeviceText));
+}
+
+std::string GameOptions::languageInUse() {
+    const std::string chosen = language();
+    return chosen.empty() ? systemLanguage() : chosen;
 }
 
 void GameOptions::applySaved() {

@@ -54,6 +54,7 @@ const std::string StaticStrings::PrefsMusicVolume = "MUSIC_VOLUME";
 const std::string StaticStrings::PrefsEffectsVolume = "EFFECTS_VOLUME";
 const std::string StaticStrings::PrefsFullScreen = "FULL_SCREEN";
 const std::string StaticStrings::PrefsOnScreenControls = "ON_SCREEN_CONTROLS";
+const std::string StaticStrings::PrefsLanguage = "LANGUAGE";
 
 const std::string StaticStrings::storeButtonText = "Store";
 const std::string StaticStrings::optionsButtonText = "Options";
@@ -71,3 +72,6 @@ const std::string StaticStrings::resetProgressDoneText = "Progress erased";
 const std::string StaticStrings::yesText = "Yes";
 const std::string StaticStrings::noText = "No";
 const std::string StaticStrings::backText = "Back";
+const std::string StaticStrings::languageText = "Language";
+const std::string StaticStrings::automaticLanguageText = "Automatic";
+const std::string StaticStrings::turnDeviceText = "Turn your device";

@@ -79,6 +79,8 @@ public:
     static const std::string PrefsEffectsVolume;
     static const std::string PrefsFullScreen;
     static const std::string PrefsOnScreenControls;
+    /// The language chosen in the options, a catalog's code; missing or empty: the system's.
+    static const std::string PrefsLanguage;
 
     static const std::string storeButtonText;
     static const std::string optionsButtonText;
@@ -95,4 +97,8 @@ public:
     static const std::string yesText;
     static const std::string noText;
     static const std::string backText;
+    static const std::string languageText;
+    static const std::string automaticLanguageText;
+    /// The web page's card while the device is held upright.
+    static const std::string turnDeviceText;
 };

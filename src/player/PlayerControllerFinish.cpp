@@ -1,5 +1,6 @@
 #include "player/PlayerController.hpp"
 
+#include "config/Catalog.hpp"
 #include "audio/GameMusicManager.hpp"
 #include "config/GameManager.hpp"
 #include "config/SavedProgress.hpp"
@@ -186,10 +187,11 @@ void PlayerController::showHighScoreLine(bool newHighScore, int highScore) {
     if (!menus) return;
     menus->ShowLevelFinishHighScoreText();
     if (newHighScore) {
-        menus->UpdateLevelFinishHighScoreText(StaticStrings::newHighscoreText);
+        menus->UpdateLevelFinishHighScoreText(Catalog::text(StaticStrings::newHighscoreText));
         if (music()) music()->PlayHighscoreSound();
     } else {
-        menus->UpdateLevelFinishHighScoreText(StaticStrings::highscoreText + " " + std::to_string(highScore));
+        menus->UpdateLevelFinishHighScoreText(Catalog::text(StaticStrings::highscoreText) + " " +
+                                              std::to_string(highScore));
     }
 }
 

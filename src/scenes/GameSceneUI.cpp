@@ -1,5 +1,6 @@
 #include "scenes/GameSceneUI.hpp"
 
+#include "config/Catalog.hpp"
 #include "config/StaticStrings.hpp"
 #include "frontend/StoreGUIController.hpp"
 #include "scenes/GameSceneControls.hpp"
@@ -90,9 +91,9 @@ void buildPause(GameMenusController& menus, GameObject& guis, GameObject& contro
         W::iconButton("ResumeButton", pause.panel, "ui_icon_play", {-130, 25}, controller, "ResumeGame");
     W::iconButton("RestartButton", pause.panel, "ui_icon_restart", {0, 25}, controller, "RestartLevel");
     W::iconButton("MenuButton", pause.panel, "ui_icon_menu", {130, 25}, controller, "GoToMenu");
-    W::textButton("StoreButton", pause.panel, StaticStrings::storeButtonText,
+    W::textButton("StoreButton", pause.panel, Catalog::text(StaticStrings::storeButtonText),
                   {{0.5f, 0.5f}, {-135, -120}, {240, 68}}, controller, "ShowStoreGUI");
-    W::textButton("OptionsButton", pause.panel, StaticStrings::optionsButtonText,
+    W::textButton("OptionsButton", pause.panel, Catalog::text(StaticStrings::optionsButtonText),
                   {{0.5f, 0.5f}, {135, -120}, {240, 68}}, controller, "ShowOptionsGUI");
     W::keys(pause.screen, &resume).onBack(controller, "ResumeGame");
 }
@@ -242,7 +243,7 @@ GameMenusController& GameSceneUI::build() {
             buildTimeout(*menus, guis, root);
             buildLevelFinish(*menus, guis, root);
             menus->StoreGUI = &GameSceneStore::build(guis, root).gameObject();
-            menus->OptionsGUI = &OptionsScreen::build(guis, menus->PauseGUI).gameObject();
+            menus->OptionsGUI = &OptionsScreen::build(guis, menus->PauseGUI, false).gameObject();
             // Built last, the loading panel covers the banner until the banner begins.
             AnimateStartGame& banner = buildStartBanner(*menus, guis);
             banner.loadingCanvas = &buildLoading(*menus, guis);

@@ -1,5 +1,6 @@
 #include "scenes/MenuSceneUI.hpp"
 
+#include "config/Catalog.hpp"
 #include "config/StaticStrings.hpp"
 #include "scenes/MenuScene.hpp"
 #include "scenes/MenuWidgets.hpp"
@@ -96,7 +97,7 @@ UIImage& background(GameObject& screen, const std::string& picture) {
 void link(GameObject& screen, const std::string& caption, const std::string& address) {
     UIText& text = W::label("PrivacyLink", screen, {{1, 0}, {-24, 14}, {240, 40}, {1, 0}},
                             {24, Color::white(), TextAlign::Right});
-    text.setText(caption);
+    text.setText(Catalog::text(caption));
     text.setRaycastTarget(true);
     GameObject& object = text.gameObject();
     object.addComponent<OpenUrl>().Rate = address;
@@ -117,7 +118,7 @@ GameObject& titleScreen(StartGame& menu, GameObject& canvas) {
     UIButton& play = MenuWidgets::textButton("PlayButton", screen, {{0.5f, 0.5f}, {0, PLAY_Y}, PLAY_SIZE},
                                              controller, "ShowLevelSelectGUI");
     play.gameObject().getComponentInChildren<UIText>()->setFontSize(PLAY_FONT);
-    play.gameObject().getComponentInChildren<UIText>()->setText("PLAY");
+    play.gameObject().getComponentInChildren<UIText>()->setText(Catalog::text("PLAY"));
     play.gameObject().addComponent<click>();
     play.onClick(play.gameObject(), "clickToshow");
 
@@ -185,7 +186,7 @@ GameObject& loadingOverlay(GameObject& canvas) {
     GameObject& overlay = W::filling("LoadingGUI", canvas).gameObject();
     overlay.addComponent<UIImage>().setColor(OVERLAY);
     W::label("Text", overlay, {{1, 0}, {-36, 28}, {480, 64}, {1, 0}}, {40, Color::white(), TextAlign::Right})
-        .setText(StaticStrings::loadingText);
+        .setText(Catalog::text(StaticStrings::loadingText));
     return overlay;
 }
 } // namespace
@@ -198,9 +199,14 @@ void MenuSceneUI::build(StartGame& menu) {
             menu.LevelSelectGUI = &levelSelection(menu, root);
             // Shown by the menu's start, so that it takes the keys over the title.
             menu.LevelSelectGUI->setActive(false);
-            OptionsGUIController& options = OptionsScreen::build(root, menu.MenuGUI);
+            OptionsGUIController& options = OptionsScreen::build(root, menu.MenuGUI, true);
             // The level pages show the saves as they were built: a fresh menu shows them erased.
             options.onProgressReset = [] { Engine::instance().scenes().loadScene(MenuScene::NAME); };
+            // Every text of the menu is built again in the new language, the options open as they were.
+            options.onLanguageChanged = [] {
+                StartGame::reopenOptions = true;
+                Engine::instance().scenes().loadScene(MenuScene::NAME);
+            };
             menu.OptionsGUI = &options.gameObject();
             menu.CookiesGUI = &cookiesNotice(root);
             menu.LoadingGUI = &loadingOverlay(root);

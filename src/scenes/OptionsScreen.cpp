@@ -1,5 +1,6 @@
 #include "scenes/OptionsScreen.hpp"
 
+#include "config/Catalog.hpp"
 #include "config/StaticStrings.hpp"
 #include "scenes/GameSceneWidgets.hpp"
 #include "screens/OptionsGUIController.hpp"
@@ -15,6 +16,7 @@
 #include "platform/ui/UIText.hpp"
 
 #include <string>
+#include <utility>
 
 namespace {
 using W = GameSceneWidgets;
@@ -22,6 +24,12 @@ using W = GameSceneWidgets;
 constexpr Color TITLE_COLOR{1, 0.84f, 0.22f, 1};
 constexpr Color QUESTION_DIM{0.03f, 0.04f, 0.12f, 0.7f};
 constexpr Vec2 PANEL_SIZE{880, 580};
+/// The panel's height beside its rows: the title above, the buttons below.
+constexpr float PANEL_TOP_AND_BOTTOM = 260;
+constexpr float ROW_HEIGHT = 80;
+constexpr float TITLE_BELOW_TOP = 70;
+constexpr float FIRST_ROW_BELOW_TOP = 165;
+constexpr float BUTTONS_ABOVE_BOTTOM = 75;
 /// Places across the panel, from its middle.
 constexpr float NAME_X = -400;  ///< left edge of the setting names
 constexpr float MINUS_X = -25;  ///< the volume-down buttons
@@ -94,10 +102,10 @@ GameObject& question(GameObject& screen) {
     UIImage& panel = W::image("Panel", confirm, "ui_panel", at(0, 0, {600, 300}));
     panel.setSliced(PANEL_BORDER);
     W::label("Question", panel.gameObject(), at(0, 50, {540, 120}), {34, Color::white(), TextAlign::Center})
-        .setText(StaticStrings::resetProgressQuestionText);
-    W::textButton("YesButton", panel.gameObject(), StaticStrings::yesText,
+        .setText(Catalog::text(StaticStrings::resetProgressQuestionText));
+    W::textButton("YesButton", panel.gameObject(), Catalog::text(StaticStrings::yesText),
                   at(-120, -80, QUESTION_BUTTON_SIZE), screen, "ResetProgress");
-    UIButton& no = W::textButton("NoButton", panel.gameObject(), StaticStrings::noText,
+    UIButton& no = W::textButton("NoButton", panel.gameObject(), Catalog::text(StaticStrings::noText),
                                  at(120, -80, QUESTION_BUTTON_SIZE), screen, "CancelResetProgress");
     // Erasing takes a deliberate move: the focus starts on keeping the progress.
     W::keys(confirm, &no).onBack(screen, "CancelResetProgress");
@@ -106,26 +114,35 @@ GameObject& question(GameObject& screen) {
 }
 } // namespace
 
-OptionsGUIController& OptionsScreen::build(GameObject& parent, GameObject* returnScreen) {
-    UIScreen screen = W::dimmedScreen("OptionsGUI", parent, PANEL_SIZE);
+OptionsGUIController& OptionsScreen::build(GameObject& parent, GameObject* returnScreen, bool withLanguage) {
+    const float rows = withLanguage ? 5 : 4;
+    const Vec2 panelSize{PANEL_SIZE.x, PANEL_TOP_AND_BOTTOM + rows * ROW_HEIGHT};
+    UIScreen screen = W::dimmedScreen("OptionsGUI", parent, panelSize);
     GameObject& panel = screen.panel;
     GameObject& self = screen.screen;
-    W::label("Title", panel, at(0, 220, {600, 80}), {54, TITLE_COLOR, TextAlign::Center})
-        .setText(StaticStrings::optionsText);
+    const float top = panelSize.y / 2;
+    W::label("Title", panel, at(0, top - TITLE_BELOW_TOP, {600, 80}), {54, TITLE_COLOR, TextAlign::Center})
+        .setText(Catalog::text(StaticStrings::optionsText));
 
     auto& options = self.addComponent<OptionsGUIController>();
-    UIButton& first = volumeRow(panel, "Music", StaticStrings::musicVolumeText, 125, self,
-                                options.MusicSlider, options.MusicValue);
-    volumeRow(panel, "Effects", StaticStrings::effectsVolumeText, 45, self, options.EffectsSlider,
-              options.EffectsValue);
-    options.FullScreenValue =
-        &switchRow(panel, "FullScreen", StaticStrings::fullScreenText, -40, self, "ToggleFullScreen");
-    options.ControlsValue = &switchRow(panel, "Controls", StaticStrings::onScreenControlsText, -120, self,
-                                       "ToggleOnScreenControls");
-    W::textButton("ResetButton", panel, StaticStrings::resetProgressText, at(-170, -215, WIDE_BUTTON_SIZE),
-                  self, "AskResetProgress");
-    W::textButton("BackButton", panel, StaticStrings::backText, at(170, -215, WIDE_BUTTON_SIZE), self,
-                  "CloseOptions");
+    float y = top - FIRST_ROW_BELOW_TOP;
+    auto nextRow = [&y] { return std::exchange(y, y - ROW_HEIGHT); };
+    UIButton& first = volumeRow(panel, "Music", Catalog::text(StaticStrings::musicVolumeText), nextRow(),
+                                self, options.MusicSlider, options.MusicValue);
+    volumeRow(panel, "Effects", Catalog::text(StaticStrings::effectsVolumeText), nextRow(), self,
+              options.EffectsSlider, options.EffectsValue);
+    options.FullScreenValue = &switchRow(panel, "FullScreen", Catalog::text(StaticStrings::fullScreenText),
+                                         nextRow(), self, "ToggleFullScreen");
+    options.ControlsValue = &switchRow(panel, "Controls", Catalog::text(StaticStrings::onScreenControlsText),
+                                       nextRow(), self, "ToggleOnScreenControls");
+    if (withLanguage)
+        options.LanguageValue = &switchRow(panel, "Language", Catalog::text(StaticStrings::languageText),
+                                           nextRow(), self, "NextLanguage");
+    const float bottom = -panelSize.y / 2 + BUTTONS_ABOVE_BOTTOM;
+    W::textButton("ResetButton", panel, Catalog::text(StaticStrings::resetProgressText),
+                  at(-170, bottom, WIDE_BUTTON_SIZE), self, "AskResetProgress");
+    W::textButton("BackButton", panel, Catalog::text(StaticStrings::backText),
+                  at(170, bottom, WIDE_BUTTON_SIZE), self, "CloseOptions");
     options.ConfirmGUI = &question(self);
     options.returnScreen = returnScreen;
     W::keys(self, &first).onBack(self, "Back");

@@ -1,5 +1,6 @@
 #include "screens/AnimateStartGame.hpp"
 
+#include "config/Catalog.hpp"
 #include "audio/GameMusicManager.hpp"
 #include "config/GameManager.hpp"
 #include "config/StaticStrings.hpp"
@@ -22,7 +23,7 @@ AnimateStartGame::AnimateStartGame() {
 void AnimateStartGame::awake() {
     invoke("Begin", BEGIN_DELAY);
     if (UIText* label = text ? text->getComponent<UIText>() : nullptr)
-        label->setText(StaticStrings::getReadyText + " " +
+        label->setText(Catalog::text(StaticStrings::getReadyText) + " " +
                        std::to_string(GameManager::Instance().CurrentLevel));
 }
 

@@ -1,5 +1,6 @@
 #include "screens/OptionsGUIController.hpp"
 
+#include "config/Catalog.hpp"
 #include "config/GameManager.hpp"
 #include "config/GameOptions.hpp"
 #include "config/SavedProgress.hpp"
@@ -12,7 +13,9 @@
 #include "platform/ui/UISlider.hpp"
 #include "platform/ui/UIText.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -25,7 +28,7 @@ void setShown(GameObject* object, bool shown) {
 }
 
 const std::string& switchText(bool on) {
-    return on ? StaticStrings::switchOnText : StaticStrings::switchOffText;
+    return on ? Catalog::text(StaticStrings::switchOnText) : Catalog::text(StaticStrings::switchOffText);
 }
 
 std::string percentText(int percent) {
@@ -50,6 +53,7 @@ void showControls(bool shown) {
 OptionsGUIController::OptionsGUIController() {
     callable("ToggleFullScreen", [this] { ToggleFullScreen(); });
     callable("ToggleOnScreenControls", [this] { ToggleOnScreenControls(); });
+    callable("NextLanguage", [this] { NextLanguage(); });
     callable("AskResetProgress", [this] { AskResetProgress(); });
     callable("ResetProgress", [this] { ResetProgress(); });
     callable("CancelResetProgress", [this] { CancelResetProgress(); });
@@ -93,6 +97,20 @@ void OptionsGUIController::ToggleOnScreenControls() {
     showValues();
 }
 
+void OptionsGUIController::NextLanguage() {
+    GameOptions options;
+    const std::string chosen = options.language();
+    const std::vector<std::string>& codes = Catalog::languages();
+    auto it = std::find(codes.begin(), codes.end(), chosen);
+    // The system's language comes before the first and after the last.
+    const std::string next = it == codes.end()              ? codes.front()
+                             : std::next(it) == codes.end() ? ""
+                                                            : *std::next(it);
+    options.setLanguage(next);
+    showValues();
+    if (onLanguageChanged) onLanguageChanged();
+}
+
 void OptionsGUIController::AskResetProgress() {
     setShown(ConfirmGUI, true);
 }
@@ -107,7 +125,7 @@ void OptionsGUIController::ResetProgress() {
         game.gameMenusController->UpdateCoinsText(0, true);
     else
         game.coins = 0;
-    showToast(StaticStrings::resetProgressDoneText);
+    showToast(Catalog::text(StaticStrings::resetProgressDoneText));
     if (onProgressReset) onProgressReset();
 }
 
@@ -141,6 +159,9 @@ void OptionsGUIController::showValues() {
     setLabel(EffectsValue, percentText(effects));
     setLabel(FullScreenValue, switchText(options.fullScreenNow()));
     setLabel(ControlsValue, switchText(options.onScreenControls()));
+    const std::string language = options.language();
+    setLabel(LanguageValue, language.empty() ? Catalog::text(StaticStrings::automaticLanguageText)
+                                             : Catalog::languageName(language));
 }
 
 void OptionsGUIController::showToast(const std::string& text) {

@@ -18,6 +18,7 @@
 #include "platform/ui/UIImage.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 void setShown(GameObject* object, bool shown) {
@@ -64,7 +65,7 @@ void StartGame::start() {
     if (Device* d = device()) d->setTargetFrameRate(StaticStrings::TargetFrameRate);
 
     GameManager& game = GameManager::Instance();
-    if (game.firstStart) {
+    if (game.firstStart || reopenOptions) {
         game.firstStart = false;
         setShown(LevelSelectGUI, false);
     } else {
@@ -76,6 +77,7 @@ void StartGame::start() {
     setShown(CookiesGUI, false);
     if (progress.cookiesNoticeDueNow()) setShown(CookiesGUI, true);
     InitWorldsGUI();
+    if (std::exchange(reopenOptions, false)) ShowOptionsGUI();
 }
 
 void StartGame::InitWorldsGUI() {

@@ -33,6 +33,9 @@ public:
     /// Passed to every page; the configuration's unless changed (tests).
     bool unlockAllLevels = StaticStrings::UnlockAllLevels;
 
+    /// Set before the menu is loaded again to open it on the options (a new language was chosen).
+    static inline bool reopenOptions = false;
+
     void start() override;
 
     void MuteSounds();

@@ -1,0 +1,97 @@
+#include "templates/TextCatalogs.hpp"
+
+namespace {
+// English, Spanish, German, French, Portuguese. The English column is the key and what English
+// shows; keep each row's translations about as long as the boxes allow (see the screenshots).
+constexpr CatalogRow ROWS[] = {
+    // The coin store.
+    {"Coins", "Monedas", "Münzen", "Pièces", "Moedas"},
+    {"coins", "monedas", "Münzen", "pièces", "moedas"},
+    {"Watch Video", "Ver vídeo", "Video ansehen", "Voir la vidéo", "Ver vídeo"},
+    {"Strawberry", "Fresa", "Erdbeere", "Fraise", "Morango"},
+    {"Lollipop", "Piruleta", "Lutscher", "Sucette", "Pirulito"},
+    {"Shield", "Escudo", "Schild", "Bouclier", "Escudo"},
+    {"Show hidden blocks", "Ver bloques ocultos", "Versteckte Blöcke", "Blocs cachés", "Ver blocos ocultos"},
+    {"Purchase complete!", "¡Compra realizada!", "Kauf abgeschlossen!", "Achat effectué !",
+     "Compra concluída!"},
+    {"Not enought coins!", "¡Monedas insuficientes!", "Nicht genug Münzen!", "Pas assez de pièces !",
+     "Moedas insuficientes!"},
+    // The cookies notice.
+    {"Cookies", "Cookies", "Cookies", "Cookies", "Cookies"},
+    {"We use device IDs to personalize content and ads to offer functionality and analyze social media "
+     "movement. Such identifiers and other information from your device we provide to social, advertising "
+     "and analytical partners.",
+     "Usamos identificadores del dispositivo para personalizar el contenido y los anuncios, ofrecer "
+     "funciones y analizar el uso de las redes sociales. Compartimos estos identificadores y otros datos "
+     "de tu dispositivo con socios de redes sociales, publicidad y análisis.",
+     "Wir nutzen Gerätekennungen, um Inhalte und Werbung zu personalisieren, Funktionen anzubieten und "
+     "die Nutzung sozialer Medien zu analysieren. Diese Kennungen und weitere Daten deines Geräts geben "
+     "wir an Partner für soziale Medien, Werbung und Analyse weiter.",
+     "Nous utilisons les identifiants de l'appareil pour personnaliser le contenu et les publicités, "
+     "proposer des fonctions et analyser l'usage des réseaux sociaux. Nous transmettons ces identifiants "
+     "et d'autres données de votre appareil à nos partenaires sociaux, publicitaires et d'analyse.",
+     "Usamos identificadores do dispositivo para personalizar conteúdos e anúncios, oferecer funções e "
+     "analisar o uso das redes sociais. Compartilhamos esses identificadores e outros dados do seu "
+     "dispositivo com parceiros de redes sociais, publicidade e análise."},
+    {"Read more", "Leer más", "Mehr lesen", "En savoir plus", "Saiba mais"},
+    {"OK", "Aceptar", "OK", "OK", "OK"},
+    {"Privacy policy", "Privacidad", "Datenschutz", "Confidentialité", "Privacidade"},
+    // The level's screens.
+    {"Get Ready!\nLevel", "¡Prepárate!\nNivel", "Mach dich bereit!\nLevel", "Prépare-toi !\nNiveau",
+     "Prepare-se!\nNível"},
+    {"Loading...", "Cargando...", "Lädt...", "Chargement...", "Carregando..."},
+    {"PAUSED", "PAUSA", "PAUSE", "PAUSE", "PAUSA"},
+    {"TIMEOUT", "SIN TIEMPO", "ZEIT UM", "TEMPS ÉCOULÉ", "TEMPO ESGOTADO"},
+    {"YOU DIED !", "¡HAS MUERTO!", "DU BIST TOT!", "TU ES MORT !", "VOCÊ MORREU!"},
+    {"LEVEL COMPLETE", "NIVEL SUPERADO", "LEVEL GESCHAFFT", "NIVEAU RÉUSSI", "NÍVEL CONCLUÍDO"},
+    {"GAME FINISHED", "JUEGO TERMINADO", "SPIEL BEENDET", "JEU TERMINÉ", "JOGO CONCLUÍDO"},
+    {"Score:", "Puntos:", "Punkte:", "Score :", "Pontos:"},
+    {"HIGHSCORE:", "RÉCORD:", "REKORD:", "RECORD :", "RECORDE:"},
+    {"NEW HIGHSCORE!!!", "¡¡¡NUEVO RÉCORD!!!", "NEUER REKORD!!!", "NOUVEAU RECORD !!!", "NOVO RECORDE!!!"},
+    {"Time:", "Tiempo:", "Zeit:", "Temps :", "Tempo:"},
+    {"Coins:", "Monedas:", "Münzen:", "Pièces :", "Moedas:"},
+    {"Hurry Up!!!", "¡¡¡Date prisa!!!", "Beeil dich!!!", "Vite !!!", "Depressa!!!"},
+    {"Level {} cannot be played.", "No se puede jugar el nivel {}.", "Level {} kann nicht gespielt werden.",
+     "Le niveau {} ne peut pas être joué.", "O nível {} não pode ser jogado."},
+    // The rate dialog.
+    {"Do you like this game?\nPlease rate it 5 stars :-)", "¿Te gusta este juego?\nDale 5 estrellas :-)",
+     "Gefällt dir das Spiel?\nBitte gib ihm 5 Sterne :-)", "Tu aimes ce jeu ?\nDonne-lui 5 étoiles :-)",
+     "Gostou deste jogo?\nDê 5 estrelas :-)"},
+    {"Later", "Luego", "Später", "Plus tard", "Depois"},
+    {"Never", "Nunca", "Nie", "Jamais", "Nunca"},
+    // The menu.
+    {"PLAY", "JUGAR", "SPIELEN", "JOUER", "JOGAR"},
+    {"World", "Mundo", "Welt", "Monde", "Mundo"},
+    {"Meadow", "Pradera", "Wiese", "Prairie", "Campina"},
+    {"Desert", "Desierto", "Wüste", "Désert", "Deserto"},
+    {"Snow", "Nieve", "Schnee", "Neige", "Neve"},
+    {"Volcano", "Volcán", "Vulkan", "Volcan", "Vulcão"},
+    // The options.
+    {"Store", "Tienda", "Shop", "Boutique", "Loja"},
+    {"Options", "Opciones", "Optionen", "Options", "Opções"},
+    {"OPTIONS", "OPCIONES", "OPTIONEN", "OPTIONS", "OPÇÕES"},
+    {"Music", "Música", "Musik", "Musique", "Música"},
+    {"Effects", "Efectos", "Effekte", "Effets", "Efeitos"},
+    {"Full screen", "Pantalla completa", "Vollbild", "Plein écran", "Tela cheia"},
+    {"On-screen controls", "Botones en pantalla", "Bildschirmtasten", "Touches à l'écran", "Botões na tela"},
+    {"On", "Sí", "An", "Oui", "Sim"},
+    {"Off", "No", "Aus", "Non", "Não"},
+    {"Reset progress", "Borrar progreso", "Alles löschen", "Tout effacer", "Apagar progresso"},
+    {"Erase coins, scores, stars\nand unlocked levels?", "¿Borrar monedas, puntos, estrellas\ny niveles?",
+     "Münzen, Punkte, Sterne und\nfreie Level löschen?", "Effacer pièces, scores, étoiles\net niveaux ?",
+     "Apagar moedas, pontos, estrelas\ne níveis?"},
+    {"Progress erased", "Progreso borrado", "Fortschritt gelöscht", "Progression effacée",
+     "Progresso apagado"},
+    {"Yes", "Sí", "Ja", "Oui", "Sim"},
+    {"No", "No", "Nein", "Non", "Não"},
+    {"Back", "Volver", "Zurück", "Retour", "Voltar"},
+    {"Language", "Idioma", "Sprache", "Langue", "Idioma"},
+    {"Automatic", "Automático", "Automatisch", "Automatique", "Automático"},
+    // The web page.
+    {"Turn your device", "Gira tu dispositivo", "Dreh dein Gerät", "Tourne ton appareil", "Gire o aparelho"},
+};
+} // namespace
+
+std::span<const CatalogRow> textCatalogRows() {
+    return ROWS;
+}
