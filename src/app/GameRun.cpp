@@ -5,6 +5,7 @@
 
 #include "ads/AdsSettings.hpp"
 #include "config/Catalog.hpp"
+#include "config/ControlBindings.hpp"
 #include "config/GameManager.hpp"
 #include "config/GameOptions.hpp"
 #include "level/MapLoader.hpp"
@@ -152,6 +153,7 @@ void GameRun::startFirstScene() {
     if (!m_line.mapFile.empty()) MapLoader::overrideMapFile(m_line.mapFile);
     m_result = &LevelResult::create(!playLevel);
     GameOptions().applySaved();
+    ControlBindings().applySaved();
     chooseLanguage();
     scenes.loadScene(Scenes::first(playLevel));
     // The first scene is built at the end of a frame; run one empty frame so that play starts at frame 0.

@@ -101,4 +101,21 @@ public:
     static const std::string automaticLanguageText;
     /// The web page's card while the device is held upright.
     static const std::string turnDeviceText;
+
+    static const std::string controlsButtonText;
+    static const std::string controlsText;
+    static const std::string actionLeftText;
+    static const std::string actionRightText;
+    static const std::string actionSquatText;
+    static const std::string actionJumpText;
+    static const std::string actionRunText;
+    static const std::string actionPauseText;
+    static const std::string actionConfirmText;
+    static const std::string keysColumnText;
+    static const std::string padColumnText;
+    static const std::string defaultsText;
+    static const std::string pressKeyText;
+    static const std::string pressButtonText;
+    static const std::string swappedText;
+    static const std::string fixedKeysText;
 };

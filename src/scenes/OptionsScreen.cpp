@@ -2,7 +2,9 @@
 
 #include "config/Catalog.hpp"
 #include "config/StaticStrings.hpp"
+#include "scenes/ControlsScreen.hpp"
 #include "scenes/GameSceneWidgets.hpp"
+#include "screens/ControlsGUIController.hpp"
 #include "screens/OptionsGUIController.hpp"
 
 #include "platform/core/GameObject.hpp"
@@ -43,7 +45,8 @@ constexpr Vec2 SLIDER_SIZE{230, 28};
 constexpr Vec2 KNOB_SIZE{40, 40};
 constexpr Vec2 STEP_BUTTON_SIZE{60, 56};
 constexpr Vec2 SWITCH_SIZE{230, 64};
-constexpr Vec2 WIDE_BUTTON_SIZE{300, 68};
+constexpr Vec2 WIDE_BUTTON_SIZE{260, 68};
+constexpr float BUTTON_SPACING = 280;
 constexpr Vec2 QUESTION_BUTTON_SIZE{200, 68};
 /// Edge widths of the pictures, in their pixels.
 constexpr SliceBorder BAR_BORDER{8, 8, 8, 8};
@@ -139,10 +142,13 @@ OptionsGUIController& OptionsScreen::build(GameObject& parent, GameObject* retur
         options.LanguageValue = &switchRow(panel, "Language", Catalog::text(StaticStrings::languageText),
                                            nextRow(), self, "NextLanguage");
     const float bottom = -panelSize.y / 2 + BUTTONS_ABOVE_BOTTOM;
+    W::textButton("ControlsButton", panel, Catalog::text(StaticStrings::controlsButtonText),
+                  at(-BUTTON_SPACING, bottom, WIDE_BUTTON_SIZE), self, "ShowControls");
     W::textButton("ResetButton", panel, Catalog::text(StaticStrings::resetProgressText),
-                  at(-170, bottom, WIDE_BUTTON_SIZE), self, "AskResetProgress");
+                  at(0, bottom, WIDE_BUTTON_SIZE), self, "AskResetProgress");
     W::textButton("BackButton", panel, Catalog::text(StaticStrings::backText),
-                  at(170, bottom, WIDE_BUTTON_SIZE), self, "CloseOptions");
+                  at(BUTTON_SPACING, bottom, WIDE_BUTTON_SIZE), self, "CloseOptions");
+    options.ControlsGUI = &ControlsScreen::build(parent, &self).gameObject();
     options.ConfirmGUI = &question(self);
     options.returnScreen = returnScreen;
     W::keys(self, &first).onBack(self, "Back");

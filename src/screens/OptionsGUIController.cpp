@@ -54,6 +54,7 @@ OptionsGUIController::OptionsGUIController() {
     callable("ToggleFullScreen", [this] { ToggleFullScreen(); });
     callable("ToggleOnScreenControls", [this] { ToggleOnScreenControls(); });
     callable("NextLanguage", [this] { NextLanguage(); });
+    callable("ShowControls", [this] { ShowControls(); });
     callable("AskResetProgress", [this] { AskResetProgress(); });
     callable("ResetProgress", [this] { ResetProgress(); });
     callable("CancelResetProgress", [this] { CancelResetProgress(); });
@@ -109,6 +110,12 @@ void OptionsGUIController::NextLanguage() {
     options.setLanguage(next);
     showValues();
     if (onLanguageChanged) onLanguageChanged();
+}
+
+void OptionsGUIController::ShowControls() {
+    if (!ControlsGUI) return;
+    gameObject().setActive(false);
+    ControlsGUI->setActive(true);
 }
 
 void OptionsGUIController::AskResetProgress() {

@@ -29,6 +29,8 @@ public:
     /// Label of the language's button: "Automatic" or the language's own name; null where the
     /// language is not chosen.
     GameObject* LanguageValue = nullptr;
+    /// The controls screen, opened from here.
+    GameObject* ControlsGUI = nullptr;
     /// The question asked before the progress is erased, with its yes and no buttons.
     GameObject* ConfirmGUI = nullptr;
     /// Template of the message that confirms the erasing.
@@ -48,6 +50,8 @@ public:
     void ToggleOnScreenControls();
     /// Chooses the next language: the system's, then each catalog's in turn.
     void NextLanguage();
+    /// Opens the controls screen in place of this one.
+    void ShowControls();
     /// Opens the question; only its yes erases.
     void AskResetProgress();
     /// Erases the progress when the question is open (coins, scores, stars, unlocked levels).

@@ -109,7 +109,8 @@ TEST(GamePlay, RecordedInputReplaysToTheSameResult) {
     auto replay = runProgram("hopland", {"--headless", "--seed", "1", "--prefs", run.prefs, "--level", "1",
                                          "--frames", "400", "--input", recording});
     EXPECT_EQ(resultLine(first.out), resultLine(replay.out));
-    EXPECT_NE(testsupport::readFile(recording).find("down space"), std::string::npos);
+    EXPECT_NE(testsupport::readFile(recording).find("down jump"), std::string::npos)
+        << "keys are named by their action";
 }
 
 TEST(GamePlay, ALevelThatCannotBeBuiltEndsTheRunWithTheReason) {

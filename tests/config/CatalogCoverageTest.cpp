@@ -4,7 +4,9 @@
 #include "scenes/GameScene.hpp"
 #include "scenes/MenuScene.hpp"
 #include "scenes/Scenes.hpp"
+#include "screens/ControlsGUIController.hpp"
 #include "screens/GameMenusController.hpp"
+#include "screens/OptionsGUIController.hpp"
 #include "screens/LevelButton.hpp"
 #include "screens/StartGame.hpp"
 #include "support/CapturedLog.hpp"
@@ -21,6 +23,7 @@
 #include "platform/core/Templates.hpp"
 #include "platform/device/HeadlessDevice.hpp"
 #include "platform/headless/HeadlessFrontEnd.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/prefs/SqlitePreferences.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UIText.hpp"
@@ -37,12 +40,21 @@ namespace {
 
 /// Room a text may take beyond its box, in canvas units: the outline and the font's side bearings.
 constexpr float OVERFLOW_SLACK = 8;
+/// The jump's row on the controls screen.
+constexpr std::size_t JUMP = 3;
 
-/// Letters of the catalogs' languages: ASCII ones and the accented ones (UTF-8 lead bytes 0xC3 to
-/// 0xC5); signs such as "−" are no words to translate.
-bool hasLetters(const std::string& text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](unsigned char c) { return std::isalpha(c) || (c >= 0xC3 && c <= 0xC5); });
+/// Words of the catalogs' languages: two letters or more, ASCII or accented (UTF-8 lead bytes 0xC3
+/// to 0xC5). Signs such as "−" and single letters such as a key's "Z" are no words to translate.
+bool hasWords(const std::string& text) {
+    int run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool accented = c >= 0xC3 && c <= 0xC5;
+        run = std::isalpha(c) || accented ? run + 1 : 0;
+        if (accented) ++i;
+        if (run >= 2) return true;
+    }
+    return false;
 }
 
 std::string pathOf(const GameObject& object) {
@@ -91,13 +103,31 @@ private:
         menu->ShowOptionsGUI();
         frames(1);
         note();
-        menu->OptionsGUI->setActive(false);
+        walkTheControls(*menu->OptionsGUI->getComponent<OptionsGUIController>());
         menu->ShowLevelSelectGUI();
         frames(1);
         note();
         Templates::instantiate("rateGUIPrefab", {0, 0, 0}, GameObject::find("MenuCanvas"));
         frames(1);
         note();
+    }
+
+    /// The controls, a place waiting for a key, and the key taken from another action.
+    void walkTheControls(OptionsGUIController& options) {
+        options.ShowControls();
+        frames(1);
+        note();
+        auto& controls = *options.ControlsGUI->getComponent<ControlsGUIController>();
+        controls.Choose(JUMP, 0);
+        frames(1);
+        note();
+        engine.input().capture({"Z", std::nullopt});
+        frames(1);
+        note();
+        controls.Defaults();
+        controls.CloseControls();
+        options.CloseOptions();
+        frames(1);
     }
 
     void walkALevel() {
@@ -160,7 +190,7 @@ private:
                 noteLabel(*label);
     }
     void noteLabel(UIText& label) {
-        if (!hasLetters(label.text())) return;
+        if (!hasWords(label.text())) return;
         const std::string path = pathOf(label.gameObject());
         shown[path] = label.text();
         const RectTransform* box = label.gameObject().getComponent<RectTransform>();

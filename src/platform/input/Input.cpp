@@ -2,6 +2,8 @@
 
 #include "platform/core/Engine.hpp"
 
+#include <utility>
+
 bool Input::getKey(Key key) {
     return Engine::instance().input().held(key);
 }
@@ -23,4 +25,22 @@ void Input::setKey(Key key, bool down) {
     if (down && !m_held[i]) m_down[i] = true;
     if (!down && m_held[i]) m_up[i] = true;
     m_held[i] = down;
+}
+
+void Input::startCapture() {
+    m_capturing = true;
+    m_captured.reset();
+}
+
+void Input::cancelCapture() {
+    m_capturing = false;
+}
+
+void Input::capture(Captured caught) {
+    m_capturing = false;
+    m_captured = std::move(caught);
+}
+
+std::optional<Input::Captured> Input::takeCaptured() {
+    return std::exchange(m_captured, std::nullopt);
 }

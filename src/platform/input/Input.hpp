@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/input/Key.hpp"
+#include "platform/input/KeyBindings.hpp"
+
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
-
-/// Keys the game polls. Gamepads map onto the same keys (d-pad/stick → arrows, south → Space,
-/// west/east → Z, start → Escape); the east button is also `Back`, which no keyboard key gives, so
-/// that screens can go back on it while it stays a game control in play.
-enum class Key { Left, Right, Up, Down, Space, Z, X, Escape, Return, F11, Back, Count };
 
 /// Size of the canvas that pointer coordinates refer to: origin at the top-left, y downward. The front
 /// end scales window pixels to it, so input tracks replay the same on any window size.
@@ -47,6 +47,26 @@ public:
     /// This frame's pointer events, in the order they happened.
     const std::vector<PointerEvent>& pointerEvents() const { return m_pointerEvents; }
 
+    // Bindings and capture ---------------------------------------------------------------------------
+    /// Which keyboard keys and pad buttons the front end turns into each key.
+    KeyBindings& bindings() { return m_bindings; }
+    const KeyBindings& bindings() const { return m_bindings; }
+
+    /// A keyboard key or a pad button pressed while a capture waited.
+    struct Captured {
+        std::string keyName;             ///< empty for a button
+        std::optional<PadButton> button; ///< empty for a keyboard key
+    };
+    /// Makes the next keyboard key or pad button pressed (fixed keys aside) be caught instead of
+    /// acting, for a screen that binds it; any catch from before is forgotten.
+    void startCapture();
+    void cancelCapture();
+    bool capturing() const { return m_capturing; }
+    /// Fed by the front end while capturing: the input caught, which ends the capture.
+    void capture(Captured caught);
+    /// What the last capture caught; empty while it waits or after `takeCaptured`.
+    std::optional<Captured> takeCaptured();
+
 private:
     static constexpr std::size_t index(Key k) { return static_cast<std::size_t>(k); }
     static constexpr std::size_t COUNT = static_cast<std::size_t>(Key::Count);
@@ -54,4 +74,7 @@ private:
     std::array<bool, COUNT> m_down{};
     std::array<bool, COUNT> m_up{};
     std::vector<PointerEvent> m_pointerEvents;
+    KeyBindings m_bindings;
+    bool m_capturing = false;
+    std::optional<Captured> m_captured;
 };
