@@ -1,6 +1,7 @@
 #include "app/CommandLine.hpp"
 
 #include "config/Catalog.hpp"
+#include "config/ProfilePreferences.hpp"
 #include "config/StaticStrings.hpp"
 #include "platform/device/Device.hpp"
 
@@ -40,6 +41,7 @@ const char* CommandLine::usage() {
            "  --bot               let the autoplay policy steer the hero\n"
            "  --screenshot PNG    write the last rendered frame\n"
            "  --dump-prefs        print every stored key=value and exit\n"
+           "  --profile N         play as profile N (1 to 3) instead of the one chosen last\n"
            "  --lang CODE         texts in this language (en, es, de, fr, pt); headless runs use en\n"
            "  --check-maps [DIR]  load and place every map, one line per map\n"
            "  --house-ads URL     ask this house-ad server (an http(s) query page ending in ?)\n"
@@ -114,6 +116,16 @@ std::optional<CommandLine> CommandLine::parse(int argc, char** argv, std::string
         } else if (arg == "--check-maps") {
             line.checkMaps = true;
             if (i + 1 < argc && !isOption(argv[i + 1])) line.checkMapsDir = argv[++i];
+        } else if (arg == "--profile") {
+            int n = 0;
+            ok = number(n, "a profile number");
+            if (ok && (n < 1 || n > ProfilePreferences::MAX_PROFILES)) {
+                error = "--profile needs a profile number from 1 to " +
+                        std::to_string(ProfilePreferences::MAX_PROFILES) + ", got '" + std::to_string(n) +
+                        "'";
+                ok = false;
+            }
+            if (ok) line.profile = n;
         } else if (arg == "--lang") {
             ok = text(line.language, "a language code");
             if (ok && !Catalog::isLanguage(line.language)) {

@@ -18,8 +18,9 @@ struct CommandLine {
     bool dumpPrefs = false;                 ///< --dump-prefs
     bool checkMaps = false;                 ///< --check-maps [DIR]
     std::string checkMapsDir;
-    std::string language;    ///< --lang CODE: the texts' language (headless runs use English without it)
-    std::string houseAdsUrl; ///< --house-ads URL: the house-ad server's query page
+    std::optional<int> profile; ///< --profile N: play as profile N (1 to 3)
+    std::string language;       ///< --lang CODE: the texts' language (headless runs use English without it)
+    std::string houseAdsUrl;    ///< --house-ads URL: the house-ad server's query page
     bool help = false;
 
     /// Parses the arguments; on a mistake returns nothing and sets `error`.

@@ -8,6 +8,8 @@
 #include "config/ControlBindings.hpp"
 #include "config/GameManager.hpp"
 #include "config/GameOptions.hpp"
+#include "config/ProfilePreferences.hpp"
+#include "config/StaticStrings.hpp"
 #include "level/MapLoader.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/AllTemplates.hpp"
@@ -94,7 +96,9 @@ void GameRun::installServices() {
     Services& services = m_engine->services();
     const std::filesystem::path prefs =
         m_line.prefsFile.empty() ? SqlitePreferences::defaultPath() : std::filesystem::path(m_line.prefsFile);
-    services.preferences = std::make_unique<SqlitePreferences>(prefs);
+    auto store = std::make_unique<ProfilePreferences>(std::make_unique<SqlitePreferences>(prefs), 1);
+    store->setProfile(m_line.profile.value_or(store->getInt(StaticStrings::PrefsProfile, 1)));
+    services.preferences = std::move(store);
     if (m_line.headless) {
         services.audio = std::make_unique<HeadlessAudio>();
         services.device = std::make_unique<HeadlessDevice>();

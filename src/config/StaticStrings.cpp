@@ -55,6 +55,10 @@ const std::string StaticStrings::PrefsEffectsVolume = "EFFECTS_VOLUME";
 const std::string StaticStrings::PrefsFullScreen = "FULL_SCREEN";
 const std::string StaticStrings::PrefsOnScreenControls = "ON_SCREEN_CONTROLS";
 const std::string StaticStrings::PrefsLanguage = "LANGUAGE";
+const std::string StaticStrings::PrefsBestTime = "BEST_TIME";
+const std::string StaticStrings::PrefsProfile = "PROFILE";
+const std::string StaticStrings::PrefsProfileName = "PROFILE_NAME";
+const std::string StaticStrings::PrefsProfileColor = "PROFILE_COLOR";
 
 const std::string StaticStrings::storeButtonText = "Store";
 const std::string StaticStrings::optionsButtonText = "Options";
@@ -75,6 +79,17 @@ const std::string StaticStrings::backText = "Back";
 const std::string StaticStrings::languageText = "Language";
 const std::string StaticStrings::automaticLanguageText = "Automatic";
 const std::string StaticStrings::turnDeviceText = "Turn your device";
+
+const std::string StaticStrings::defaultProfileText = "Player {}";
+const std::string StaticStrings::playersText = "PLAYERS";
+const std::string StaticStrings::newPlayerText = "New player";
+const std::string StaticStrings::playAsText = "Play";
+const std::string StaticStrings::playingText = "Playing";
+const std::string StaticStrings::renameText = "Rename";
+const std::string StaticStrings::deleteText = "Delete";
+const std::string StaticStrings::deletePlayerQuestionText = "Delete {} and all their progress?";
+const std::string StaticStrings::nameText = "NAME";
+const std::string StaticStrings::typeOrPickNameText = "Type a name or pick one, then a colour";
 
 const std::string StaticStrings::controlsButtonText = "Controls";
 const std::string StaticStrings::controlsText = "CONTROLS";

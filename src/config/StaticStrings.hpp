@@ -79,6 +79,12 @@ public:
     static const std::string PrefsEffectsVolume;
     static const std::string PrefsFullScreen;
     static const std::string PrefsOnScreenControls;
+    /// Prefix of the per-level best times, in game milliseconds from the end of the start banner.
+    static const std::string PrefsBestTime;
+    /// The profile in use (1 to 3, missing: 1), and each profile's name and colour by number.
+    static const std::string PrefsProfile;
+    static const std::string PrefsProfileName;
+    static const std::string PrefsProfileColor;
     /// The language chosen in the options, a catalog's code; missing or empty: the system's.
     static const std::string PrefsLanguage;
 
@@ -101,6 +107,17 @@ public:
     static const std::string automaticLanguageText;
     /// The web page's card while the device is held upright.
     static const std::string turnDeviceText;
+
+    static const std::string defaultProfileText;
+    static const std::string playersText;
+    static const std::string newPlayerText;
+    static const std::string playAsText;
+    static const std::string playingText;
+    static const std::string renameText;
+    static const std::string deleteText;
+    static const std::string deletePlayerQuestionText;
+    static const std::string nameText;
+    static const std::string typeOrPickNameText;
 
     static const std::string controlsButtonText;
     static const std::string controlsText;

@@ -1,14 +1,17 @@
 #include "scenes/MenuSceneUI.hpp"
 
 #include "config/Catalog.hpp"
+#include "config/Profiles.hpp"
 #include "config/StaticStrings.hpp"
 #include "scenes/MenuScene.hpp"
 #include "scenes/MenuWidgets.hpp"
 #include "scenes/OptionsScreen.hpp"
+#include "scenes/ProfilesScreen.hpp"
 #include "screens/CookiesGUIController.hpp"
 #include "screens/MenuEffect.hpp"
 #include "screens/OpenUrl.hpp"
 #include "screens/OptionsGUIController.hpp"
+#include "screens/ProfilesGUIController.hpp"
 #include "screens/StartGame.hpp"
 #include "screens/click.hpp"
 
@@ -44,6 +47,10 @@ constexpr float ICON_SPACING = 120;
 constexpr Vec2 PAGE_WINDOW{1216, 704};
 constexpr float BACK_BUTTON_SIZE = 80;
 constexpr Vec2 COOKIES_PANEL{860, 470};
+constexpr UIPlace PROFILE_PLACE{{0, 1}, {24, -20}, {300, 64}, {0, 1}};
+constexpr float PROFILE_SWATCH = 34;
+/// Room the colour takes at the left of the player's button.
+constexpr float PROFILE_SWATCH_ROOM = 60;
 
 /// Where the title's twinkles sit around the logo, from the canvas centre.
 constexpr Vec2 TWINKLES[] = {{-330, 270}, {-250, 120}, {300, 285}, {345, 130}, {30, 300}};
@@ -106,6 +113,23 @@ void link(GameObject& screen, const std::string& caption, const std::string& add
     MenuWidgets::clicks(button, MenuWidgets::MENU_SOUNDS);
 }
 
+/// The player in use, at the title's top-left corner: their colour and name; it opens the players.
+void profileButton(GameObject& screen, GameObject& controller) {
+    const Profiles profiles;
+    const int current = profiles.current();
+    UIButton& button = W::textButton("ProfileButton", screen, profiles.name(current), PROFILE_PLACE,
+                                     controller, "ShowProfilesGUI");
+    GameObject& caption = button.gameObject().transform().find("Caption")->gameObject();
+    RectTransform* captionRect = caption.getComponent<RectTransform>();
+    captionRect->setAnchoredPosition({PROFILE_SWATCH_ROOM / 2, captionRect->anchoredPosition().y});
+    RectTransform& swatch =
+        W::element("Swatch", button.gameObject(),
+                   {{0, 0.5f}, {PROFILE_SWATCH_ROOM / 2, 3}, {PROFILE_SWATCH, PROFILE_SWATCH}});
+    UIImage& colour = swatch.gameObject().addComponent<UIImage>();
+    colour.setColor(ProfilesGUIController::COLORS[static_cast<std::size_t>(profiles.color(current))]);
+    colour.setRaycastTarget(false);
+}
+
 GameObject& titleScreen(StartGame& menu, GameObject& canvas) {
     GameObject& controller = menu.gameObject();
     GameObject& screen = W::filling("MenuGUI", canvas).gameObject();
@@ -133,6 +157,7 @@ GameObject& titleScreen(StartGame& menu, GameObject& canvas) {
     }
     menu.soundSprites = {SpriteAtlas::find("ui_icon_sound_on"), SpriteAtlas::find("ui_icon_sound_off")};
     link(screen, "Privacy policy", StaticStrings::cookiesPolicyUrl);
+    profileButton(screen, controller);
 
     W::keys(screen, &play).onBack([] { Engine::instance().requestQuit(); });
     return screen;
@@ -208,6 +233,13 @@ void MenuSceneUI::build(StartGame& menu) {
                 Engine::instance().scenes().loadScene(MenuScene::NAME);
             };
             menu.OptionsGUI = &options.gameObject();
+            ProfilesGUIController& profiles = ProfilesScreen::build(root, menu.MenuGUI);
+            // The title and the level pages show the player in use: a fresh menu shows the new one.
+            profiles.onProfileChanged = [] {
+                StartGame::reopenProfiles = true;
+                Engine::instance().scenes().loadScene(MenuScene::NAME);
+            };
+            menu.ProfilesGUI = &profiles.gameObject();
             menu.CookiesGUI = &cookiesNotice(root);
             menu.LoadingGUI = &loadingOverlay(root);
             menu.LoadingGUI->setActive(false);

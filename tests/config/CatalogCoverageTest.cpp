@@ -1,5 +1,7 @@
 #include "config/Catalog.hpp"
 #include "config/GameManager.hpp"
+#include "config/ProfilePreferences.hpp"
+#include "config/Profiles.hpp"
 #include "frontend/StoreGUIController.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/MenuScene.hpp"
@@ -7,6 +9,7 @@
 #include "screens/ControlsGUIController.hpp"
 #include "screens/GameMenusController.hpp"
 #include "screens/OptionsGUIController.hpp"
+#include "screens/ProfilesGUIController.hpp"
 #include "screens/LevelButton.hpp"
 #include "screens/StartGame.hpp"
 #include "support/CapturedLog.hpp"
@@ -57,6 +60,13 @@ bool hasWords(const std::string& text) {
     return false;
 }
 
+/// A player's name is the player's own, in every language (with the name field's cursor, too).
+bool isPlayersName(std::string text) {
+    if (text.ends_with('_')) text.pop_back();
+    const auto& names = Profiles::suggestedNames();
+    return std::find(names.begin(), names.end(), text) != names.end();
+}
+
 std::string pathOf(const GameObject& object) {
     const Transform* parent = object.transform().parent();
     return (parent ? pathOf(parent->gameObject()) + "/" : std::string()) + object.name();
@@ -70,7 +80,8 @@ public:
         Random::seed(1);
         engine.services().audio = std::make_unique<HeadlessAudio>();
         engine.services().device = std::make_unique<HeadlessDevice>();
-        engine.services().preferences = std::make_unique<SqlitePreferences>(dir / "prefs.db");
+        engine.services().preferences =
+            std::make_unique<ProfilePreferences>(std::make_unique<SqlitePreferences>(dir / "prefs.db"), 1);
         engine.setFrontEnd(&screen);
         Assets::setDirectory(testsupport::assetsDir());
         GameManager::restoreDefaults();
@@ -104,6 +115,9 @@ private:
         frames(1);
         note();
         walkTheControls(*menu->OptionsGUI->getComponent<OptionsGUIController>());
+        walkThePlayers(*menu);
+        menu = GameObject::find(LevelButton::MENU_CONTROLLER)->getComponent<StartGame>();
+        menu->ProfilesGUI->setActive(false);
         menu->ShowLevelSelectGUI();
         frames(1);
         note();
@@ -128,6 +142,29 @@ private:
         controls.CloseControls();
         options.CloseOptions();
         frames(1);
+    }
+
+    /// The players, the name screen of a new one, the list with two, and the delete question.
+    void walkThePlayers(StartGame& menu) {
+        menu.ShowProfilesGUI();
+        frames(1);
+        note();
+        auto* profiles = menu.ProfilesGUI->getComponent<ProfilesGUIController>();
+        profiles->Play(2);
+        frames(1);
+        note();
+        profiles->PickName(3);
+        profiles->PickColor(4);
+        profiles->SaveName();
+        frames(2);
+        profiles = GameObject::find(LevelButton::MENU_CONTROLLER)
+                       ->getComponent<StartGame>()
+                       ->ProfilesGUI->getComponent<ProfilesGUIController>();
+        note();
+        profiles->AskDelete(2);
+        frames(1);
+        note();
+        profiles->CancelDelete();
     }
 
     void walkALevel() {
@@ -190,7 +227,7 @@ private:
                 noteLabel(*label);
     }
     void noteLabel(UIText& label) {
-        if (!hasWords(label.text())) return;
+        if (!hasWords(label.text()) || isPlayersName(label.text())) return;
         const std::string path = pathOf(label.gameObject());
         shown[path] = label.text();
         const RectTransform* box = label.gameObject().getComponent<RectTransform>();

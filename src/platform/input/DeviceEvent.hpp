@@ -22,10 +22,12 @@ struct DeviceEvent {
         PadButtonUp,   ///< `button` of pad `pad` went up
         PadStick,      ///< the left stick of pad `pad` moved to `x`, `y` (each −1..1, y downward)
         PadRemoved,    ///< pad `pad` was unplugged
+        Text,          ///< `text` was typed (UTF-8, as the keyboard layout and input method make it)
     };
     Type type = Type::Quit;
     /// The keyboard key as the system names it ("Space", "Z", "Left", "Keypad Enter", "F11").
     std::string keyName;
+    std::string text;
     bool repeat = false;
     bool alt = false;
     /// Which pointer: `MOUSE`, or a touch finger's own id.

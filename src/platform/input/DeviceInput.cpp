@@ -18,6 +18,14 @@ constexpr int STICK_DOWN = 66;
 constexpr std::uint32_t FIRST_KEYBOARD_SOURCE = 0x80000000u;
 constexpr std::int64_t FREE_SLOT = std::numeric_limits<std::int64_t>::min();
 
+/// The arrows and the keys bound to confirm and back still act while the keyboard types, so that a
+/// screen with a text field can be walked and left by keys.
+bool actsWhileTyping(const Input& input, const std::string& name) {
+    if (name == "Left" || name == "Right" || name == "Up" || name == "Down") return true;
+    for (Key key : input.bindings().keysOf(name))
+        if (key == Key::Return || key == Key::Back) return true;
+    return false;
+}
 } // namespace
 
 bool DeviceInput::apply(const DeviceEvent& event, Engine& engine) {
@@ -42,6 +50,9 @@ bool DeviceInput::apply(const DeviceEvent& event, Engine& engine) {
     case T::PadStick:
         stick(event, input);
         return false;
+    case T::Text:
+        if (input.textEntry()) input.type(event.text);
+        return false;
     case T::PadRemoved:
         m_keys.releasePad(event.pad, input);
         m_sticks.erase(event.pad);
@@ -60,6 +71,10 @@ bool DeviceInput::key(const DeviceEvent& event, Input& input) {
     if (KeyBindings::isFixed(event.keyName)) return down && event.keyName == "F11";
     if (down && input.capturing()) {
         input.capture({event.keyName, std::nullopt});
+        return false;
+    }
+    if (input.textEntry() && !actsWhileTyping(input, event.keyName)) {
+        if (down && event.keyName == "Backspace") input.type("\b");
         return false;
     }
     for (Key k : input.bindings().keysOf(event.keyName))

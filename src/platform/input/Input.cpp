@@ -44,3 +44,8 @@ void Input::capture(Captured caught) {
 std::optional<Input::Captured> Input::takeCaptured() {
     return std::exchange(m_captured, std::nullopt);
 }
+
+void Input::setTextEntry(bool on) {
+    m_textEntry = on;
+    m_typed.clear();
+}

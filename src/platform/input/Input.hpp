@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// Size of the canvas that pointer coordinates refer to: origin at the top-left, y downward. The front
@@ -67,6 +68,16 @@ public:
     /// What the last capture caught; empty while it waits or after `takeCaptured`.
     std::optional<Captured> takeCaptured();
 
+    // Typing ----------------------------------------------------------------------------------------
+    /// While text entry is on, the keyboard types (`takeTyped`) instead of giving keys, except the
+    /// arrows and the keys bound to confirm and back, which still walk and leave the screen.
+    void setTextEntry(bool on);
+    bool textEntry() const { return m_textEntry; }
+    /// Fed by the front end: typed text, "\b" for each Backspace.
+    void type(const std::string& text) { m_typed += text; }
+    /// What was typed since the last call.
+    std::string takeTyped() { return std::exchange(m_typed, {}); }
+
 private:
     static constexpr std::size_t index(Key k) { return static_cast<std::size_t>(k); }
     static constexpr std::size_t COUNT = static_cast<std::size_t>(Key::Count);
@@ -77,4 +88,6 @@ private:
     KeyBindings m_bindings;
     bool m_capturing = false;
     std::optional<Captured> m_captured;
+    bool m_textEntry = false;
+    std::string m_typed;
 };

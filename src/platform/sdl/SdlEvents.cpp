@@ -66,6 +66,10 @@ bool SdlEvents::translate(const SDL_Event& event, DeviceEvent& out) {
         out.repeat = event.key.repeat != 0;
         out.alt = (event.key.keysym.mod & KMOD_ALT) != 0;
         return !out.keyName.empty();
+    case SDL_TEXTINPUT:
+        out.type = T::Text;
+        out.text = event.text.text;
+        return true;
     default:
         return translatePointer(event, out) || translatePad(event, out);
     }
