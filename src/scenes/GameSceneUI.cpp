@@ -2,7 +2,7 @@
 
 #include "config/Catalog.hpp"
 #include "config/StaticStrings.hpp"
-#include "frontend/StoreGUIController.hpp"
+#include "screens/StoreGUIController.hpp"
 #include "scenes/GameSceneControls.hpp"
 #include "scenes/GameSceneStore.hpp"
 #include "scenes/GameSceneWidgets.hpp"
