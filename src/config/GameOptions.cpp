@@ -8,6 +8,7 @@
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/prefs/Preferences.hpp"
 
@@ -28,6 +29,10 @@ void applyMusicVolume(int percent) {
 std::string systemLanguage() {
     const Device* device = Engine::exists() ? Engine::instance().services().device.get() : nullptr;
     return Catalog::languageOfLocale(device ? device->locale() : std::string());
+}
+
+void applyGameSpeed(int percent) {
+    if (Engine::exists()) Time::setGameSpeed(share(percent));
 }
 
 void applyFullScreen(bool fullScreen) {
@@ -82,6 +87,30 @@ void GameOptions::setOnScreenControls(bool shown) {
     write(StaticStrings::PrefsOnScreenControls, shown ? 1 : 0);
 }
 
+int GameOptions::gameSpeed() {
+    if (!m_store || !m_store->hasKey(StaticStrings::PrefsGameSpeed)) return GAME_SPEEDS[0];
+    const int percent = m_store->getInt(StaticStrings::PrefsGameSpeed, -1);
+    if (std::find(std::begin(GAME_SPEEDS), std::end(GAME_SPEEDS), percent) != std::end(GAME_SPEEDS))
+        return percent;
+    Log::debug("Options: ignoring unusable value \"" + m_store->getString(StaticStrings::PrefsGameSpeed) +
+               "\" of key " + StaticStrings::PrefsGameSpeed);
+    return GAME_SPEEDS[0];
+}
+
+void GameOptions::setGameSpeed(int percent) {
+    if (std::find(std::begin(GAME_SPEEDS), std::end(GAME_SPEEDS), percent) == std::end(GAME_SPEEDS)) return;
+    write(StaticStrings::PrefsGameSpeed, percent);
+    applyGameSpeed(percent);
+}
+
+bool GameOptions::keepPowerAfterHit() {
+    return readSwitch(StaticStrings::PrefsKeepPower, false);
+}
+
+void GameOptions::setKeepPowerAfterHit(bool keep) {
+    write(StaticStrings::PrefsKeepPower, keep ? 1 : 0);
+}
+
 std::string GameOptions::language() {
     if (!m_store || !m_store->hasKey(StaticStrings::PrefsLanguage)) return {};
     std::string code = m_store->getString(StaticStrings::PrefsLanguage, "");
@@ -114,6 +143,7 @@ void GameOptions::applySaved() {
     applyMusicVolume(musicVolume());
     SoundVolumes::setEffects(share(effectsVolume()));
     applyFullScreen(fullScreen());
+    applyGameSpeed(gameSpeed());
 }
 
 int GameOptions::readPercent(std::string_view key) {

@@ -34,6 +34,15 @@ public:
     /// Saves the choice; the level's screens show or hide the controls by it.
     void setOnScreenControls(bool shown);
 
+    /// The assists' game speeds in percent, the first the default.
+    static constexpr int GAME_SPEEDS[] = {100, 85, 70};
+    int gameSpeed();
+    /// Saves `percent` (one of `GAME_SPEEDS`) and runs the game at it at once.
+    void setGameSpeed(int percent);
+    /// Whether a hit takes the fire power only (fiery becomes big, big stays big), off by default.
+    bool keepPowerAfterHit();
+    void setKeepPowerAfterHit(bool keep);
+
     /// The language chosen in the options, or empty when the system's is followed.
     std::string language();
     /// Saves the choice (empty: the system's) and switches the texts to it.

@@ -85,6 +85,10 @@ public:
     static const std::string PrefsProfile;
     static const std::string PrefsProfileName;
     static const std::string PrefsProfileColor;
+    /// The assists: game speed in percent (100, 85 or 70; missing: 100), and keeping the power after a
+    /// hit (1 on, 0 or missing off).
+    static const std::string PrefsGameSpeed;
+    static const std::string PrefsKeepPower;
     /// The language chosen in the options, a catalog's code; missing or empty: the system's.
     static const std::string PrefsLanguage;
 
@@ -108,6 +112,10 @@ public:
     /// The web page's card while the device is held upright.
     static const std::string turnDeviceText;
 
+    static const std::string gameSpeedText;
+    static const std::string keepPowerText;
+    static const std::string bestTimeText;
+    static const std::string newBestTimeText;
     static const std::string defaultProfileText;
     static const std::string playersText;
     static const std::string newPlayerText;

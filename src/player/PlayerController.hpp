@@ -191,6 +191,8 @@ public:
     void setCanShot(bool canShot);
 
 private:
+    /// A hit under the "keep power" assist: fiery becomes big, big stays big; he blinks protected.
+    void keepPowerAfterHit();
     void registerCallables();
     void restoreStartState();
     void applyPowerState();

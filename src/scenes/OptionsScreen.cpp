@@ -27,11 +27,11 @@ constexpr Color TITLE_COLOR{1, 0.84f, 0.22f, 1};
 constexpr Color QUESTION_DIM{0.03f, 0.04f, 0.12f, 0.7f};
 constexpr Vec2 PANEL_SIZE{880, 580};
 /// The panel's height beside its rows: the title above, the buttons below.
-constexpr float PANEL_TOP_AND_BOTTOM = 260;
-constexpr float ROW_HEIGHT = 80;
-constexpr float TITLE_BELOW_TOP = 70;
-constexpr float FIRST_ROW_BELOW_TOP = 165;
-constexpr float BUTTONS_ABOVE_BOTTOM = 75;
+constexpr float PANEL_TOP_AND_BOTTOM = 236;
+constexpr float ROW_HEIGHT = 64;
+constexpr float TITLE_BELOW_TOP = 62;
+constexpr float FIRST_ROW_BELOW_TOP = 142;
+constexpr float BUTTONS_ABOVE_BOTTOM = 62;
 /// Places across the panel, from its middle.
 constexpr float NAME_X = -400;  ///< left edge of the setting names
 constexpr float MINUS_X = -25;  ///< the volume-down buttons
@@ -41,10 +41,12 @@ constexpr float SLIDER_X = 125; ///< the sliders
 constexpr float SWITCH_X = 60;
 constexpr float PLUS_X = 275;  ///< the volume-up buttons
 constexpr float VALUE_X = 370; ///< the percent labels
+/// Small enough for the longest setting's name beside its switch.
+constexpr float NAME_FONT = 26;
 constexpr Vec2 SLIDER_SIZE{230, 28};
 constexpr Vec2 KNOB_SIZE{40, 40};
 constexpr Vec2 STEP_BUTTON_SIZE{60, 56};
-constexpr Vec2 SWITCH_SIZE{230, 64};
+constexpr Vec2 SWITCH_SIZE{230, 56};
 constexpr Vec2 WIDE_BUTTON_SIZE{260, 68};
 constexpr float BUTTON_SPACING = 280;
 constexpr Vec2 QUESTION_BUTTON_SIZE{200, 68};
@@ -58,7 +60,7 @@ UIPlace at(float x, float y, Vec2 size) {
 
 void settingName(GameObject& panel, const std::string& name, const std::string& text, float y) {
     W::label(name, panel, {{0.5f, 0.5f}, {NAME_X, y}, {340, 60}, {0, 0.5f}},
-             {30, Color::white(), TextAlign::Left})
+             {NAME_FONT, Color::white(), TextAlign::Left})
         .setText(text);
 }
 
@@ -118,7 +120,7 @@ GameObject& question(GameObject& screen) {
 } // namespace
 
 OptionsGUIController& OptionsScreen::build(GameObject& parent, GameObject* returnScreen, bool withLanguage) {
-    const float rows = withLanguage ? 5 : 4;
+    const float rows = withLanguage ? 7 : 6;
     const Vec2 panelSize{PANEL_SIZE.x, PANEL_TOP_AND_BOTTOM + rows * ROW_HEIGHT};
     UIScreen screen = W::dimmedScreen("OptionsGUI", parent, panelSize);
     GameObject& panel = screen.panel;
@@ -141,6 +143,10 @@ OptionsGUIController& OptionsScreen::build(GameObject& parent, GameObject* retur
     if (withLanguage)
         options.LanguageValue = &switchRow(panel, "Language", Catalog::text(StaticStrings::languageText),
                                            nextRow(), self, "NextLanguage");
+    options.GameSpeedValue = &switchRow(panel, "GameSpeed", Catalog::text(StaticStrings::gameSpeedText),
+                                        nextRow(), self, "NextGameSpeed");
+    options.KeepPowerValue = &switchRow(panel, "KeepPower", Catalog::text(StaticStrings::keepPowerText),
+                                        nextRow(), self, "ToggleKeepPower");
     const float bottom = -panelSize.y / 2 + BUTTONS_ABOVE_BOTTOM;
     W::textButton("ControlsButton", panel, Catalog::text(StaticStrings::controlsButtonText),
                   at(-BUTTON_SPACING, bottom, WIDE_BUTTON_SIZE), self, "ShowControls");

@@ -55,6 +55,8 @@ OptionsGUIController::OptionsGUIController() {
     callable("ToggleOnScreenControls", [this] { ToggleOnScreenControls(); });
     callable("NextLanguage", [this] { NextLanguage(); });
     callable("ShowControls", [this] { ShowControls(); });
+    callable("NextGameSpeed", [this] { NextGameSpeed(); });
+    callable("ToggleKeepPower", [this] { ToggleKeepPower(); });
     callable("AskResetProgress", [this] { AskResetProgress(); });
     callable("ResetProgress", [this] { ResetProgress(); });
     callable("CancelResetProgress", [this] { CancelResetProgress(); });
@@ -112,6 +114,21 @@ void OptionsGUIController::NextLanguage() {
     if (onLanguageChanged) onLanguageChanged();
 }
 
+void OptionsGUIController::NextGameSpeed() {
+    GameOptions options;
+    const int* speeds = std::begin(GameOptions::GAME_SPEEDS);
+    const int* end = std::end(GameOptions::GAME_SPEEDS);
+    const int* at = std::find(speeds, end, options.gameSpeed());
+    options.setGameSpeed(at == end || at + 1 == end ? *speeds : *(at + 1));
+    showValues();
+}
+
+void OptionsGUIController::ToggleKeepPower() {
+    GameOptions options;
+    options.setKeepPowerAfterHit(!options.keepPowerAfterHit());
+    showValues();
+}
+
 void OptionsGUIController::ShowControls() {
     if (!ControlsGUI) return;
     gameObject().setActive(false);
@@ -166,6 +183,8 @@ void OptionsGUIController::showValues() {
     setLabel(EffectsValue, percentText(effects));
     setLabel(FullScreenValue, switchText(options.fullScreenNow()));
     setLabel(ControlsValue, switchText(options.onScreenControls()));
+    setLabel(GameSpeedValue, percentText(options.gameSpeed()));
+    setLabel(KeepPowerValue, switchText(options.keepPowerAfterHit()));
     const std::string language = options.language();
     setLabel(LanguageValue, language.empty() ? Catalog::text(StaticStrings::automaticLanguageText)
                                              : Catalog::languageName(language));

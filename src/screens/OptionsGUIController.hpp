@@ -29,6 +29,9 @@ public:
     /// Label of the language's button: "Automatic" or the language's own name; null where the
     /// language is not chosen.
     GameObject* LanguageValue = nullptr;
+    /// Labels of the assists: the game speed in percent, "On" or "Off".
+    GameObject* GameSpeedValue = nullptr;
+    GameObject* KeepPowerValue = nullptr;
     /// The controls screen, opened from here.
     GameObject* ControlsGUI = nullptr;
     /// The question asked before the progress is erased, with its yes and no buttons.
@@ -50,6 +53,9 @@ public:
     void ToggleOnScreenControls();
     /// Chooses the next language: the system's, then each catalog's in turn.
     void NextLanguage();
+    /// Chooses the next game speed: 100 %, 85 %, 70 %, then 100 % again.
+    void NextGameSpeed();
+    void ToggleKeepPower();
     /// Opens the controls screen in place of this one.
     void ShowControls();
     /// Opens the question; only its yes erases.

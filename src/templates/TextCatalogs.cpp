@@ -87,6 +87,12 @@ constexpr CatalogRow ROWS[] = {
     {"Back", "Volver", "Zurück", "Retour", "Voltar"},
     {"Language", "Idioma", "Sprache", "Langue", "Idioma"},
     {"Automatic", "Automático", "Automatisch", "Automatique", "Automático"},
+    // The assists and the best times.
+    {"Game speed", "Velocidad", "Spieltempo", "Vitesse du jeu", "Velocidade"},
+    {"Keep power after a hit", "Conservar el poder", "Kraft behalten", "Garder le pouvoir", "Manter o poder"},
+    {"Best time: {}", "Mejor tiempo: {}", "Bestzeit: {}", "Meilleur temps : {}", "Melhor tempo: {}"},
+    {"New best time: {}", "¡Nuevo mejor tiempo: {}!", "Neue Bestzeit: {}!", "Nouveau record de temps : {} !",
+     "Novo melhor tempo: {}!"},
     // The players.
     {"Player {}", "Jugador {}", "Spieler {}", "Joueur {}", "Jogador {}"},
     {"PLAYERS", "JUGADORES", "SPIELER", "JOUEURS", "JOGADORES"},

@@ -227,11 +227,13 @@ TEST(GamePlay, RunningThroughTheCoinsToTheFlagFinishesTheLevelAndSavesTheResult)
     // The same finish as the second player keeps the first one's progress as it was.
     auto second = run.play({"--level", "5", "--map", map, "--frames", "900", "--profile", "2"},
                            at(AFTER_BANNER, "down right"));
-    EXPECT_EQ(resultLine(second.out)["coins"], "5") << "the second player starts without the first one's coins";
+    EXPECT_EQ(resultLine(second.out)["coins"], "5")
+        << "the second player starts without the first one's coins";
     dump = runProgram("hopland", {"--dump-prefs", "--prefs", run.prefs});
-    EXPECT_EQ(dump.out, "# profile 1\nCOINS=5\nMAX_UNLOCKED_LVL=6\nPLAYER_STATE=1;5\nPOINTS5=750\nSTARS5=1\n"
-                        "UNLOCKED_LEVELS6=1\n# profile 2\nP2_COINS=5\nP2_MAX_UNLOCKED_LVL=6\nP2_PLAYER_STATE=1;5\n"
-                        "P2_POINTS5=750\nP2_STARS5=1\nP2_UNLOCKED_LEVELS6=1\n");
+    EXPECT_EQ(dump.out,
+              "# profile 1\nCOINS=5\nMAX_UNLOCKED_LVL=6\nPLAYER_STATE=1;5\nPOINTS5=750\nSTARS5=1\n"
+              "UNLOCKED_LEVELS6=1\n# profile 2\nP2_COINS=5\nP2_MAX_UNLOCKED_LVL=6\nP2_PLAYER_STATE=1;5\n"
+              "P2_POINTS5=750\nP2_STARS5=1\nP2_UNLOCKED_LEVELS6=1\n");
 }
 
 TEST(GamePlay, TheLevelCompleteButtonsRestartGoOnOrLeaveForTheLevelSelection) {

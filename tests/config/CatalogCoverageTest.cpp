@@ -2,7 +2,7 @@
 #include "config/GameManager.hpp"
 #include "config/ProfilePreferences.hpp"
 #include "config/Profiles.hpp"
-#include "frontend/StoreGUIController.hpp"
+#include "screens/StoreGUIController.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/MenuScene.hpp"
 #include "scenes/Scenes.hpp"

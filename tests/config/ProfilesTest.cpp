@@ -19,7 +19,8 @@ struct ProfileStore {
 
     ProfilePreferences& open(int profile = 1) {
         store.reset();
-        store = std::make_unique<ProfilePreferences>(std::make_unique<SqlitePreferences>(dir / "prefs.db"), profile);
+        store = std::make_unique<ProfilePreferences>(std::make_unique<SqlitePreferences>(dir / "prefs.db"),
+                                                     profile);
         return *store;
     }
 };
@@ -29,8 +30,12 @@ TEST(Profiles, AStoreWrittenBeforeProfilesOpensAsTheFirstPlayerWithEverythingInI
     ProfileStore s;
     {
         SqlitePreferences old(s.dir / "prefs.db");
-        for (const auto& [key, value] : {std::pair{"COINS", 120}, {"POINTS3", 900}, {"STARS3", 2},
-                                         {"UNLOCKED_LEVELS4", 1}, {"MAX_UNLOCKED_LVL", 4}, {"SOUND_ENABLED", 1}})
+        for (const auto& [key, value] : {std::pair{"COINS", 120},
+                                         {"POINTS3", 900},
+                                         {"STARS3", 2},
+                                         {"UNLOCKED_LEVELS4", 1},
+                                         {"MAX_UNLOCKED_LVL", 4},
+                                         {"SOUND_ENABLED", 1}})
             old.setInt(key, value);
         old.setString("PLAYER_STATE", "3;3");
     }
@@ -83,10 +88,11 @@ TEST(Profiles, EachPlayerKeepsTheirOwnProgressWhileTheSettingsAreShared) {
 }
 
 TEST(Profiles, StoredKeysSayWhichPlayerTheyBelongTo) {
-    const std::pair<const char*, int> keys[] = {{"COINS", 1},      {"P2_COINS", 2},         {"P3_STARS12", 3},
-                                                {"STARS12", 1},    {"P2_SOUND_ENABLED", 0}, {"SOUND_ENABLED", 0},
-                                                {"STARSX", 0},     {"PROFILE_NAME2", 0},    {"P3_BEST_TIME4", 3},
-                                                {"PLAYER_STATE", 1}, {"KEYS_JUMP_1", 0}};
+    const std::pair<const char*, int> keys[] = {
+        {"COINS", 1},        {"P2_COINS", 2},         {"P3_STARS12", 3},
+        {"STARS12", 1},      {"P2_SOUND_ENABLED", 0}, {"SOUND_ENABLED", 0},
+        {"STARSX", 0},       {"PROFILE_NAME2", 0},    {"P3_BEST_TIME4", 3},
+        {"PLAYER_STATE", 1}, {"KEYS_JUMP_1", 0}};
     for (const auto& [key, profile] : keys)
         EXPECT_EQ(ProfilePreferences::profileOf(key), profile) << key;
 }
