@@ -84,8 +84,8 @@ const std::string StaticStrings::turnDeviceText = "Turn your device";
 
 const std::string StaticStrings::gameSpeedText = "Game speed";
 const std::string StaticStrings::keepPowerText = "Keep power after a hit";
-const std::string StaticStrings::bestTimeText = "Best time: {}";
-const std::string StaticStrings::newBestTimeText = "New best time: {}";
+const std::string StaticStrings::bestTimeText = "Best time:";
+const std::string StaticStrings::newBestTimeText = "New best time!";
 const std::string StaticStrings::defaultProfileText = "Player {}";
 const std::string StaticStrings::playersText = "PLAYERS";
 const std::string StaticStrings::newPlayerText = "New player";

@@ -136,7 +136,10 @@ void buildLevelFinish(GameMenusController& menus, GameObject& guis, GameObject& 
     buildLevelFinishStars(menus, finish.panel);
     UILabelStyle score{36, Color::white(), TextAlign::Center};
     menus.ScoreLevelFinishText =
-        &W::label("ScoreText", finish.panel, {{0.5f, 0.5f}, {0, -24}, {600, 96}}, score).gameObject();
+        &W::label("ScoreText", finish.panel, {{0.5f, 0.5f}, {-150, -24}, {300, 96}}, score).gameObject();
+    UILabelStyle bestTime{30, Color::white(), TextAlign::Center};
+    menus.BestTimeText =
+        &W::label("BestTimeText", finish.panel, {{0.5f, 0.5f}, {150, -24}, {300, 96}}, bestTime).gameObject();
     UILabelStyle highscore{28, HIGHSCORE_COLOR, TextAlign::Center};
     menus.HighscoreText =
         &W::label("HighscoreText", finish.panel, {{0.5f, 0.5f}, {0, -102}, {600, 44}}, highscore)

@@ -42,6 +42,7 @@ void AnimateStartGame::hide() {
     if (!game.gameMenusController) return;
     game.gameMenusController->ShowControlsGUI();
     game.gameStarted = true;
+    game.playStartedAt = game.checkpointReached ? -1 : Time::time();
     if (!game.playerController) return;
     game.playerController->startTimer();
     GameMusicManager* music = game.MusicManager;

@@ -223,6 +223,10 @@ void GameMenusController::ShowLevelFinishHighScoreText() {
     setShown(HighscoreText, true);
 }
 
+void GameMenusController::UpdateLevelFinishBestTimeText(const std::string& text) {
+    setLabel(BestTimeText, text);
+}
+
 void GameMenusController::UpdateLevelFinishHighScoreText(const std::string& text) {
     setLabel(HighscoreText, text);
 }

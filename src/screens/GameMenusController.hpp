@@ -40,6 +40,8 @@ public:
     GameObject* LevelCompleteText = nullptr;
     GameObject* ScoreLevelFinishText = nullptr;
     GameObject* HighscoreText = nullptr;
+    /// Beside the score on the level-complete screen: the level's best time, empty until it is known.
+    GameObject* BestTimeText = nullptr;
     GameObject* ScoreText = nullptr;
     GameObject* TimeText = nullptr;
     GameObject* CoinsText = nullptr;
@@ -82,6 +84,7 @@ public:
     void UpdateLevelFinishStars(int star);
     void ShowLevelFinishHighScoreText();
     void UpdateLevelFinishHighScoreText(const std::string& text);
+    void UpdateLevelFinishBestTimeText(const std::string& text);
     /// The rate dialog's switch is the configuration's unless given (tests).
     void EnableLevelFinishButtons(bool rateDialogEnabled = StaticStrings::EnableRateDialog);
     void StartGame();

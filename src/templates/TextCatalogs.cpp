@@ -90,9 +90,8 @@ constexpr CatalogRow ROWS[] = {
     // The assists and the best times.
     {"Game speed", "Velocidad", "Spieltempo", "Vitesse du jeu", "Velocidade"},
     {"Keep power after a hit", "Conservar el poder", "Kraft behalten", "Garder le pouvoir", "Manter o poder"},
-    {"Best time: {}", "Mejor tiempo: {}", "Bestzeit: {}", "Meilleur temps : {}", "Melhor tempo: {}"},
-    {"New best time: {}", "¡Nuevo mejor tiempo: {}!", "Neue Bestzeit: {}!", "Nouveau record de temps : {} !",
-     "Novo melhor tempo: {}!"},
+    {"Best time:", "Mejor tiempo:", "Bestzeit:", "Meilleur temps :", "Melhor tempo:"},
+    {"New best time!", "¡Nuevo récord!", "Neue Bestzeit!", "Nouveau record !", "Novo recorde!"},
     // The players.
     {"Player {}", "Jugador {}", "Spieler {}", "Joueur {}", "Jogador {}"},
     {"PLAYERS", "JUGADORES", "SPIELER", "JOUEURS", "JOGADORES"},

@@ -2,6 +2,7 @@
 #include "config/GameManager.hpp"
 #include "config/ProfilePreferences.hpp"
 #include "config/Profiles.hpp"
+#include "config/StaticStrings.hpp"
 #include "screens/StoreGUIController.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/MenuScene.hpp"
@@ -206,6 +207,7 @@ private:
             menus.LevelFinishShow(gameComplete);
             menus.UpdateLevelFinishScoreText(1200);
             menus.ShowLevelFinishHighScoreText();
+            menus.UpdateLevelFinishBestTimeText(Catalog::text(StaticStrings::newBestTimeText) + "\n1:05.3");
             frames(1);
             note();
         }
