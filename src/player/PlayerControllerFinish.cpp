@@ -1,7 +1,7 @@
 #include "player/PlayerController.hpp"
 
-#include "config/Catalog.hpp"
 #include "audio/GameMusicManager.hpp"
+#include "config/Catalog.hpp"
 #include "config/GameManager.hpp"
 #include "config/SavedProgress.hpp"
 #include "config/StaticStrings.hpp"

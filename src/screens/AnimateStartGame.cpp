@@ -1,7 +1,7 @@
 #include "screens/AnimateStartGame.hpp"
 
-#include "config/Catalog.hpp"
 #include "audio/GameMusicManager.hpp"
+#include "config/Catalog.hpp"
 #include "config/GameManager.hpp"
 #include "config/StaticStrings.hpp"
 #include "player/PlayerController.hpp"

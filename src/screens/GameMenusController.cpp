@@ -1,8 +1,8 @@
 #include "screens/GameMenusController.hpp"
 
-#include "config/Catalog.hpp"
 #include "ads/AdsControl.hpp"
 #include "audio/GameMusicManager.hpp"
+#include "config/Catalog.hpp"
 #include "config/GameManager.hpp"
 #include "config/GameOptions.hpp"
 #include "config/SavedProgress.hpp"

@@ -1,7 +1,7 @@
 #include "screens/StoreGUIController.hpp"
 
-#include "config/Catalog.hpp"
 #include "ads/AdsController.hpp"
+#include "config/Catalog.hpp"
 #include "config/GameManager.hpp"
 #include "config/SavedProgress.hpp"
 #include "config/StaticStrings.hpp"
