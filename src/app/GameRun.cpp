@@ -2,6 +2,7 @@
 
 #include "app/AutoplayBot.hpp"
 #include "app/LevelResult.hpp"
+#include "app/MapWatch.hpp"
 
 #include "ads/AdsSettings.hpp"
 #include "config/Catalog.hpp"
@@ -12,6 +13,7 @@
 #include "config/StaticStrings.hpp"
 #include "level/MapLoader.hpp"
 #include "scenes/Scenes.hpp"
+#include "screens/FrameRateOverlay.hpp"
 #include "templates/AllTemplates.hpp"
 
 #include "platform/core/Engine.hpp"
@@ -20,6 +22,7 @@
 #include "platform/net/WebRequests.hpp"
 #include "platform/audio/HeadlessAudio.hpp"
 #include "platform/device/HeadlessDevice.hpp"
+#include "platform/ads/LocalAdOverlay.hpp"
 #include "platform/ads/LocalAdvertising.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/prefs/SqlitePreferences.hpp"
@@ -107,6 +110,7 @@ void GameRun::installServices() {
         services.device = PlatformServices::windowDevice();
     }
     services.advertising = std::make_unique<LocalAdvertising>();
+    LocalAdOverlay::setWords([](const std::string& english) { return Catalog::text(english); });
     services.web = PlatformServices::webRequests();
 }
 
@@ -156,6 +160,8 @@ void GameRun::startFirstScene() {
     if (playLevel) game.firstStart = false;
     if (!m_line.mapFile.empty()) MapLoader::overrideMapFile(m_line.mapFile);
     m_result = &LevelResult::create(!playLevel);
+    FrameRateOverlay::create(m_line.showFps);
+    if (m_line.watch) MapWatch::create(m_line.mapFile);
     GameOptions().applySaved();
     ControlBindings().applySaved();
     chooseLanguage();

@@ -30,7 +30,9 @@ protected:
         engine.input().capture(std::move(pressed));
         engine.runFrames(1);
     }
-    std::string caption(std::size_t action, std::size_t slot) { return textOf(controls->Slots[action][slot]); }
+    std::string caption(std::size_t action, std::size_t slot) {
+        return textOf(controls->Slots[action][slot]);
+    }
 
     ControlsGUIController* controls = nullptr;
 };

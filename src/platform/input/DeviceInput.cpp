@@ -68,7 +68,10 @@ bool DeviceInput::key(const DeviceEvent& event, Input& input) {
     const bool down = event.type == DeviceEvent::Type::KeyDown;
     // Alt+Enter and the fixed keys belong to the window, they are no game keys.
     if (event.keyName == "Return" && event.alt) return down;
-    if (KeyBindings::isFixed(event.keyName)) return down && event.keyName == "F11";
+    if (auto fixed = KeyBindings::fixedKey(event.keyName)) {
+        m_keys.set(*fixed, keyboardSource(event.keyName), down, input);
+        return down && *fixed == Key::F11;
+    }
     if (down && input.capturing()) {
         input.capture({event.keyName, std::nullopt});
         return false;

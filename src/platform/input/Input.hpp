@@ -34,6 +34,8 @@ public:
     static bool getKeyDown(Key key);
     /// True in the frame the key went up.
     static bool getKeyUp(Key key);
+    /// Whether a modal screen holds the keys now (see `holdKeys`).
+    static bool keysHeld();
 
     // Fed by the front end or an input track --------------------------------------------------------
     /// Clears this frame's edges and pointer events; the engine calls it before events are read.
@@ -43,6 +45,13 @@ public:
     bool held(Key key) const { return m_held[index(key)]; }
     bool pressed(Key key) const { return m_down[index(key)]; }
     bool released(Key key) const { return m_up[index(key)]; }
+    /// A modal screen (an advertisement over the game) holds the keys while it is up: until as many
+    /// `releaseKeys` as `holdKeys`, the static getters report no key held, pressed or released, so
+    /// nothing beneath the screen acts on one. `held`, `pressed` and `released` still tell the holder.
+    void holdKeys() { ++m_holds; }
+    void releaseKeys() {
+        if (m_holds > 0) --m_holds;
+    }
     /// Queues a pointer event of this frame.
     void addPointerEvent(const PointerEvent& event) { m_pointerEvents.push_back(event); }
     /// This frame's pointer events, in the order they happened.
@@ -85,6 +94,7 @@ private:
     std::array<bool, COUNT> m_down{};
     std::array<bool, COUNT> m_up{};
     std::vector<PointerEvent> m_pointerEvents;
+    int m_holds = 0;
     KeyBindings m_bindings;
     bool m_capturing = false;
     std::optional<Captured> m_captured;

@@ -5,7 +5,7 @@
 /// in the menus) and Return (confirm); on a pad the d-pad and the stick, south (jump), west and east
 /// (run), start (pause) and east again (`Back`), so that screens go back on it while it stays a game
 /// control in play.
-enum class Key { Left, Right, Up, Down, Space, Z, X, Escape, Return, F11, Back, Count };
+enum class Key { Left, Right, Up, Down, Space, Z, X, Escape, Return, F11, F3, Back, Count };
 
 /// Buttons of a game controller, named by their place (south is A on an Xbox pad, cross on a PlayStation
 /// one).

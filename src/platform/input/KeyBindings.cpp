@@ -144,8 +144,10 @@ std::vector<Key> KeyBindings::keysOf(PadButton button) const {
     return keys;
 }
 
-bool KeyBindings::isFixed(std::string_view name) {
-    return name == "F11" || name == "F3";
+std::optional<Key> KeyBindings::fixedKey(std::string_view name) {
+    if (name == "F11") return Key::F11;
+    if (name == "F3") return Key::F3;
+    return std::nullopt;
 }
 
 const char* KeyBindings::buttonName(PadButton button) {

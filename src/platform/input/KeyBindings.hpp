@@ -47,8 +47,9 @@ public:
     std::vector<Key> keysOf(std::string_view name) const;
     std::vector<Key> keysOf(PadButton button) const;
 
-    /// F11 and F3: full screen and the frame-rate overlay.
-    static bool isFixed(std::string_view name);
+    /// F11 and F3 (full screen and the frame-rate overlay) give their own keys, whatever is bound.
+    static std::optional<Key> fixedKey(std::string_view name);
+    static bool isFixed(std::string_view name) { return fixedKey(name).has_value(); }
     /// A button's name in the saved form ("South", "DPadLeft") and back.
     static const char* buttonName(PadButton button);
     static std::optional<PadButton> buttonFromName(std::string_view name);

@@ -270,7 +270,8 @@ TEST(MapRender, APngThatCannotBeWrittenIsNamed) {
 }
 
 TEST(MapRender, PicturesTooLargeOrEmptyAreRefused) {
-    for (const char* size : {"width=\"100000\" height=\"10\"", "width=\"0\" height=\"10\""}) {
+    for (const char* size :
+         {"width=\"100000\" height=\"10\"", "width=\"1000\" height=\"1000\"", "width=\"0\" height=\"10\""}) {
         TmxLoadResult result = tmxtest::parse("<map orientation=\"orthogonal\" " + std::string(size) +
                                               " tilewidth=\"32\" tileheight=\"32\"/>\n");
         ASSERT_TRUE(result) << result.error;
