@@ -18,7 +18,9 @@ EM_JS(int, openTab, (const char* url), {
     }
 });
 
-EM_JS(void, browserLanguage, (char* out, int size), { stringToUTF8(navigator.language || '', out, size); });
+EM_JS(void, browserLanguage, (char* out, int size), {
+    stringToUTF8(navigator.language || "", out, size);
+});
 
 EM_JS(void, writePageText, (const char* id, const char* text), {
     const element = document.getElementById(UTF8ToString(id));
