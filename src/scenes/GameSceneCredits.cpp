@@ -1,5 +1,6 @@
 #include "scenes/GameSceneCredits.hpp"
 
+#include "config/Catalog.hpp"
 #include "scenes/GameSceneWidgets.hpp"
 #include "screens/CreditsRoll.hpp"
 
@@ -33,7 +34,7 @@ float layLines(GameObject& column) {
                                TextAlign::Center};
             W::label("Line" + std::to_string(index), column,
                      {{0.5f, 1}, {0, -y}, {LINE_WIDTH, height}, {0.5f, 1}}, style)
-                .setText(heading ? line.substr(2) : line);
+                .setText(Catalog::text(heading ? line.substr(2) : line));
         }
         y += height;
         ++index;

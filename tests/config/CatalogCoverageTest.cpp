@@ -115,7 +115,9 @@ private:
         menu->ShowOptionsGUI();
         frames(1);
         note();
-        walkTheControls(*menu->OptionsGUI->getComponent<OptionsGUIController>());
+        auto& options = *menu->OptionsGUI->getComponent<OptionsGUIController>();
+        walkTheOnScreenControls(options);
+        walkTheControls(options);
         walkThePlayers(*menu);
         menu = GameObject::find(LevelButton::MENU_CONTROLLER)->getComponent<StartGame>();
         menu->ProfilesGUI->setActive(false);
@@ -125,6 +127,15 @@ private:
         Templates::instantiate("rateGUIPrefab", {0, 0, 0}, GameObject::find("MenuCanvas"));
         frames(1);
         note();
+    }
+
+    /// Each value of the on-screen controls' option, back round to the first.
+    void walkTheOnScreenControls(OptionsGUIController& options) {
+        for (int value = 0; value < 3; ++value) {
+            options.ToggleOnScreenControls();
+            frames(1);
+            note();
+        }
     }
 
     /// The controls, a place waiting for a key, and the key taken from another action.
@@ -211,6 +222,9 @@ private:
             frames(1);
             note();
         }
+        menus.CreditsGUI->setActive(true);
+        frames(1);
+        note();
     }
 
     void load(const char* scene) {
