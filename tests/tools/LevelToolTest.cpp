@@ -47,7 +47,8 @@ std::map<int, std::vector<std::string>> plan() {
     std::istringstream lines(testsupport::readFile(levelsTool() / "plan.txt"));
     for (std::string line; std::getline(lines, line);) {
         if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line.substr(line.find(':') + 1));
+        const std::size_t colon = line.find(':');
+        std::istringstream words(line.substr(colon + 1, line.find('|') - colon - 1));
         std::vector<std::string>& pieces = levels[std::stoi(line)];
         for (std::string piece; words >> piece;)
             pieces.push_back(piece);
@@ -105,7 +106,7 @@ TEST(LevelTool, ComposesExactlyTheCommittedMapsAndEachLoads) {
         if (fs::exists(shippedMap(level))) load(shippedMap(level));
 }
 
-// Pieces start and end on the ground, so a level's ground opens only where one of its pieces does.
+// Pieces and stretches start and end on the ground, so a level's ground opens only where one of them does.
 TEST(LevelTool, PiecesJoinWithoutGapsInTheGroundUnlessAPieceHoldsOne) {
     std::map<std::string, int> piecesGaps;
     for (const auto& entry : fs::directory_iterator(levelsTool() / "pieces")) {
@@ -124,6 +125,11 @@ TEST(LevelTool, PiecesJoinWithoutGapsInTheGroundUnlessAPieceHoldsOne) {
         ASSERT_TRUE(map);
         int meant = 0;
         for (const std::string& piece : pieces) {
+            // A stretch drawn from numbers ("kind:a:b"): a gap holds its one pit, the others none.
+            if (piece.find(':') != std::string::npos) {
+                meant += piece.rfind("gap:", 0) == 0 ? 1 : 0;
+                continue;
+            }
             ASSERT_TRUE(piecesGaps.count(piece)) << "no piece " << piece;
             meant += piecesGaps[piece];
         }

@@ -26,6 +26,7 @@ import xml.etree.ElementTree as ET
 
 import bonus_areas
 import make_levels
+import stretches
 from tmxwriter import GROUND_ROW, HEIGHT, TILE, TILES_PER_SET, Level
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -33,7 +34,7 @@ PIECES = os.path.join(HERE, "pieces")
 PLAN = os.path.join(HERE, "plan.txt")
 PLAN_HEADER = """# Each composed level's course pieces, left to right (tools/levels/pieces/NAME.tmx). The composer
 # adds the start, the bonus area's doors a third and two thirds of the way, the finish and the area;
-# for a castle, the pieces are the hazards before the boss's hall. `compose.py --search` drafts the
+# for a castle, the pieces are the hazards before the boss's hall. After a "|", the level's idea. `compose.py --search` drafts the
 # levels missing here and keeps the first draft the bot finishes; a level missing here is not written.
 """
 LEVELS_COUNT = 80
@@ -117,48 +118,108 @@ def bonus_kind(level):
     return BONUS_KINDS[level % len(BONUS_KINDS)]
 
 
-def draft(level, pieces, attempt=0):
-    """Course pieces for `level`, easy to hard: more and harder pieces further into the game.
+PIECES_PER_LEVEL = 4
 
-    The hardest rating allowed grows within each world (by half-worlds) and from world to world; the
-    pick is seeded by the level number and the attempt, so a draft stays the same from run to run. A
-    piece comes back only once every piece of the band has been used, and never twice in a row."""
+
+def band(level, pieces):
+    """The course pieces whose rating suits `level`: the hardest rating allowed grows within each
+    world (by half-worlds) and from world to world."""
     world, place = world_of(level), (level - 1) % LEVELS_PER_WORLD + 1
     ceiling = min(5, world + place // 10 + 1)
     floor = max(1, ceiling - 2)
-    count = min(16, 8 + 2 * world + place // 5)
-    pool = sorted(p.name for p in pieces.values() if p.role == "course" and floor <= p.difficulty <= ceiling)
+    return sorted(p.name for p in pieces.values() if p.role == "course" and floor <= p.difficulty <= ceiling)
+
+
+def assign_pieces(levels, pieces):
+    """Hand-made pieces for each of `levels`: the least used of its band first, so that a piece is in
+    as few levels as the bands allow."""
+    uses = {name: 0 for name in pieces}
+    chosen = {}
+    for level in levels:
+        rng = random.Random(level)
+        pool = sorted(band(level, pieces), key=lambda name: (uses[name], rng.random()))
+        chosen[level] = pool[:PIECES_PER_LEVEL]
+        for name in chosen[level]:
+            uses[name] += 1
+    return chosen
+
+
+def course_target(level):
+    """The course's length in tiles: about 60 of the timer's units for the bot at a world's start,
+    rising through the world."""
+    world, place = world_of(level), (level - 1) % LEVELS_PER_WORLD + 1
+    return 470 + 22 * (place - 1) + 20 * (world - 1)
+
+
+def width_of(name, pieces):
+    return stretches.width(name) if stretches.is_stretch(name) else pieces[name].width
+
+
+def draft(level, pieces, attempt=0, hand=None):
+    """The course of `level`: its hand-made pieces `hand` (default: its share of them) spread among
+    stretches drawn for it, easy to hard, until the course is as long as its place asks. The draw is
+    seeded by the level number and the attempt, so a draft stays the same from run to run."""
+    world, place = world_of(level), (level - 1) % LEVELS_PER_WORLD + 1
+    hand = assign_pieces(course_levels(), pieces)[level] if hand is None else hand
+    hand = sorted(hand, key=lambda name: pieces[name].difficulty)
     rng = random.Random(level * 1000 + attempt)
-    chosen = []
-    while len(chosen) < count:
-        chosen += rng.sample(pool, min(count - len(chosen), len(pool)))
-    order = sorted(chosen, key=lambda name: (pieces[name].difficulty, rng.random()))
-    for i in range(1, len(order)):
-        if order[i] == order[i - 1]:
-            j = next((k for k in range(i + 1, len(order)) if order[k] != order[i]), None)
-            if j is not None:
-                order[i], order[j] = order[j], order[i]
+    target = course_target(level) - sum(pieces[name].width for name in hand)
+    drawn = []
+    while sum(stretches.width(t) for t in drawn) < target:
+        drawn += stretches.draft(rng, world, place, 1)
+    order = list(drawn)
+    for k, name in enumerate(hand):
+        order.insert((k + 1) * len(drawn) // (len(hand) + 1) + k, name)
     return order
+
+
+def plan_lines(path=PLAN):
+    """The plan's lines as (number, course piece names, idea)."""
+    if not os.path.exists(path):
+        return []
+    found = []
+    with open(path) as f:
+        for line in f:
+            line = line.split("#", 1)[0].strip()
+            if line:
+                number, rest = line.split(":", 1)
+                names, _, idea = rest.partition("|")
+                found.append((int(number), names.split(), idea.strip()))
+    return found
 
 
 def read_plan(path=PLAN):
     """The plan's levels: number -> course piece names, left to right."""
-    plan = {}
-    if os.path.exists(path):
-        with open(path) as f:
-            for line in f:
-                line = line.split("#", 1)[0].strip()
-                if line:
-                    number, names = line.split(":", 1)
-                    plan[int(number)] = names.split()
-    return plan
+    return {number: names for number, names, idea in plan_lines(path)}
+
+
+def read_ideas(path=PLAN):
+    """Every level's idea: the plan's for the composed levels, make_levels.py's for the hand-built."""
+    ideas = dict(make_levels.IDEAS)
+    ideas.update({number: idea for number, names, idea in plan_lines(path) if idea})
+    return ideas
 
 
 def write_plan(plan, path=PLAN):
+    ideas = read_ideas(path)
     with open(path, "w") as f:
         f.write(PLAN_HEADER)
         for number in sorted(plan):
-            f.write(f"{number:02d}: {' '.join(plan[number])}".rstrip() + "\n")
+            idea = f" | {ideas[number]}" if number in ideas else ""
+            f.write(f"{number:02d}: {' '.join(plan[number])}{idea}".rstrip() + "\n")
+
+
+# A piece should be met in a few levels at most, so that a level is not a shuffle of others.
+MOST_LEVELS_PER_PIECE = 8
+
+
+def piece_uses(plan):
+    """How many levels of the plan each course piece is in."""
+    uses = {}
+    for names in plan.values():
+        for name in set(names) - {n for n in names if stretches.is_stretch(n)}:
+            uses[name] = uses.get(name, 0) + 1
+    return uses
 
 
 def lay_out(names, pieces, bonus):
@@ -166,22 +227,26 @@ def lay_out(names, pieces, bonus):
     enter, back = ("balloon", "cloud_landing") if bonus == "cloud" else ("pipe_down", "pipe_up")
     third = max(1, len(names) // 3)
     order = ["start"] + names[:third] + [enter] + names[third:2 * third] + [back] + names[2 * third:]
-    return [pieces[name] for name in order]
+    return [name if stretches.is_stretch(name) else pieces[name] for name in order]
 
 
 def build(sequence, tilesets, bonus=None, level_number=1):
     """The level of the pieces in `sequence`, ended by the finish and, if given, a bonus area."""
-    course = sum(p.width for p in sequence) + RUN_OUT
+    course = sum(stretches.width(p) if isinstance(p, str) else p.width for p in sequence) + RUN_OUT
     pole = course
     wall = pole + FINISH_LENGTH - 1
     width = wall + 1 + (bonus_areas.WIDTH + 2 if bonus else 0)
     lv = Level(width, tilesets)
     col = 0
-    for piece in sequence:
+    for i, piece in enumerate(sequence):
+        if isinstance(piece, str):
+            col += stretches.draw(lv, col, piece, world_of(level_number), f"{level_number}:{i}")
+            continue
         # The breakable blocks' looks follow the worlds: meadow, sandstone, ice, volcanic.
         piece.place(lv, col, str(world_of(level_number) - 1))
         col += piece.width
     lv.ground(col, wall)
+    checkpoint(lv, sequence, pole)
     make_levels.finish(lv, pole)
     # Nobody walks past the castle.
     lv.add("physics", wall, 0, width=1, height=HEIGHT + 1)
@@ -189,6 +254,18 @@ def build(sequence, tilesets, bonus=None, level_number=1):
         bonus_areas.BUILDERS[bonus](lv, wall + 2, world_of(level_number))
     sky_clouds(lv, wall, level_number)
     return lv
+
+
+def checkpoint(level, sequence, pole):
+    """A checkpoint about half way, on the flat start of a row of blocks, unless a piece holds one."""
+    if "checkpoint" in level.objects:
+        return
+    col = 0
+    for piece in sequence:
+        if isinstance(piece, str) and stretches.parse(piece)[0] == "blocks" and col > pole / 2:
+            level.add("checkpoint", col + 1, GROUND_ROW)
+            return
+        col += stretches.width(piece) if isinstance(piece, str) else piece.width
 
 
 def sky_clouds(level, last, seed):
@@ -286,6 +363,11 @@ def write(level, path, tilesets=None):
         f.write(level.tmx(tilesets))
 
 
+def course_levels():
+    """The composed levels that end at a flag."""
+    return [n for n in composed_levels() if not is_castle(n)]
+
+
 def composed_levels():
     """The level numbers this tool writes: every one that make_levels.py does not."""
     return [n for n in range(1, LEVELS_COUNT + 1) if f"level{n:02d}.tmx" not in make_levels.LEVELS]
@@ -307,7 +389,7 @@ def main():
     levels = args.level or composed_levels()
     if args.search:
         missing = [n for n in levels if n not in plan]
-        with tempfile.TemporaryDirectory() as folder, concurrent.futures.ThreadPoolExecutor() as pool:
+        with tempfile.TemporaryDirectory() as folder, concurrent.futures.ThreadPoolExecutor(4) as pool:
             found = pool.map(lambda n: (n, search(n, pieces, args.search, folder)), missing)
             for n, names in found:
                 if names is not None:

@@ -503,6 +503,14 @@ def boss_fixture(boss):
 
 LEVELS = {"level01.tmx": level01, "level02.tmx": level02, "level03.tmx": level03, "level04.tmx": level04,
           "level05.tmx": level05, "level06.tmx": level06, "level10.tmx": level10, "level20.tmx": level20}
+IDEAS = {1: "walk, jump and stomp: steps, one pit, a shell kicked into a worm",
+         2: "strike blocks from below, then a pipe down under water",
+         3: "one of each helper: a shuttle, a trampoline, crumbling blocks",
+         4: "hoppers and fliers, and a balloon up to the clouds",
+         5: "hazards that are not enemies: saws, fire chains, falling blocks",
+         6: "platforms that turn and sink over wide pits",
+         10: "the first castle: a corridor and the boar",
+         20: "the frog king's hall"}
 # Halls for the bosses that no shipped level holds yet, played by tests.
 FIXTURES = {f"boss{n}.tmx": boss_fixture(n) for n in (3, 4, 5, 7, 8)}
 FIXTURES_DIR = os.path.join(HERE, "..", "..", "tests", "fixtures", "maps")

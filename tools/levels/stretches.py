@@ -1,0 +1,141 @@
+"""Stretches of course drawn from a few numbers, so that no two levels hold the same run of ground.
+
+A stretch is named in the plan by a token `kind:a:b:...` of whole numbers; `draw` puts it into a
+level at a column and returns its width. Every stretch starts and ends on the ground's surface; a
+`gap` holds one pit, the others none. The same token draws the same stretch (details that the token
+does not name, such as coins and which walkers, are drawn from a generator seeded by the
+level and the stretch's place in it).
+
+    gap:W:I:H      a pit W wide, then ground I wide raised H rows
+    steps:H:H:...  columns of hard blocks of these heights, then two flat columns
+    walk:W:E:S     flat ground W wide with E walkers of the world's roster between turn markers
+    blocks:N:S     a row of N blocks to strike over flat ground, coins above
+"""
+import random
+
+from tmxwriter import GROUND_ROW as G
+
+# Walkers by world: each world's own, the meadow's mild ones everywhere.
+WALKERS = {1: ("worm", "snail", "worm", "snail", "turtle"),
+           2: ("crab", "worm", "frog", "crab", "hedgehog"),
+           3: ("turtle", "hedgehog", "snail", "turtle", "frog"),
+           4: ("hedgehog", "crab", "frog", "hedgehog", "turtle")}
+
+
+def parse(token):
+    kind, *numbers = token.split(":")
+    return kind, [int(n) if n.lstrip("-").isdigit() else n for n in numbers]
+
+
+def is_stretch(token):
+    return ":" in token
+
+
+def gaps(token):
+    """The pits the stretch `token` opens in the ground."""
+    return 1 if parse(token)[0] == "gap" else 0
+
+
+def width(token):
+    kind, args = parse(token)
+    return {"gap": lambda w, i, h: w + i + 1, "steps": lambda *h: len(h) + 2, "walk": lambda w, e: w,
+            "blocks": lambda n: n + 4}[kind](*args)
+
+
+def draw(level, col, token, world, place):
+    """Draws the stretch `token` from column `col` on; `place` (the level and the stretch's place in
+    it) seeds what the token leaves open, so that equal tokens in two levels draw apart."""
+    kind, args = parse(token)
+    return DRAWERS[kind](level, col, random.Random(f"{place}:{token}"), world, *args)
+
+
+def gap(lv, col, rng, world, width, island, raised):
+    """A pit, then ground to land on, raised or not; coins arc over the pit now and then."""
+    lv.clear_earth(col, col + width - 1)
+    top = G - raised
+    lv.ground(col + width, col + width + island - 1, top)
+    # The island's far edge steps down to the surface: the next stretch starts there.
+    lv.ground(col + width + island, col + width + island, G)
+    if rng.random() < 0.6:
+        lv.coins(col, top - 3 - rng.randrange(2), width)
+    if island >= 4 and rng.random() < 0.4:
+        lv.deco(col + width + 1 + rng.randrange(island - 2), rng.choice(("deco_tuft", "deco_rock", "deco_plant_a")),
+                top - 1)
+    return width + island + 1
+
+
+def steps(lv, col, rng, world, *heights):
+    lv.ground(col, col + len(heights) + 1)
+    lv.stairs(col, heights)
+    top = max(heights)
+    peak = heights.index(top)
+    lv.coins(col + peak, G - top - 2 - rng.randrange(2), 1 + rng.randrange(3))
+    return len(heights) + 2
+
+
+def walk(lv, col, rng, world, width, enemies):
+    """Walkers between two turn markers; the markers stand one column inside the stretch."""
+    lv.ground(col, col + width - 1)
+    lv.turn(col)
+    lv.turn(col + width - 1)
+    roster = WALKERS[world]
+    for i in range(enemies):
+        x = col + 2 + (i + 1) * (width - 4) // (enemies + 1) + rng.choice((0, 0.5, -0.5))
+        lv.enemy(rng.choice(roster), x + 0.5)
+    if rng.random() < 0.5:
+        lv.coins(col + 2 + rng.randrange(max(1, width - 6)), G - 3 - rng.randrange(2), 2 + rng.randrange(3))
+    if rng.random() < 0.4:
+        lv.bush(col + 1 + rng.randrange(max(1, width - 5)), 3)
+    return width
+
+
+BLOCK_CONTENTS = (("bonus_blocks", "coin"), ("destroyable_blocks", "0"), ("destroyable_blocks", "0"),
+                  ("destroyable_blocks", "0", "coin"), ("bonus_blocks", "coin"), ("bonus_blocks", "mush"))
+
+
+def blocks(lv, col, rng, world, count):
+    """A row of blocks over flat ground, sometimes a second row higher, and coins over them."""
+    width = count + 4
+    lv.ground(col, col + width - 1)
+    row = G - 4
+    for i in range(count):
+        layer, *props = rng.choice(BLOCK_CONTENTS)
+        # The breakable blocks' look is the world's.
+        if layer == "destroyable_blocks":
+            props[0] = str(world - 1)
+        lv.block(layer, col + 2 + i, row, *props)
+    if count >= 4 and rng.random() < 0.5:
+        first = col + 2 + rng.randrange(count - 2)
+        lv.coins(first, row - 4, 2 + rng.randrange(2))
+    else:
+        lv.coins(col + 2, row - 1, count)
+    if rng.random() < 0.3:
+        lv.tree(col + rng.randrange(width - 1))
+    return width
+
+
+DRAWERS = {"gap": gap, "steps": steps, "walk": walk, "blocks": blocks}
+
+
+def draft(rng, world, place, count):
+    """`count` stretch tokens for the level at `place` (1 to 20) of `world`: pits get wider and
+    islands narrower further in, walkers more."""
+    tokens = []
+    hard = (world - 1) * 20 + place  # 1 to 80
+    for _ in range(count):
+        kind = rng.choice(("gap", "gap", "steps", "walk", "walk", "blocks"))
+        if kind == "gap":
+            width = rng.randrange(2, 3 + (hard > 15) + (hard > 45))
+            island = rng.randrange(max(2, 5 - hard // 20), 9 - hard // 20)
+            tokens.append(f"gap:{width}:{island}:{rng.choice((0, 0, 1, 2)) if hard > 4 else 0}")
+        elif kind == "steps":
+            top = rng.randrange(2, 5)
+            up = list(range(1, top + 1))
+            down = up[::-1][rng.randrange(2):] if rng.random() < 0.6 else []
+            tokens.append("steps:" + ":".join(str(h) for h in up + down))
+        elif kind == "walk":
+            width = rng.randrange(10, 19)
+            tokens.append(f"walk:{width}:{1 + (rng.random() < min(0.8, hard / 40))}")
+        else:
+            tokens.append(f"blocks:{rng.randrange(3, 8)}")
+    return tokens
