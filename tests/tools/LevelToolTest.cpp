@@ -143,6 +143,26 @@ TEST(LevelTool, PiecesJoinWithoutGapsInTheGroundUnlessAPieceHoldsOne) {
     }
 }
 
+// A zig-zag platform climbs four legs of 4 units from where it starts; a big hero riding it, 2 units
+// tall, keeps his head in the view (the map's rows from its top) at the top of its climb.
+TEST(LevelTool, AZigZagsRiderStaysInThePicture) {
+    constexpr float CLIMB = 16;
+    constexpr float RIDER = 2;
+    int zigZags = 0;
+    for (int level = 1; level <= LEVELS; ++level) {
+        if (!fs::exists(shippedMap(level))) continue;
+        const auto map = load(shippedMap(level));
+        ASSERT_TRUE(map);
+        forEachObject(*map, [&](const std::string& layer, const TmxObject& object) {
+            if (layer != "platform_zigzag") return;
+            ++zigZags;
+            const float startFromTop = object.y / static_cast<float>(map->tileHeight());
+            EXPECT_GE(startFromTop - CLIMB - RIDER, 0) << "level " << level << ", object " << object.id;
+        });
+    }
+    EXPECT_GT(zigZags, 0);
+}
+
 // Every tenth level is a castle with boss level / 10; the others end at a flag in their world's place.
 TEST(LevelTool, CastlesHoldTheirBossAndTheOtherLevelsTheirWorldsTileSet) {
     for (int level = 1; level <= LEVELS; ++level) {

@@ -19,6 +19,11 @@ MAPS = os.path.join(HERE, "..", "..", "assets", "maps")
 G = GROUND_ROW
 
 
+# The zig-zag platform's starting row: it climbs four legs of 4 units, and a big hero riding it stands
+# 2 units tall, so his head stays in the view (14 rows) at the top of its climb.
+ZIGZAG_START = HEIGHT + 4
+
+
 def finish(level, col):
     """The flag pole at column `col`; the castle stands 14.6 to its right.
 
@@ -252,8 +257,9 @@ def level04():
     lv.enemy("bird", 56.5, G - 3)
     lv.enemy("vbird", 50.5, G - 2)
     lv.fence(52, 4)
-    # The second pit: a platform that goes up and across by turns.
-    lv.add("platform_zigzag", 64.5, G - 1)
+    # The second pit: a platform that goes up and across by turns. It climbs 16 from where it starts,
+    # so it starts far below the view: at its top a rider's head is just inside the picture.
+    lv.add("platform_zigzag", 64.5, ZIGZAG_START)
     lv.coins(64, G - 7, 4)
     lv.enemy("frog", 80.5)
     lv.enemy("worm", 85.5)
