@@ -119,6 +119,7 @@ def bonus_kind(level):
 
 
 PIECES_PER_LEVEL = 4
+ATTEMPTS = 40
 
 
 def band(level, pieces):
@@ -162,6 +163,8 @@ def draft(level, pieces, attempt=0, hand=None):
     world, place = world_of(level), (level - 1) % LEVELS_PER_WORLD + 1
     hand = assign_pieces(course_levels(), pieces)[level] if hand is None else hand
     hand = sorted(hand, key=lambda name: pieces[name].difficulty)
+    # Half the attempts without the hardest piece, should the bot not get past it.
+    hand = hand[:-1] if attempt >= ATTEMPTS // 2 else hand
     rng = random.Random(level * 1000 + attempt)
     target = course_target(level) - sum(pieces[name].width for name in hand)
     drawn = []
@@ -222,11 +225,15 @@ def piece_uses(plan):
     return uses
 
 
+BREATH = "rest:8"
+
+
 def lay_out(names, pieces, bonus):
     """The pieces in order, with the bonus area's two doors a third and two thirds of the way."""
     enter, back = ("balloon", "cloud_landing") if bonus == "cloud" else ("pipe_down", "pipe_up")
     third = max(1, len(names) // 3)
-    order = ["start"] + names[:third] + [enter] + names[third:2 * third] + [back] + names[2 * third:]
+    # Back from the area he stands still: a breath of flat ground before the course goes on.
+    order = ["start"] + names[:third] + [enter] + names[third:2 * third] + [back, BREATH] + names[2 * third:]
     return [name if stretches.is_stretch(name) else pieces[name] for name in order]
 
 
@@ -339,7 +346,7 @@ def bot_finishes(game, level, path):
     return f"result level={level} outcome=finished " in played.stdout
 
 
-def search(level, pieces, game, folder, attempts=40):
+def search(level, pieces, game, folder, attempts=ATTEMPTS):
     """The first draft of `level` the bot finishes, or None."""
     path = os.path.join(folder, f"level{level:02d}.tmx")
     for attempt in range(attempts):

@@ -277,7 +277,7 @@ def level04():
     lv.coins(106, G - 6, 5)
     # Where the cloud area puts the hero back.
     lv.add("hidden_bonus_level", 114, G - 2, "clouds_finish")
-    lv.enemy("bird", 124.5, G - 4)
+    lv.enemy("bird", 124.5, G - 6)
     lv.enemy("cactus", 131.5, G + 2)
     lv.stairs(134, [1, 2, 3])
     lv.coins(134, G - 6, 3)

@@ -118,6 +118,18 @@ class Map:
         widths += [CARRIERS[o[0]] for o in self.course_objects() if o[0] in CARRIERS and o[0] != "trampoline"]
         return min(widths) if widths else None
 
+    def area_start(self):
+        """The column where the bonus area begins, or None."""
+        for layer, x, y, w, h, p1, p2 in self.objects:
+            if layer == "hidden_bonus_level" and p1 == "isHiddenBonus":
+                return x
+        return None
+
+    def area_coins(self):
+        """The coins the bonus area holds (its blocks' coins aside)."""
+        start = self.area_start()
+        return 0 if start is None else sum(1 for o in self.objects if o[0] == "coins" and o[1] >= start)
+
     def density(self):
         """Enemies and traps per 100 columns of course."""
         return 100 * len(self.hazards()) / max(1, self.last - self.first)
@@ -171,7 +183,7 @@ def measure(maps):
     tiles, play = shared_stretches(maps, TILE_FOR_TILE), shared_stretches(maps, PLAY)
     return {n: {"length": m.last, "density": m.density(), "landing": m.narrowest_landing(),
                 "jump": m.longest_jump(), "stretches": tiles[n][0], "shared": tiles[n][1],
-                "shared_play": play[n][1]}
+                "shared_play": play[n][1], "area": m.area_start() is not None, "area_coins": m.area_coins()}
             for n, m in maps.items()}
 
 

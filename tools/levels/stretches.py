@@ -9,7 +9,8 @@ level and the stretch's place in it).
     gap:W:I:H      a pit W wide, then ground I wide raised H rows
     steps:H:H:...  columns of hard blocks of these heights, then two flat columns
     walk:W:E:S     flat ground W wide with E walkers of the world's roster between turn markers
-    blocks:N:S     a row of N blocks to strike over flat ground, coins above
+    blocks:N       a row of N blocks to strike over flat ground, coins above
+    rest:W         flat ground W wide with nothing on it but a bush or a tree: a breath after a door
 """
 import random
 
@@ -39,7 +40,7 @@ def gaps(token):
 def width(token):
     kind, args = parse(token)
     return {"gap": lambda w, i, h: w + i + 1, "steps": lambda *h: len(h) + 2, "walk": lambda w, e: w,
-            "blocks": lambda n: n + 4}[kind](*args)
+            "blocks": lambda n: n + 4, "rest": lambda w: w}[kind](*args)
 
 
 def draw(level, col, token, world, place):
@@ -114,7 +115,16 @@ def blocks(lv, col, rng, world, count):
     return width
 
 
-DRAWERS = {"gap": gap, "steps": steps, "walk": walk, "blocks": blocks}
+def rest(lv, col, rng, world, width):
+    lv.ground(col, col + width - 1)
+    if rng.random() < 0.5:
+        lv.tree(col + 1 + rng.randrange(width - 3))
+    else:
+        lv.bush(col + rng.randrange(width - 3), 3)
+    return width
+
+
+DRAWERS = {"gap": gap, "steps": steps, "walk": walk, "blocks": blocks, "rest": rest}
 
 
 def draft(rng, world, place, count):
@@ -127,7 +137,9 @@ def draft(rng, world, place, count):
         if kind == "gap":
             width = rng.randrange(2, 3 + (hard > 15) + (hard > 45))
             island = rng.randrange(max(2, 5 - hard // 20), 9 - hard // 20)
-            tokens.append(f"gap:{width}:{island}:{rng.choice((0, 0, 1, 2)) if hard > 4 else 0}")
+            # The widest pits land on ground of the same height.
+            raised = rng.choice((0, 0, 1, 2)) if hard > 4 and width < 4 else 0
+            tokens.append(f"gap:{width}:{island}:{raised}")
         elif kind == "steps":
             top = rng.randrange(2, 5)
             up = list(range(1, top + 1))
