@@ -8,9 +8,6 @@ namespace {
 constexpr std::string_view BEGIN_MARKER = "API_DATA_BEGIN|";
 constexpr std::string_view END_MARKER = "|API_DATA_END";
 constexpr std::size_t LOGGED_CHARACTERS = 80;
-constexpr std::uint8_t PNG_SIGNATURE[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a};
-/// Signature, chunk length and the "IHDR" type come before the width and height.
-constexpr std::size_t PNG_WIDTH_OFFSET = 16;
 
 std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> parts;
@@ -43,10 +40,6 @@ std::optional<std::string_view> between(std::string_view text, std::string& erro
     return body.substr(BEGIN_MARKER.size(), body.size() - BEGIN_MARKER.size() - END_MARKER.size());
 }
 
-std::uint32_t bigEndian(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-    return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 |
-           std::uint32_t(bytes[at + 2]) << 8 | std::uint32_t(bytes[at + 3]);
-}
 } // namespace
 
 std::string HouseAdProtocol::request(const std::string& apiUrl, const std::string& caller) {
@@ -112,15 +105,8 @@ std::string HouseAdProtocol::pictureAddress(const std::string& apiUrl, const std
 std::string HouseAdProtocol::checkPicture(const std::vector<std::uint8_t>& bytes) {
     if (bytes.size() > MAX_PICTURE_BYTES)
         return "the picture is larger than " + std::to_string(MAX_PICTURE_BYTES) + " bytes";
-    if (bytes.size() < PNG_WIDTH_OFFSET + 8 ||
-        !std::equal(std::begin(PNG_SIGNATURE), std::end(PNG_SIGNATURE), bytes.begin()))
-        return "the picture is not a PNG file";
-    const std::uint32_t width = bigEndian(bytes, PNG_WIDTH_OFFSET);
-    const std::uint32_t height = bigEndian(bytes, PNG_WIDTH_OFFSET + 4);
-    if (width == 0 || height == 0 || width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE)
-        return "the picture's size " + std::to_string(width) + "x" + std::to_string(height) +
-               " is outside 1 to " + std::to_string(MAX_PICTURE_SIDE) + " pixels a side";
-    return {};
+    const std::string refused = PICTURE_LIMIT.check(bytes);
+    return refused.empty() ? refused : "the picture: " + refused;
 }
 
 std::string HouseAdProtocol::forLog(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/device/Device.hpp"
+#include "platform/render/PictureLimit.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,9 +19,9 @@ public:
 
     /// Longest answer accepted, in bytes.
     static constexpr std::size_t MAX_ANSWER_BYTES = 64 * 1024;
-    /// Largest picture accepted, in bytes, and in pixels along either side.
+    /// Largest picture accepted, in bytes, and its size: no more than the panel can show.
     static constexpr std::size_t MAX_PICTURE_BYTES = 4 * 1024 * 1024;
-    static constexpr std::uint32_t MAX_PICTURE_SIDE = 4096;
+    static constexpr PictureLimit PICTURE_LIMIT{2048, 2048 * 2048};
     /// Longest store identifier accepted.
     static constexpr std::size_t MAX_STORE_ID_LENGTH = 255;
 

@@ -120,6 +120,7 @@ bool GameRun::installFrontEnd() {
         m_bot = std::make_unique<AutoplayBot>(*m_frontEnd);
         m_frontEnd = m_bot.get();
     }
+    m_engine->setFrontEnd(m_frontEnd);
     if (!m_line.inputFile.empty() || !m_line.recordFile.empty()) {
         m_tracked = std::make_unique<TrackedFrontEnd>(*m_frontEnd);
         if (!m_line.inputFile.empty()) {
@@ -134,7 +135,6 @@ bool GameRun::installFrontEnd() {
         if (!m_line.recordFile.empty()) m_tracked->record();
         m_frontEnd = m_tracked.get();
     }
-    m_engine->setFrontEnd(m_frontEnd);
     return true;
 }
 
@@ -152,8 +152,10 @@ void GameRun::startFirstScene() {
     m_result = &LevelResult::create(!playLevel);
     GameOptions().applySaved();
     scenes.loadScene(Scenes::first(playLevel));
-    // The first scene is built at the end of a frame; run one empty frame so that play starts at frame 0.
+    // The first scene is built at the end of a frame; run one empty frame so that play starts at frame 0,
+    // and the input track's frame 0 with it.
     m_engine->runFrame(0);
+    m_engine->setFrontEnd(m_frontEnd);
 }
 
 void GameRun::printResult() const {

@@ -2,6 +2,7 @@
 
 #include "config/GameManager.hpp"
 #include "enemies/EnemyControllerBase.hpp"
+#include "level/MapLimits.hpp"
 #include "level/PhysicsColliderObject.hpp"
 #include "objects/Block_Bonus.hpp"
 #include "objects/Block_Bonus_Hidden.hpp"
@@ -161,6 +162,11 @@ void MapLoader::OnMapLoaded(const std::shared_ptr<const TmxMap>& map) {
     game.maxScore = 0;
     TiledMap = map;
     Log::debug(map->description());
+    // A map the game cannot place within a frame's time, or at all, is not placed.
+    const std::vector<std::string> broken = MapLimits::check(*map);
+    for (const std::string& line : broken)
+        fail(line);
+    if (!broken.empty()) return;
     // The map's own solid tiles are ground like the solid boxes.
     if (Transform* tiles = transform().find("Collision")) tiles->gameObject().setLayer(GameLayer::Ground);
     forEachObject("physics", &MapLoader::placePhysics);

@@ -1,5 +1,6 @@
 #include "level/MapRules.hpp"
 
+#include "level/MapLimits.hpp"
 #include "level/MapLoader.hpp"
 #include "platform/tmx/TmxMap.hpp"
 
@@ -257,5 +258,8 @@ private:
 } // namespace
 
 std::vector<std::string> MapRules::check(const TmxMap& map) {
+    // The other rules read the objects' places; a map over the limits is reported for them alone.
+    std::vector<std::string> broken = MapLimits::check(map);
+    if (!broken.empty()) return broken;
     return Checker(map).run();
 }

@@ -1,6 +1,6 @@
 #include "scenes/GameSceneStore.hpp"
 
-#include "frontend/StoreGUIController.hpp"
+#include "screens/StoreGUIController.hpp"
 #include "scenes/GameSceneWidgets.hpp"
 
 #include "platform/core/GameObject.hpp"

@@ -1,7 +1,7 @@
 #include "scenes/GameSceneUI.hpp"
 
 #include "config/StaticStrings.hpp"
-#include "frontend/StoreGUIController.hpp"
+#include "screens/StoreGUIController.hpp"
 #include "scenes/GameSceneControls.hpp"
 #include "scenes/GameSceneStore.hpp"
 #include "scenes/GameSceneWidgets.hpp"

@@ -2,14 +2,12 @@
 
 #include "scenes/GameScene.hpp"
 #include "scenes/MenuScene.hpp"
-#include "scenes/SandboxScene.hpp"
 
 #include "platform/core/SceneManager.hpp"
 
 void Scenes::registerAll(SceneManager& scenes) {
     GameScene::registerWith(scenes);
     MenuScene::registerWith(scenes);
-    SandboxScene::registerWith(scenes);
 }
 
 std::string Scenes::first(bool playLevel) {

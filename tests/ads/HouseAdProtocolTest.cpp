@@ -95,8 +95,12 @@ TEST(HouseAdProtocol, APictureMustBeASmallEnoughPng) {
     };
     EXPECT_EQ(HouseAdProtocol::checkPicture(png(800, 480, 1000)), "");
     EXPECT_THAT(HouseAdProtocol::checkPicture(png(800, 480, 4 * 1024 * 1024 + 1)), HasSubstr("larger than"));
-    EXPECT_THAT(HouseAdProtocol::checkPicture(png(50000, 50000, 1000)), HasSubstr("outside 1 to 4096"));
-    EXPECT_THAT(HouseAdProtocol::checkPicture(png(0, 480, 1000)), HasSubstr("outside"));
+    EXPECT_EQ(HouseAdProtocol::checkPicture(png(2048, 2048, 1000)), "");
+    EXPECT_THAT(HouseAdProtocol::checkPicture(png(2049, 480, 1000)),
+                HasSubstr("2049 x 480 pixels, more than 2048 a side"));
+    EXPECT_THAT(HouseAdProtocol::checkPicture(png(4096, 4096, 1000)), HasSubstr("more than 2048 a side"));
+    EXPECT_THAT(HouseAdProtocol::checkPicture(png(50000, 50000, 1000)), HasSubstr("more than 2048 a side"));
+    EXPECT_THAT(HouseAdProtocol::checkPicture(png(0, 480, 1000)), HasSubstr("empty"));
     std::vector<std::uint8_t> jpeg = png(800, 480, 1000);
     jpeg[0] = 0xff;
     jpeg[1] = 0xd8;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using testsupport::resultLine;
 using testsupport::runProgram;
 
@@ -66,6 +68,23 @@ TEST(GamePlay, TheKeyboardWalksAndJumpsTheHero) {
     EXPECT_GT(std::stof(walked["x"]), 10.0f);
     EXPECT_NEAR(std::stof(walked["y"]), -5.0f, 0.1f) << "walking keeps him on the ground";
     EXPECT_GT(std::stof(jumped["y"]), 0.0f) << "a held jump takes him well above the ground";
+}
+
+TEST(GamePlay, AKeyPressedAtFrameZeroCountsAsOnAnyOtherFrame) {
+    GameRunner run;
+    std::map<int, float> x;
+    for (int frame : {0, 1}) {
+        auto fields = resultLine(run.play({"--level", "1", "--frames", "400"}, at(frame, "down right")).out);
+        x[frame] = std::stof(fields["x"]);
+    }
+    EXPECT_GT(x[0], 15.0f) << "the hero starts at 6 and walks once the banner is gone";
+    EXPECT_EQ(x[0], x[1]) << "the walk starts after the banner whichever frame the key went down";
+    // Recorded at frame 0 too: the track reads back to the run it was made from.
+    const std::string recorded = (run.dir / "recorded.txt").string();
+    ASSERT_EQ(run.play({"--level", "1", "--frames", "5", "--record", recorded}, at(0, "down right")).exitCode,
+              0);
+    EXPECT_NE(testsupport::readFile(recorded).find("\n0 down right\n"), std::string::npos)
+        << testsupport::readFile(recorded);
 }
 
 TEST(GamePlay, TheOnScreenPadWalksTheHero) {

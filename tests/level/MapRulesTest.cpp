@@ -6,6 +6,7 @@
 #include "platform/tmx/TmxMap.hpp"
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -142,4 +143,19 @@ TEST(MapRules, TheMapToolChecksEveryFileAndFailsOnAnyBrokenRule) {
     testsupport::ProcessResult failed = testsupport::runProgram("hopland-map", {"check", heroless, good});
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_EQ(failed.out, heroless + ": layer 'player': the level has no hero\n");
+}
+
+TEST(MapRules, TheMapToolChecksAMapOfNonFiniteBoxesWithoutCrashing) {
+    testsupport::TempDir dir;
+    const std::string map = (dir / "nan.tmx").string();
+    testsupport::writeFile(map, mapText(40, {{"physics",
+                                              {{0, 12, 40, 2},
+                                               {std::numeric_limits<float>::quiet_NaN(),
+                                                std::numeric_limits<float>::infinity(), -1, 1e36f}}},
+                                             HERO}));
+    testsupport::ProcessResult checked = testsupport::runProgram("hopland-map", {"check", map});
+    EXPECT_EQ(checked.exitCode, 1) << checked.err;
+    EXPECT_EQ(checked.out,
+              map + ": layer 'physics', object id 3: its position (nan, inf) is not a finite number "
+                    "of tiles\n");
 }

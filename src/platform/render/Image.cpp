@@ -47,10 +47,15 @@ std::optional<Image> fromSurface(SDL_Surface* loaded, std::string& error) {
     return image;
 }
 
-bool hasPngSignature(const std::vector<std::uint8_t>& bytes) {
-    static constexpr std::uint8_t SIGNATURE[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a};
-    return bytes.size() >= sizeof SIGNATURE &&
-           std::equal(std::begin(SIGNATURE), std::end(SIGNATURE), bytes.begin());
+/// Decodes a PNG stream whose header was checked; takes the stream.
+std::optional<Image> decodeChecked(SDL_RWops* stream, std::string& error) {
+    SurfacePtr loaded(stream ? IMG_LoadPNG_RW(stream) : nullptr);
+    if (stream) SDL_RWclose(stream);
+    if (!loaded) {
+        error = IMG_GetError();
+        return std::nullopt;
+    }
+    return fromSurface(loaded.get(), error);
 }
 } // namespace
 
@@ -75,29 +80,20 @@ void Image::fill(int x, int y, int width, int height, Rgba color) {
         std::fill_n(m_pixels.begin() + static_cast<long>(row) * m_width + x0, std::max(x1 - x0, 0), color);
 }
 
-std::optional<Image> Image::loadPng(const std::string& path, std::string& error) {
-    SurfacePtr loaded(IMG_Load(path.c_str()));
-    if (!loaded) {
-        error = path + ": " + IMG_GetError();
-        return std::nullopt;
-    }
-    std::optional<Image> image = fromSurface(loaded.get(), error);
-    if (!image) error = path + ": " + error;
+std::optional<Image> Image::loadPng(const std::string& path, std::string& error, const PictureLimit& limit) {
+    std::optional<PngHeader> header = PngHeader::readFile(path);
+    std::string refused = header ? limit.check(*header) : "cannot be read as a PNG file";
+    std::optional<Image> image;
+    if (refused.empty()) image = decodeChecked(SDL_RWFromFile(path.c_str(), "rb"), refused);
+    if (!image) error = path + ": " + refused;
     return image;
 }
 
-std::optional<Image> Image::decodePng(const std::vector<std::uint8_t>& bytes, std::string& error) {
-    if (!hasPngSignature(bytes)) {
-        error = "not a PNG file";
-        return std::nullopt;
-    }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SurfacePtr loaded(stream ? IMG_Load_RW(stream, 1) : nullptr);
-    if (!loaded) {
-        error = IMG_GetError();
-        return std::nullopt;
-    }
-    return fromSurface(loaded.get(), error);
+std::optional<Image> Image::decodePng(const std::vector<std::uint8_t>& bytes, std::string& error,
+                                      const PictureLimit& limit) {
+    error = limit.check(bytes);
+    if (!error.empty()) return std::nullopt;
+    return decodeChecked(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), error);
 }
 
 bool Image::savePng(const std::string& path, std::string& error) const {

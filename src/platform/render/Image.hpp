@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/PictureLimit.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,11 +35,14 @@ public:
     const std::uint8_t* data() const { return reinterpret_cast<const std::uint8_t*>(m_pixels.data()); }
     std::uint8_t* data() { return reinterpret_cast<std::uint8_t*>(m_pixels.data()); }
 
-    /// Reads a PNG file; on failure returns nothing and sets `error` to "<path>: <what is wrong>".
-    static std::optional<Image> loadPng(const std::string& path, std::string& error);
-    /// Reads a PNG file held in memory (a download); on failure returns nothing and sets `error` to
-    /// what is wrong. Only PNG is read, whatever the bytes look like.
-    static std::optional<Image> decodePng(const std::vector<std::uint8_t>& bytes, std::string& error);
+    /// Reads a PNG file whose header declares a size within `limit`; on failure returns nothing and
+    /// sets `error` to "<path>: <what is wrong>". Only PNG is read, whatever the file looks like.
+    static std::optional<Image> loadPng(const std::string& path, std::string& error,
+                                        const PictureLimit& limit = PictureLimit::GAME);
+    /// Reads a PNG file held in memory (a download) whose header declares a size within `limit`; on
+    /// failure returns nothing and sets `error` to what is wrong. Only PNG is read.
+    static std::optional<Image> decodePng(const std::vector<std::uint8_t>& bytes, std::string& error,
+                                          const PictureLimit& limit = PictureLimit::GAME);
     /// Writes the picture as PNG; on failure returns false and sets `error`.
     bool savePng(const std::string& path, std::string& error) const;
 

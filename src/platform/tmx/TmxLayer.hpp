@@ -6,6 +6,7 @@
 #include "platform/tmx/TmxProperties.hpp"
 #include "platform/tmx/TmxTileset.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -106,6 +107,10 @@ struct TmxTileLayer : TmxLayer {
 /// An object group.
 struct TmxObjectLayer : TmxLayer {
     TmxObjectLayer() : TmxLayer(Kind::Objects) {}
+
+    /// A map whose object layers hold more objects in all is refused: each object takes about a
+    /// kilobyte, and no level needs a fraction of these.
+    static constexpr std::size_t MAX_MAP_OBJECTS = 50000;
 
     /// The colour Tiled shows the layer's shapes in.
     std::optional<TmxColor> color;

@@ -8,6 +8,7 @@
 #include "platform/tmx/TmxTilesetReader.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -110,11 +111,14 @@ std::unique_ptr<TmxLayer> TmxLayerReader::readObjects(pugi::xml_node node,
     readCommon(node, parentLook, *layer);
     if (m_file.hasAttr(node, "color")) layer->color = m_file.colorAttr(node, "color", {});
     layer->drawInIndexOrder = std::string_view(node.attribute("draworder").value()) == "index";
-    std::size_t children = 0;
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
-        ++children;
+    const auto objects = node.children("object");
+    const auto children = static_cast<std::size_t>(std::distance(objects.begin(), objects.end()));
+    m_context.layerObjects += children;
+    if (m_context.layerObjects > TmxObjectLayer::MAX_MAP_OBJECTS)
+        m_file.fail(node, "the map holds more than " + std::to_string(TmxObjectLayer::MAX_MAP_OBJECTS) +
+                              " objects (" + std::to_string(m_context.layerObjects) + " by this layer)");
     layer->objects.reserve(children);
-    for (pugi::xml_node child : node.children("object")) {
+    for (pugi::xml_node child : objects) {
         TmxObject& object = layer->objects.emplace_back();
         TmxObjectReader::read(m_file, child, &m_tilesets, m_context, object);
         Rect r = object.pixelRect();
@@ -133,7 +137,7 @@ std::unique_ptr<TmxLayer> TmxLayerReader::readImage(pugi::xml_node node,
     layer->repeatY = m_file.boolAttr(node, "repeaty", false);
     pugi::xml_node image = node.child("image");
     if (image && image.attribute("source").value()[0] != '\0')
-        layer->image = TmxTilesetReader::readImage(m_file, image);
+        layer->image = TmxTilesetReader::readImage(m_file, image, m_context);
     return layer;
 }
 

@@ -65,6 +65,7 @@ std::shared_ptr<TmxMap> TmxParser::read(std::string text, const std::filesystem:
     map->m_properties = TmxPropertyReader::read(file, root);
 
     TmxReadContext context;
+    context.mapName = file.name();
     map->m_tilesets = TmxTilesetReader::readAll(file, root, context);
     TmxLayerReader layers(file, map->m_tilesets, map->m_tileWidth, map->m_tileHeight, context);
     map->m_layers = layers.readChildren(root, TmxLayerLook{});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,6 +12,10 @@ struct TmxTemplate;
 /// What one map load shares between its files: each tile set and template file is read once, so
 /// that a template and its map point at the same tile set. Private to the TMX reader.
 struct TmxReadContext {
+    /// The map being read, for messages about the files it names.
+    std::string mapName;
+    /// Objects of the map's object layers read so far.
+    std::size_t layerObjects = 0;
     std::map<std::string, std::shared_ptr<const TmxTileset>> tilesets;
     std::map<std::string, std::shared_ptr<const TmxTemplate>> templates;
     /// Files being read right now: meeting one again means the files name each other in a circle.

@@ -1,7 +1,7 @@
 #include "platform/tmx/TmxTilesetReader.hpp"
 
 #include "platform/tmx/TmxObjectReader.hpp"
-#include "platform/tmx/TmxPngSize.hpp"
+#include "platform/render/PictureLimit.hpp"
 #include "platform/tmx/TmxPropertyReader.hpp"
 
 #include <algorithm>
@@ -46,7 +46,8 @@ std::vector<TmxTilesetRef> TmxTilesetReader::readAll(const TmxXmlFile& file, pug
     return tilesets;
 }
 
-TmxImage TmxTilesetReader::readImage(const TmxXmlFile& file, pugi::xml_node node) {
+TmxImage TmxTilesetReader::readImage(const TmxXmlFile& file, pugi::xml_node node,
+                                     const TmxReadContext& context) {
     TmxImage image;
     image.source = file.stringAttr(node, "source");
     if (image.source.empty())
@@ -56,12 +57,17 @@ TmxImage TmxTilesetReader::readImage(const TmxXmlFile& file, pugi::xml_node node
         file.fail(node, "image file '" + image.path + "' not found");
     image.width = file.intAttr(node, "width");
     image.height = file.intAttr(node, "height");
+    // The picture is decoded later, as it is drawn; its header says now whether it can be.
+    std::optional<PngHeader> header = PngHeader::readFile(image.path);
+    if (!header) return image;
+    if (std::string refused = PictureLimit::GAME.check(*header); !refused.empty()) {
+        const std::string ofMap = file.name() == context.mapName ? "" : " of map '" + context.mapName + "'";
+        file.fail(node, "image '" + image.path + "'" + ofMap + " is " + refused);
+    }
     // Old Tiled versions leave the size out; Tiled then takes it from the picture.
     if (image.width <= 0 || image.height <= 0) {
-        if (std::optional<TmxPngSize> size = TmxPngSize::read(image.path)) {
-            image.width = size->width;
-            image.height = size->height;
-        }
+        image.width = static_cast<int>(header->width);
+        image.height = static_cast<int>(header->height);
     }
     if (file.hasAttr(node, "trans")) image.transparent = file.colorAttr(node, "trans", {});
     return image;
@@ -97,7 +103,7 @@ std::shared_ptr<TmxTileset> TmxTilesetReader::readBody(const TmxXmlFile& file, p
     tileset->tileOffset = {file.floatAttr(offset, "x"), file.floatAttr(offset, "y")};
     tileset->properties = TmxPropertyReader::read(file, node);
     if (pugi::xml_node image = node.child("image")) {
-        tileset->image = readImage(file, image);
+        tileset->image = readImage(file, image, context);
         readGrid(file, node, *tileset);
     }
     for (pugi::xml_node tile : node.children("tile"))
@@ -135,7 +141,7 @@ TmxTile TmxTilesetReader::readTile(const TmxXmlFile& file, pugi::xml_node node, 
     tile.probability = file.floatAttr(node, "probability", 1);
     tile.properties = TmxPropertyReader::read(file, node);
     if (pugi::xml_node image = node.child("image")) {
-        tile.image = readImage(file, image);
+        tile.image = readImage(file, image, context);
         int width = tile.image->width > 0 ? tile.image->width : tileset.tileWidth;
         int height = tile.image->height > 0 ? tile.image->height : tileset.tileHeight;
         tile.imageRect = {file.floatAttr(node, "x"), file.floatAttr(node, "y"),

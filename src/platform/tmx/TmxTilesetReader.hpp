@@ -14,7 +14,7 @@ public:
     static std::vector<TmxTilesetRef> readAll(const TmxXmlFile& file, pugi::xml_node parent,
                                               TmxReadContext& context);
     /// An `<image>` element; its file must exist. Throws TmxError.
-    static TmxImage readImage(const TmxXmlFile& file, pugi::xml_node node);
+    static TmxImage readImage(const TmxXmlFile& file, pugi::xml_node node, const TmxReadContext& context);
 
 private:
     static std::shared_ptr<const TmxTileset> readExternal(const TmxXmlFile& file, pugi::xml_node node,

@@ -251,7 +251,10 @@ TEST(MapRender, PngsOfTheWidestPicturesHoldThePictureDrawnWhole) {
     ASSERT_TRUE(whole) << error;
     testsupport::TempDir dir;
     ASSERT_TRUE(MapRenderer::writePng(*result.map, (dir / "long.png").string(), error)) << error;
-    std::optional<Image> written = Image::loadPng((dir / "long.png").string(), error);
+    // Wider than any picture the game reads: the map tool draws what the game never loads.
+    const PictureLimit asWide{static_cast<std::uint32_t>(whole->width()),
+                              static_cast<std::uint64_t>(whole->width()) * whole->height()};
+    std::optional<Image> written = Image::loadPng((dir / "long.png").string(), error, asWide);
     ASSERT_TRUE(written) << error;
     EXPECT_EQ(rowsOf(*written), rowsOf(*whole));
 }

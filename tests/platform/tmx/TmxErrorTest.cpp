@@ -296,4 +296,19 @@ TEST(TmxErrors, UnknownElementsAndAttributesAreSkipped) {
     EXPECT_TRUE(result.map) << result.error;
 }
 
+TEST(TmxErrors, AMapOfMoreObjectsThanAnyMapNeedsIsRefusedAtTheLayerThatPassesTheLimit) {
+    auto layer = [](int id, std::size_t objects) {
+        std::string text = " <objectgroup id=\"" + std::to_string(id) + "\" name=\"o\">\n";
+        for (std::size_t i = 0; i < objects; ++i)
+            text += "  <object x=\"1\" y=\"1\"/>\n";
+        return text + " </objectgroup>\n";
+    };
+    const std::size_t half = TmxObjectLayer::MAX_MAP_OBJECTS / 2;
+    EXPECT_TRUE(tmxtest::parse(mapText(layer(1, half) + layer(2, half))));
+    TmxLoadResult result = tmxtest::parse(mapText(layer(1, half) + layer(2, half + 1)));
+    EXPECT_FALSE(result.map);
+    EXPECT_EQ(result.error, inlinePath() + ":" + std::to_string(half + 6) +
+                                ": the map holds more than 50000 objects (50001 by this layer)");
+}
+
 } // namespace

@@ -1,4 +1,4 @@
-#include "frontend/StoreWorld.hpp"
+#include "screens/StoreWorld.hpp"
 
 #include "objects/Block_Bonus_Hidden.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "../player/PlayerWorld.hpp"
 
-#include "frontend/StoreGUIController.hpp"
+#include "screens/StoreGUIController.hpp"
 #include "scenes/GameSceneUI.hpp"
 #include "screens/ToastController.hpp"
 #include "templates/ObjectTemplates.hpp"

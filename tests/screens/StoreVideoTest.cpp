@@ -1,4 +1,4 @@
-#include "frontend/StoreWorld.hpp"
+#include "screens/StoreWorld.hpp"
 
 #include "ads/AdsController.hpp"
 

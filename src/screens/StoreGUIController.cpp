@@ -1,4 +1,4 @@
-#include "frontend/StoreGUIController.hpp"
+#include "screens/StoreGUIController.hpp"
 
 #include "ads/AdsController.hpp"
 #include "config/GameManager.hpp"
