@@ -119,7 +119,8 @@ TEST(LevelTool, PiecesJoinWithoutGapsInTheGroundUnlessAPieceHoldsOne) {
         piecesGaps[entry.path().stem().string()] = gapsIn(*piece, 0, piece->width());
     }
     for (const auto& [level, pieces] : plan()) {
-        if (level % 10 == 0) continue;
+        // A castle has no flag; a hand-built course lengthened by stretches keeps its own pits.
+        if (level % 10 == 0 || pieces.front().rfind("level", 0) == 0) continue;
         SCOPED_TRACE("level " + std::to_string(level));
         const auto map = load(shippedMap(level));
         ASSERT_TRUE(map);

@@ -149,7 +149,7 @@ def course_target(level):
     """The course's length in tiles: about 60 of the timer's units for the bot at a world's start,
     rising through the world."""
     world, place = world_of(level), (level - 1) % LEVELS_PER_WORLD + 1
-    return 470 + 22 * (place - 1) + 20 * (world - 1)
+    return 490 + 22 * (place - 1) + 20 * (world - 1)
 
 
 def width_of(name, pieces):
@@ -325,8 +325,42 @@ def castle(level, pieces, names):
 BONUS_TILESETS = {"water": "water", "under": "underground", "cloud": "clouds"}
 
 
+def hand_course(level):
+    """The hand-built course of `level` from make_levels.py, or None."""
+    make = make_levels.LEVELS.get(f"level{level:02d}.tmx")
+    return make() if make and level in make_levels.SPLICE else None
+
+
+def spliced(level, names):
+    """The hand-built level `level` with the stretches `names` (after the course's own name) drawn in
+    at its splice, what stood from there on moved right."""
+    lv = hand_course(level)
+    col = make_levels.SPLICE[level]
+    tokens = names[1:]
+    lv.insert_columns(col, sum(stretches.width(t) for t in tokens))
+    for i, token in enumerate(tokens):
+        col += stretches.draw(lv, col, token, world_of(level), f"{level}:{i}")
+    return lv
+
+
+def pole_of(level):
+    return next(int(x) for x, *rest in level.objects["finish"])
+
+
+def hand_draft(level, attempt):
+    """Stretches to lengthen the hand-built `level` to its place's length, seeded like `draft`."""
+    rng = random.Random(level * 1000 + attempt)
+    target = course_target(level) - pole_of(hand_course(level))
+    drawn = []
+    while sum(stretches.width(t) for t in drawn) < target:
+        drawn += stretches.draft(rng, world_of(level), level, 1)
+    return [f"level{level:02d}"] + drawn
+
+
 def compose(level, pieces, names=None):
     """The level numbered `level` (1 to 80) with the course pieces `names` (default: its draft)."""
+    if level in make_levels.SPLICE:
+        return spliced(level, hand_draft(level, 0) if names is None else names)
     if is_castle(level):
         return castle(level, pieces, castle_draft(level) if names is None else names)
     bonus = bonus_kind(level)
@@ -350,7 +384,10 @@ def search(level, pieces, game, folder, attempts=ATTEMPTS):
     """The first draft of `level` the bot finishes, or None."""
     path = os.path.join(folder, f"level{level:02d}.tmx")
     for attempt in range(attempts):
-        names = castle_draft(level, attempt) if is_castle(level) else draft(level, pieces, attempt)
+        if level in make_levels.SPLICE:
+            names = hand_draft(level, attempt)
+        else:
+            names = castle_draft(level, attempt) if is_castle(level) else draft(level, pieces, attempt)
         write(compose(level, pieces, names), path)
         if bot_finishes(game, level, path):
             return names
@@ -376,8 +413,13 @@ def course_levels():
 
 
 def composed_levels():
-    """The level numbers this tool writes: every one that make_levels.py does not."""
+    """The levels composed of pieces: every one that make_levels.py does not build by hand."""
     return [n for n in range(1, LEVELS_COUNT + 1) if f"level{n:02d}.tmx" not in make_levels.LEVELS]
+
+
+def planned_levels():
+    """The level numbers this tool writes: the composed ones and the hand-built ones it lengthens."""
+    return sorted(composed_levels() + list(make_levels.SPLICE))
 
 
 def main():
@@ -393,7 +435,7 @@ def main():
         write(trial(args.trial, pieces), args.out)
         return 0
     plan = read_plan()
-    levels = args.level or composed_levels()
+    levels = args.level or planned_levels()
     if args.search:
         missing = [n for n in levels if n not in plan]
         with tempfile.TemporaryDirectory() as folder, concurrent.futures.ThreadPoolExecutor(4) as pool:

@@ -509,6 +509,9 @@ def boss_fixture(boss):
 
 LEVELS = {"level01.tmx": level01, "level02.tmx": level02, "level03.tmx": level03, "level04.tmx": level04,
           "level05.tmx": level05, "level06.tmx": level06, "level10.tmx": level10, "level20.tmx": level20}
+# Where compose.py draws the stretches that lengthen a hand-built course (see the plan): a flat spot
+# past the way back from the bonus area that no walker patrols across.
+SPLICE = {1: 82, 2: 73, 3: 122, 4: 119, 5: 88, 6: 88}
 IDEAS = {1: "walk, jump and stomp: steps, one pit, a shell kicked into a worm",
          2: "strike blocks from below, then a pipe down under water",
          3: "one of each helper: a shuttle, a trampoline, crumbling blocks",
@@ -528,7 +531,11 @@ def main():
     parser.add_argument("--fixtures", default=FIXTURES_DIR,
                         help="folder to write the test halls to (default: tests/fixtures/maps)")
     args = parser.parse_args()
-    for folder, maps in ((args.out, LEVELS), (args.fixtures, FIXTURES)):
+    # The lengthened hand-built courses are compose.py's to write.
+    import compose
+    planned = compose.read_plan()
+    own = {name: make for name, make in LEVELS.items() if int(name[5:7]) not in planned}
+    for folder, maps in ((args.out, own), (args.fixtures, FIXTURES)):
         os.makedirs(folder, exist_ok=True)
         tilesets = os.path.relpath(os.path.join(HERE, "..", "..", "assets", "tilesets"), folder)
         for name, make in maps.items():
