@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 
 constexpr int GROUND_ROW = 12;
 constexpr int LEVELS = 80;
+const char* const CASTLE_TILESETS[] = {"castle", "castle_desert", "castle_snow", "castle_volcano"};
 
 fs::path levelsTool() {
     return testsupport::sourceDir() / "tools" / "levels";
@@ -181,7 +182,8 @@ TEST(LevelTool, CastlesHoldTheirBossAndTheOtherLevelsTheirWorldsTileSet) {
         if (level % 10 == 0) {
             EXPECT_EQ(bosses, std::vector<std::string>{std::to_string(level / 10)});
             EXPECT_EQ(flags, 0);
-            EXPECT_EQ(firstTileset(*map), "castle");
+            EXPECT_EQ(firstTileset(*map), CASTLE_TILESETS[(level - 1) / 20])
+                << "each world's castle, its own stone";
         } else {
             EXPECT_TRUE(bosses.empty());
             EXPECT_EQ(flags, 1);

@@ -290,31 +290,52 @@ def sky_clouds(level, last, seed):
 CASTLE_HAZARDS = ("spikes_dip", "fireball_pit", "chain_block", "wide_spikes", "saw", "saw_pair")
 
 
+def castle_target(level):
+    """The castle corridor's length in tiles before the boss's hall: a level of its own."""
+    return 260 + 20 * (world_of(level) - 1)
+
+
 def castle_draft(level, attempt=0):
-    """Hazard pieces for the castle `level`: one for each world past the first, seeded like `draft`;
-    later attempts fall back to fewer."""
+    """The castle `level`'s corridor: its world's stretches, with one hazard piece for each world past
+    the first among them (fewer in later attempts), seeded like `draft`."""
+    rng = random.Random(level * 1000 + attempt)
     count = max(0, world_of(level) - 1 - attempt // 10)
-    return random.Random(level * 1000 + attempt).sample(CASTLE_HAZARDS, count)
+    hazards = rng.sample(CASTLE_HAZARDS, count)
+    tokens = stretches.castle_draft(rng, world_of(level), castle_target(level) - CORRIDOR)
+    for k, name in enumerate(hazards):
+        tokens.insert((k + 1) * len(tokens) // (count + 1) + k, name)
+    return tokens
 
 
 CORRIDOR = 34
+# Each world's castle is built of its own stone.
+CASTLE_TILESETS = {1: "castle", 2: "castle_desert", 3: "castle_snow", 4: "castle_volcano"}
+# Before the hall: flat ground with a mushroom block, a last chance to grow and take the flower.
+ARMOURY = 10
 
 
 def castle(level, pieces, names):
-    """A castle level: the corridor, the hazard pieces `names`, then the hall of boss `level / 10`
-    (the storm bat's is deeper)."""
+    """A castle level: the corridor's start, its stretches and hazard pieces `names`, a last mushroom
+    block, then the hall of boss `level / 10` (the storm bat's is deeper)."""
     boss = level // 10
-    hazards = [pieces[name] for name in names]
-    # The hazards go where the corridor's flat end would be, before the steps up to the hall's wall.
+    world = world_of(level)
+    course = [name if stretches.is_stretch(name) else pieces[name] for name in names]
+    widths = sum(stretches.width(p) if isinstance(p, str) else p.width for p in course)
+    # The corridor goes on where its flat end would be, before the steps up to the hall's wall.
     col = CORRIDOR - make_levels.ARENA_WALL
-    first = CORRIDOR + sum(p.width for p in hazards)
-    lv = Level(first + 26 + (boss == 6), ["castle"])
+    first = CORRIDOR + widths + ARMOURY
+    lv = Level(first + 26 + (boss == 6), [CASTLE_TILESETS[world]])
     make_levels.castle_corridor(lv, first)
     # A second mushroom block past the spikes: a small hero can grow and take the flower before the boss.
     lv.block("bonus_blocks", CORRIDOR - make_levels.ARENA_WALL - 5, GROUND_ROW - 4, "mush")
-    for piece in hazards:
+    for i, piece in enumerate(course):
+        if isinstance(piece, str):
+            col += stretches.draw(lv, col, piece, world, f"{level}:{i}")
+            continue
         piece.place(lv, col, "4")
         col += piece.width
+    lv.ground(col, col + ARMOURY - 1)
+    lv.block("bonus_blocks", col + ARMOURY // 2, GROUND_ROW - 4, "mush")
     if boss == 6:
         make_levels.swoop_arena(lv, first, boss)
     else:
@@ -350,6 +371,8 @@ def pole_of(level):
 def hand_draft(level, attempt):
     """Stretches to lengthen the hand-built `level` to its place's length, seeded like `draft`."""
     rng = random.Random(level * 1000 + attempt)
+    if is_castle(level):
+        return [f"level{level:02d}"] + stretches.castle_draft(rng, world_of(level), castle_target(level) - CORRIDOR)
     target = course_target(level) - pole_of(hand_course(level))
     drawn = []
     while sum(stretches.width(t) for t in drawn) < target:

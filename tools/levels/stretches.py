@@ -11,6 +11,8 @@ level and the stretch's place in it).
     walk:W:E:S     flat ground W wide with E walkers of the world's roster between turn markers
     blocks:N       a row of N blocks to strike over flat ground, coins above
     rest:W         flat ground W wide with nothing on it but a bush or a tree: a breath after a door
+    spikes:W       a dip W wide lined with spikes, coins over it
+    chain:W        a fire chain turning on a block over flat ground W wide
 """
 import random
 
@@ -40,7 +42,7 @@ def gaps(token):
 def width(token):
     kind, args = parse(token)
     return {"gap": lambda w, i, h: w + i + 1, "steps": lambda *h: len(h) + 2, "walk": lambda w, e: w,
-            "blocks": lambda n: n + 4, "rest": lambda w: w}[kind](*args)
+            "blocks": lambda n: n + 4, "rest": lambda w: w, "spikes": lambda w: w + 5, "chain": lambda w: w}[kind](*args)
 
 
 def draw(level, col, token, world, place):
@@ -124,7 +126,53 @@ def rest(lv, col, rng, world, width):
     return width
 
 
-DRAWERS = {"gap": gap, "steps": steps, "walk": walk, "blocks": blocks, "rest": rest}
+def spikes(lv, col, rng, world, width):
+    """Spikes in a dip W wide between two low walls: the jump onto the first wall carries over it."""
+    lv.ground(col, col + width + 4)
+    lv.clear_earth(col + 2, col + width + 1)
+    lv.ground(col + 2, col + width + 1, G + 1)
+    lv.stairs(col + 1, [2])
+    lv.stairs(col + width + 2, [2])
+    for c in range(col + 2, col + width + 2):
+        lv.deco(c, "spikes", G)
+    lv.add("trap", col + 2, G + 0.5, width=width, height=0.5)
+    lv.coins(col + 2, G - 5 - rng.randrange(2), width)
+    return width + 5
+
+
+def chain(lv, col, rng, world, width):
+    lv.ground(col, col + width - 1)
+    middle = col + width // 2
+    lv.blocks(middle, G - 5)
+    lv.enemy("chain", middle + 0.5, G - 4)
+    lv.coins(middle + 3, G - 3, 2)
+    return width
+
+
+DRAWERS = {"gap": gap, "steps": steps, "walk": walk, "blocks": blocks, "rest": rest, "spikes": spikes,
+           "chain": chain}
+
+# What each world's castle corridor is built of: its stone hides different dangers.
+CASTLE_KINDS = {1: ("spikes", "steps", "steps", "spikes"), 2: ("spikes", "steps", "spikes", "steps"),
+                3: ("chain", "spikes", "chain", "steps"), 4: ("chain", "spikes", "gap", "chain")}
+
+
+def castle_draft(rng, world, target):
+    """Stretches for a castle corridor of `world`, about `target` columns long, after a breath past
+    the mushroom blocks of its start."""
+    tokens = ["rest:6"]
+    while sum(width(t) for t in tokens) < target:
+        kind = rng.choice(CASTLE_KINDS[world])
+        if kind == "spikes":
+            tokens.append(f"spikes:{rng.randrange(3, 5)}")
+        elif kind == "chain":
+            tokens.append(f"chain:{rng.randrange(9, 14)}")
+        elif kind == "gap":
+            tokens.append(f"gap:{rng.randrange(2, 4)}:{rng.randrange(3, 7)}:0")
+        else:
+            top = rng.randrange(2, 5)
+            tokens.append("steps:" + ":".join(str(h) for h in list(range(1, top + 1)) + list(range(top, 0, -1))))
+    return tokens
 
 
 def draft(rng, world, place, count):
