@@ -1,7 +1,8 @@
 // The game headless on a crowded level written here at run time: 100 walking enemies that the camera
 // reaches all in one frame and that stay in view range from then on, 200 coins and 50 blocks, and the
 // hero running right with the autoplay bot. Measures the frame in which the enemies wake, the one
-// after it, and the frame cost of the run from there to the right edge.
+// after it, and the frame cost of the run from there to the right edge. The bot's own look-ahead is
+// timed apart: the frame figures leave it out and it has a figure of its own.
 
 #include "support/HeadlessGame.hpp"
 #include "support/ObjectMapText.hpp"
@@ -118,6 +119,7 @@ EnemyCount countEnemies() {
 /// Figures of one run, and the worst of them over the runs.
 struct CrowdedRun {
     double runSeconds = 0;
+    double botSeconds = 0; ///< the bot's look-ahead in the frames of `runSeconds`
     long runFrames = 0;
     double worstFrame = 0;
     double wakeFrame = 0;      ///< the frame in which the most enemies woke
@@ -143,9 +145,11 @@ CrowdedRun runOnce() {
         const bool playing = HeadlessGame::playing();
         if (playing && playStart < 0) playStart = frame;
         if (playStart >= 0 && (!playing || HeadlessGame::heroX() >= through)) break;
+        const double botStart = game.botSeconds();
         const Clock::time_point start = Clock::now();
         game.engine().runFrame(HeadlessGame::FRAME_SECONDS);
-        const double took = HeadlessGame::secondsSince(start);
+        const double bot = game.botSeconds() - botStart;
+        const double took = HeadlessGame::secondsSince(start) - bot;
         const EnemyCount after = countEnemies();
         if (after.awake - before.awake > run.wokeAtOnce) {
             run.wokeAtOnce = after.awake - before.awake;
@@ -157,6 +161,7 @@ CrowdedRun runOnce() {
         // The run is timed from the frame after the wake to the right edge.
         if (playStart >= 0 && wakeIndex >= 0 && frame > wakeIndex) {
             run.runSeconds += took;
+            run.botSeconds += bot;
             ++run.runFrames;
             run.worstFrame = std::max(run.worstFrame, took);
             run.fewestAwakeInView = std::min(run.fewestAwakeInView, after.awakeInView);
@@ -173,7 +178,7 @@ CrowdedRun runOnce() {
 void BM_CrowdedRunFrame(benchmark::State& state) {
     setUpOnce();
     CrowdedRun worst;
-    double runSeconds = 0;
+    double runSeconds = 0, botSeconds = 0;
     long frames = 0;
     for (auto _ : state) {
         const CrowdedRun run = runOnce();
@@ -183,6 +188,7 @@ void BM_CrowdedRunFrame(benchmark::State& state) {
         }
         state.SetIterationTime(run.runSeconds);
         runSeconds += run.runSeconds;
+        botSeconds += run.botSeconds;
         frames += run.runFrames;
         worst.worstFrame = std::max(worst.worstFrame, run.worstFrame);
         worst.wakeFrame = std::max(worst.wakeFrame, run.wakeFrame);
@@ -203,6 +209,7 @@ void BM_CrowdedRunFrame(benchmark::State& state) {
     state.counters["frames"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     state.counters["ns_per_frame"] = frames > 0 ? runSeconds * 1e9 / static_cast<double>(frames) : 0;
+    state.counters["bot_ns_per_frame"] = frames > 0 ? botSeconds * 1e9 / static_cast<double>(frames) : 0;
     state.counters["worst_frame_us"] = worst.worstFrame * 1e6;
     state.counters["wake_frame_us"] = worst.wakeFrame * 1e6;
     state.counters["after_wake_frame_us"] = worst.afterWakeFrame * 1e6;

@@ -1,6 +1,7 @@
 // The game itself, headless as `hopland --headless` runs it, on the widest level map: the level start
 // (scene request to the frame the loader has placed the map's objects) and the frame cost while the
-// hero runs right through the level holding Z, jumping now and then to get over steps and pits.
+// autoplay bot runs the hero right through the level to the finish (or near the right edge). The
+// bot's own look-ahead is timed apart: the frame figures leave it out and it has a figure of its own.
 
 #include "support/HeadlessGame.hpp"
 
@@ -100,7 +101,7 @@ void BM_HeroRunFrame(benchmark::State& state) {
     }
     const float through = static_cast<float>(map.width) - THROUGH_MARGIN;
     std::optional<HeadlessGame> game;
-    double runSeconds = 0, worstFrame = 0;
+    double runSeconds = 0, botSeconds = 0, worstFrame = 0;
     long frames = 0;
     float reached = 0;
     for (auto _ : state) {
@@ -112,17 +113,20 @@ void BM_HeroRunFrame(benchmark::State& state) {
         }
         double seconds = 0;
         int frame = 0;
-        for (; frame < MAX_RUN_FRAMES && GameManager::Instance().player && HeadlessGame::heroX() < through;
+        const double botBefore = game->botSeconds();
+        for (; frame < MAX_RUN_FRAMES && HeadlessGame::playing() && HeadlessGame::heroX() < through;
              ++frame) {
+            const double botStart = game->botSeconds();
             const Clock::time_point start = Clock::now();
             game->engine().runFrame(HeadlessGame::FRAME_SECONDS);
-            const double took = HeadlessGame::secondsSince(start);
+            const double took = HeadlessGame::secondsSince(start) - (game->botSeconds() - botStart);
             seconds += took;
             worstFrame = std::max(worstFrame, took);
         }
         reached = HeadlessGame::heroX();
         state.SetIterationTime(seconds);
         runSeconds += seconds;
+        botSeconds += game->botSeconds() - botBefore;
         frames += frame;
     }
     game.reset();
@@ -132,6 +136,7 @@ void BM_HeroRunFrame(benchmark::State& state) {
     state.counters["frames"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     state.counters["ns_per_frame"] = frames > 0 ? runSeconds * 1e9 / static_cast<double>(frames) : 0;
+    state.counters["bot_ns_per_frame"] = frames > 0 ? botSeconds * 1e9 / static_cast<double>(frames) : 0;
     state.counters["worst_frame_us"] = worstFrame * 1e6;
     setMemoryCounter(state);
 }

@@ -1,5 +1,6 @@
 // Frame cost of the runtime: 1,000 objects with a behaviour each, 500 of them with bodies (200
 // triggers), against the same bodies in a bare Box2D world stepped at 50 Hz for the same game time.
+// Neither side times its first step, in which every contact of the scene is made.
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
@@ -19,6 +20,11 @@ constexpr float FRAME_TIME = 1.0f / 60.0f;
 constexpr float STEP = 0.02f;
 // 600 frames of 1/60 s are 10 s of game time: 500 steps of 0.02 s.
 constexpr int STEPS = 500;
+// The first physics step comes in the second frame.
+constexpr int UNTIMED_FRAMES = 2;
+constexpr int TIMED_FRAMES = FRAMES - UNTIMED_FRAMES;
+// The game time of the bare world's timed steps, in frames.
+constexpr double BARE_TIMED_FRAMES = (STEPS - 1) * STEP / FRAME_TIME;
 constexpr int OBJECTS = 1000;
 constexpr int CRATES = 299;
 constexpr int MOVING_TRIGGERS = 100;
@@ -127,8 +133,8 @@ void buildBareLevel(b2World& world, const std::vector<BodySpec>& bodies) {
     }
 }
 
-void setFrameCounter(benchmark::State& state) {
-    state.counters["per_frame"] = benchmark::Counter(FRAMES, benchmark::Counter::kIsIterationInvariantRate |
+void setFrameCounter(benchmark::State& state, double frames) {
+    state.counters["per_frame"] = benchmark::Counter(frames, benchmark::Counter::kIsIterationInvariantRate |
                                                                  benchmark::Counter::kInvert);
 }
 
@@ -141,9 +147,9 @@ void runRuntimeLevel(benchmark::State& state, const std::vector<BodySpec>& bodie
         std::optional<Engine> engine;
         engine.emplace();
         buildRuntimeLevel(bodies);
-        engine->runFrame(FRAME_TIME);
+        engine->runFrames(UNTIMED_FRAMES, FRAME_TIME);
         state.ResumeTiming();
-        engine->runFrames(FRAMES - 1, FRAME_TIME);
+        engine->runFrames(TIMED_FRAMES, FRAME_TIME);
         state.PauseTiming();
         for (GameObject* o : GameObject::findGameObjectsWithTag("Untagged")) {
             frameHooks += o->getComponent<Busy>()->frameHooks();
@@ -153,7 +159,7 @@ void runRuntimeLevel(benchmark::State& state, const std::vector<BodySpec>& bodie
         state.ResumeTiming();
     }
     benchmark::DoNotOptimize(frameHooks);
-    setFrameCounter(state);
+    setFrameCounter(state, TIMED_FRAMES);
     state.counters["contact_hooks_per_step"] =
         static_cast<double>(contactHooks) / static_cast<double>(STEPS * state.iterations());
 }
@@ -182,7 +188,7 @@ void BM_BareBox2DSameBodies(benchmark::State& state) {
         world.reset();
         state.ResumeTiming();
     }
-    setFrameCounter(state);
+    setFrameCounter(state, BARE_TIMED_FRAMES);
 }
 } // namespace
 

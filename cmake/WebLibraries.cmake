@@ -8,7 +8,7 @@ set(ENV{PKG_CONFIG_LIBDIR} ${HOPLAND_WEB_PREFIX}/lib/pkgconfig)
 set(ENV{PKG_CONFIG_PATH} "")
 # Asked again at every configure: the prefix moves with each new key of the cache.
 unset(__pkg_config_checked_WEBLIBS CACHE)
-pkg_check_modules(WEBLIBS REQUIRED sdl2 SDL2_image SDL2_mixer SDL2_ttf box2d pugixml libzstd polyclipping zlib
+pkg_check_modules(WEBLIBS REQUIRED sdl2 SDL2_image SDL2_mixer SDL2_ttf box2d pugixml simdjson libzstd polyclipping zlib
                   sqlite3)
 
 # Static archives: the libraries' own dependencies (libpng, freetype) come from the --static flags.

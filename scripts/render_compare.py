@@ -1,27 +1,36 @@
 #!/usr/bin/env python3
-"""Draws the same 400 x 30 map with `hopland-map render` and Tiled's `tmxrasterizer`, a few times each,
-and writes both programs' median wall time and peak memory as JSON.
+"""Draws the tile layers of three shipped levels and of a generated 400 x 30 map with
+`hopland-map render` and Tiled's `tmxrasterizer`, a few times each, checks that the pictures agree,
+and writes both programs' median wall time, CPU time and peak memory as JSON.
 
 usage: render_compare.py BUILD_DIR OUT.json [RUNS]
 
-The map is written into BUILD_DIR/bench-maps beside a copy of the world 1 tile set: a back wall over
-every cell, ground, platforms, pipes and water, and decoration with see-through pixels on top.
+The maps are written into BUILD_DIR/bench-maps/maps beside copies of the tile sets: the shipped
+levels with their object layers left out (the game places those objects itself), and a map of a back
+wall over every cell, ground, platforms, pipes and water, and decoration with see-through pixels on
+top. Times are summed over the four maps; the peak memory is the generated map's, the largest. The
+pictures must agree within one step of 255 in every channel of every pixel; CPU time rather than
+wall time is compared because our renderer spreads its work over the cores.
 """
 
 import json
 import os
 import shutil
 import statistics
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ElementTree
+import zlib
 from pathlib import Path
 
 WIDTH, HEIGHT = 400, 30  # tiles
 SOURCE = Path(__file__).resolve().parent.parent
-TILESET = SOURCE / "assets" / "tilesets" / "world1"
-
+TILESETS = SOURCE / "assets" / "tilesets"
+SHIPPED = ("level01", "level10", "level41")  # a world, a castle, a world with clouds
+GENERATED = "render-400x30"
 # Tile ids of world1.tsx (gid = id + 1).
 WALL_BACK, GROUND_TOP, GROUND_CENTER, PLATFORM = 23, 1, 9, (4, 5, 6)
 PIPE_TOP, PIPE = (24, 25), (32, 33)
@@ -55,15 +64,12 @@ def layers():
     return {"back": back, "ground": ground, "decor": decor}
 
 
-def write_map(folder):
-    folder.mkdir(parents=True, exist_ok=True)
-    for suffix in (".tsx", ".png"):
-        shutil.copyfile(TILESET.with_suffix(suffix), folder / ("world1" + suffix))
+def write_generated(folder):
     lines = [
         '<?xml version="1.0" encoding="UTF-8"?>',
         f'<map version="1.8" orientation="orthogonal" renderorder="right-down" width="{WIDTH}" '
         f'height="{HEIGHT}" tilewidth="32" tileheight="32" infinite="0">',
-        ' <tileset firstgid="1" source="world1.tsx"/>',
+        ' <tileset firstgid="1" source="../tilesets/world1.tsx"/>',
     ]
     for index, (name, rows) in enumerate(layers().items(), 1):
         lines.append(f' <layer id="{index}" name="{name}" width="{WIDTH}" height="{HEIGHT}">')
@@ -71,13 +77,32 @@ def write_map(folder):
         lines.append(",\n".join(",".join(map(str, row)) for row in rows))
         lines.append("</data>\n </layer>")
     lines.append("</map>\n")
-    path = folder / "render-400x30.tmx"
+    path = folder / f"{GENERATED}.tmx"
     path.write_text("\n".join(lines))
     return path
 
 
+def write_tile_layers(level, folder):
+    """A copy of a shipped level with its tile layers only."""
+    tree = ElementTree.parse(SOURCE / "assets" / "maps" / f"{level}.tmx")
+    root = tree.getroot()
+    for child in list(root):
+        if child.tag in ("objectgroup", "imagelayer"):
+            root.remove(child)
+    path = folder / f"{level}.tmx"
+    tree.write(path, encoding="UTF-8", xml_declaration=True)
+    return path
+
+
+def write_maps(folder):
+    maps = folder / "maps"
+    maps.mkdir(parents=True, exist_ok=True)
+    shutil.copytree(TILESETS, folder / "tilesets", dirs_exist_ok=True)
+    return [write_tile_layers(level, maps) for level in SHIPPED] + [write_generated(maps)]
+
+
 def measure(command, env):
-    """Wall seconds and peak resident MiB of one run."""
+    """Wall seconds, CPU seconds (user and system) and peak resident MiB of one run."""
     with tempfile.TemporaryFile() as errors:
         start = time.perf_counter()
         process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=errors)
@@ -88,27 +113,98 @@ def measure(command, env):
             errors.seek(0)
             message = errors.read().decode(errors="replace")
             sys.exit(f"render_compare: {' '.join(command)} failed ({code}): {message}")
-    return seconds, usage.ru_maxrss / 1024
+    return seconds, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024
 
 
 def summary(samples):
+    """Medians over the runs of the figures summed over the maps (peak memory: of the last map)."""
     return {
-        "wall_ms": statistics.median(s[0] for s in samples) * 1e3,
-        "peak_MiB": statistics.median(s[1] for s in samples),
+        "wall_ms": statistics.median(sum(m[0] for m in run) for run in samples) * 1e3,
+        "cpu_ms": statistics.median(sum(m[1] for m in run) for run in samples) * 1e3,
+        "peak_MiB": statistics.median(run[-1][2] for run in samples),
         "runs": len(samples),
     }
 
 
 def compare(commands, env, runs):
-    """Median figures of each command. Runs alternate, so that both see the same load on the machine;
-    a first run of each warms the file cache and the dynamic loader."""
+    """Median figures of each side, whose commands draw one map each. Runs alternate, so that both
+    sides see the same load on the machine; a first run of each warms the file cache and the dynamic
+    loader."""
     samples = [[] for _ in commands]
     for run in range(runs + 1):
-        for command, taken in zip(commands, samples):
-            figures = measure(command, env)
+        for side, taken in zip(commands, samples):
+            figures = [measure(command, env) for command in side]
             if run > 0:
                 taken.append(figures)
     return [summary(taken) for taken in samples]
+
+
+def read_png(path):
+    """Width, height and rows of 8-bit RGBA of a non-interlaced 8-bit RGB or RGBA PNG."""
+    data = Path(path).read_bytes()
+    position, chunks, header = 8, [], None
+    while position < len(data):
+        length, kind = struct.unpack(">I4s", data[position:position + 8])
+        body = data[position + 8:position + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            chunks.append(body)
+        position += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in (2, 6) or interlace:
+        sys.exit(f"render_compare: {path}: only 8-bit RGB or RGBA PNGs without interlacing are read")
+    channels = 4 if colour == 6 else 3
+    raw = zlib.decompress(b"".join(chunks))
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        unfilter(kind, line, previous, channels)
+        rows.append(bytes(line) if channels == 4 else rgba(line))
+        previous = line
+    return width, height, rows
+
+
+def unfilter(kind, line, previous, channels):
+    for i in range(len(line)):
+        left = line[i - channels] if i >= channels else 0
+        up = previous[i]
+        if kind == 1:
+            line[i] = (line[i] + left) & 255
+        elif kind == 2:
+            line[i] = (line[i] + up) & 255
+        elif kind == 3:
+            line[i] = (line[i] + (left + up) // 2) & 255
+        elif kind == 4:
+            corner = previous[i - channels] if i >= channels else 0
+            estimate = left + up - corner
+            da, db, dc = abs(estimate - left), abs(estimate - up), abs(estimate - corner)
+            line[i] = (line[i] + (left if da <= db and da <= dc else up if db <= dc else corner)) & 255
+
+
+def rgba(line):
+    out = bytearray()
+    for i in range(0, len(line), 3):
+        out += line[i:i + 3] + b"\xff"
+    return bytes(out)
+
+
+def widest_difference(ours, theirs):
+    """The largest difference of one channel between two pictures (255 when their sizes differ).
+    Fully transparent pixels count as equal whatever their colour."""
+    if ours[:2] != theirs[:2]:
+        return 255
+    widest = 0
+    for a, b in zip(ours[2], theirs[2]):
+        if a == b:
+            continue
+        for i in range(0, len(a), 4):
+            if a[i + 3] == 0 and b[i + 3] == 0:
+                continue
+            widest = max(widest, *(abs(a[i + c] - b[i + c]) for c in range(4)))
+    return widest
 
 
 def main():
@@ -120,15 +216,22 @@ def main():
     if not rasterizer:
         sys.exit("render_compare: tmxrasterizer is not installed")
     folder = build / "bench-maps"
-    tmx = write_map(folder)
+    maps = write_maps(folder)
     # Qt wants a private runtime folder and, without a display, the offscreen platform.
     runtime = folder / "runtime"
     runtime.mkdir(mode=0o700, exist_ok=True)
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     env.setdefault("XDG_RUNTIME_DIR", str(runtime))
-    ours, theirs = compare([[str(build / "hopland-map"), "render", str(tmx), str(folder / "hopland.png")],
-                            [rasterizer, str(tmx), str(folder / "tmxrasterizer.png")]], env, runs)
-    result = {"map": str(tmx), "hopland_map": ours, "tmxrasterizer": theirs}
+    ours = [[str(build / "hopland-map"), "render", str(tmx), str(folder / f"{tmx.stem}.hopland.png")]
+            for tmx in maps]
+    theirs = [[rasterizer, str(tmx), str(folder / f"{tmx.stem}.tmxrasterizer.png")] for tmx in maps]
+    ours_figures, theirs_figures = compare([ours, theirs], env, runs)
+    differences = {tmx.stem: widest_difference(read_png(folder / f"{tmx.stem}.hopland.png"),
+                                               read_png(folder / f"{tmx.stem}.tmxrasterizer.png"))
+                   for tmx in maps}
+    result = {"maps": [str(tmx) for tmx in maps], "hopland_map": ours_figures,
+              "tmxrasterizer": theirs_figures,
+              "pixels": {"widest_difference": max(differences.values()), "per_map": differences}}
     out.write_text(json.dumps(result, indent=1) + "\n")
 
 

@@ -2,6 +2,7 @@
 
 #include "config/GameManager.hpp"
 #include "level/MapLoader.hpp"
+#include "player/PlayerController.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/Scenes.hpp"
 #include "templates/AllTemplates.hpp"
@@ -37,7 +38,7 @@ HeadlessGame::HeadlessGame(int level, const std::string& prefsName, Steering ste
     services.device = std::make_unique<HeadlessDevice>();
     services.advertising = std::make_unique<LocalAdvertising>();
     services.web = std::make_unique<CurlWebRequests>();
-    m_engine.setFrontEnd(steering == Steering::Bot ? static_cast<FrontEnd*>(&m_bot) : &m_headless);
+    m_engine.setFrontEnd(steering == Steering::Bot ? static_cast<FrontEnd*>(&m_timedBot) : &m_headless);
     // The templates' layer matrix lives in this engine's physics world.
     defineAllTemplates();
     Scenes::registerAll(m_engine.scenes());
@@ -62,7 +63,16 @@ bool HeadlessGame::waitForBanner() {
 }
 
 bool HeadlessGame::playing() {
-    return GameManager::Instance().gameStarted && GameManager::Instance().player;
+    const GameObject* hero = GameManager::Instance().player;
+    if (!GameManager::Instance().gameStarted || !hero) return false;
+    const auto* controller = hero->getComponent<PlayerController>();
+    return !controller || !controller->isLevelFinished();
+}
+
+void HeadlessGame::TimedBot::pollEvents(Engine& engine) {
+    const Clock::time_point start = Clock::now();
+    bot.pollEvents(engine);
+    seconds += secondsSince(start);
 }
 
 float HeadlessGame::heroX() {

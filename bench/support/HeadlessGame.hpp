@@ -25,12 +25,15 @@ public:
     int startLevel();
     /// Runs the level-start banner out; false if play never started.
     bool waitForBanner();
-    /// True while play runs and the hero lives.
+    /// True while play runs, the hero lives and has not reached the finish.
     static bool playing();
     /// The hero's x, 0 without a hero.
     static float heroX();
 
     Engine& engine() { return m_engine; }
+    /// Seconds the autoplay bot has spent steering in the frames run so far: the frame figures take
+    /// them out and show them on their own.
+    double botSeconds() const { return m_timedBot.seconds; }
 
     static double secondsSince(Clock::time_point start);
     /// The process's peak resident memory so far (VmHWM), in MiB; 0 if it cannot be read.
@@ -39,9 +42,19 @@ public:
 private:
     static bool mapLoaded();
 
+    /// Times the bot's look-ahead, which runs in the front end's event reading.
+    struct TimedBot : FrontEnd {
+        explicit TimedBot(FrontEnd& bot) : bot(bot) {}
+        void pollEvents(Engine& engine) override;
+        void render(Engine& engine) override { bot.render(engine); }
+        FrontEnd& bot;
+        double seconds = 0;
+    };
+
     // Declared first so that they outlive the engine's objects, which they draw.
     HeadlessFrontEnd m_headless;
     // The bot steers only once play has begun, so level loads are not disturbed by it.
     AutoplayBot m_bot{m_headless};
+    TimedBot m_timedBot{m_bot};
     Engine m_engine;
 };

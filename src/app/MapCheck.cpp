@@ -19,6 +19,12 @@
 namespace {
 // Enough frames for the loader to start, build the map and place its objects.
 constexpr int FRAMES_TO_PLACE = 3;
+
+/// Maps as Tiled saves them: TMX, or JSON (.tmj, or .json as older versions named it).
+bool isMapFile(const std::filesystem::path& path) {
+    const std::string extension = path.extension().string();
+    return extension == ".tmx" || extension == ".tmj" || extension == ".json";
+}
 } // namespace
 
 std::string MapCheck::check(const std::filesystem::path& map, std::string& description) {
@@ -47,10 +53,10 @@ int MapCheck::run(const std::filesystem::path& folder) {
     std::error_code error;
     std::vector<std::filesystem::path> maps;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.path().extension() == ".tmx") maps.push_back(entry.path());
+        if (isMapFile(entry.path())) maps.push_back(entry.path());
     if (error || maps.empty()) {
         std::printf("error %s: no maps (%s)\n", folder.string().c_str(),
-                    error ? error.message().c_str() : "no .tmx file in the folder");
+                    error ? error.message().c_str() : "no .tmx, .tmj or .json map in the folder");
         return 1;
     }
     std::sort(maps.begin(), maps.end());

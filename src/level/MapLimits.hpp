@@ -24,10 +24,10 @@ public:
     /// blocks (their trigger boxes meet each other when stacked), of one other layer, and of all the
     /// level's layers. Measured by bench/CrowdedLimitBench (see docs/levels.md).
     static constexpr int ENEMIES_OF_A_KIND_PER_STRETCH = 32;
-    static constexpr int ENEMIES_PER_STRETCH = 64;
+    static constexpr int ENEMIES_PER_STRETCH = 100;
     static constexpr int BLOCKS_PER_STRETCH = 48;
     static constexpr int OBJECTS_OF_A_KIND_PER_STRETCH = 128;
-    static constexpr int OBJECTS_PER_STRETCH = 192;
+    static constexpr int OBJECTS_PER_STRETCH = 256;
     /// Most objects of all the level's layers in the whole map.
     static constexpr int MAX_OBJECTS = 4096;
     /// Lines reported at most; a map this broken needs no more to be mended.

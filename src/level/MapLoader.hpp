@@ -49,8 +49,15 @@ public:
     static bool isBonusAreaMarker(std::string_view value);
     static bool isBonusAreaKind(std::string_view value);
     static bool isBonusRole(std::string_view value); ///< the roles other than the marker
+    /// The known values themselves, for suggestions and the designer's drop-downs.
+    static std::vector<std::string_view> enemyKinds(); ///< "skeleton" included
+    static std::vector<std::string_view> bonuses();
+    static std::vector<std::string_view> bonusAreaKinds();
+    static std::vector<std::string_view> bonusRoles(); ///< the marker included
     /// Reads a required number property: decimal digits with an optional minus, nothing else.
     static bool parseInteger(std::string_view text, int& value);
+    /// True for an object drawn as a rectangle or a tile, false for a point (or a rectangle of no size).
+    static bool drawnWithSize(const TmxObject& object);
 
     // Names of the templates the map's objects are made from.
     std::string playerPrefab = "playerPrefab";
@@ -152,7 +159,15 @@ private:
     void placeVerticalPlatform(const TmxObject& object);
 
     Vec3 anchor(const TmxObject& object) const;
+    /// Creates a template at the object's anchor; one drawn with a size then stands in its rectangle.
     GameObject* createAtAnchor(const std::string& prefab, const TmxObject& object);
+    /// Creates a template at the object's anchor and fits its box to the object's rectangle.
+    GameObject* createFitted(const std::string& prefab, const TmxObject& object);
+    /// Moves an object created from a sized map object so that its boxes (else its pictures) stand on
+    /// the bottom of the rectangle, centred across it. Points stay where the anchor put them.
+    void standInRectangle(GameObject& created, const TmxObject& object) const;
+    /// The middle of the bottom edge of the object's rectangle, in world units.
+    Vec2 rectangleBottom(const TmxObject& object) const;
     static void fitCollider(GameObject& created, const TmxObject& object);
     bool readInteger(const TmxObject& object, std::string_view layer, int& value);
 

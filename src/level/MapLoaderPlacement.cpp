@@ -11,13 +11,16 @@
 #include "objects/MovingPlatformVertical.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/NumberText.hpp"
 #include "platform/core/Templates.hpp"
 #include "platform/tmx/TmxMap.hpp"
 #include "templates/GameLayers.hpp"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <charconv>
 
 namespace {
@@ -136,6 +139,36 @@ constexpr std::array<std::string_view, 21> OBJECT_LAYERS{"physics",
                                                          "platform_vertical_multiple",
                                                          "platform_horizontal"};
 
+/// The world rectangle around `boxes`, or nothing when there is none.
+template <class Box> std::optional<Rect> around(const std::vector<Box*>& boxes, bool (*counts)(const Box&)) {
+    std::optional<Rect> box;
+    for (const Box* one : boxes) {
+        if (!counts(*one)) continue;
+        Rect r = one->bounds();
+        if (!box) {
+            box = r;
+            continue;
+        }
+        float right = std::max(box->x + box->width, r.x + r.width);
+        float top = std::max(box->y + box->height, r.y + r.height);
+        box->x = std::min(box->x, r.x);
+        box->y = std::min(box->y, r.y);
+        box->width = right - box->x;
+        box->height = top - box->y;
+    }
+    return box;
+}
+
+/// What a created object stands on and spans: its solid boxes, else its trigger boxes, else its pictures.
+std::optional<Rect> footprint(const GameObject& created) {
+    auto colliders = created.getComponentsInChildren<Collider2D>();
+    if (auto solid = around<Collider2D>(colliders, [](const Collider2D& c) { return !c.isTrigger(); }))
+        return solid;
+    if (auto trigger = around<Collider2D>(colliders, [](const Collider2D&) { return true; })) return trigger;
+    return around<SpriteRenderer>(created.getComponentsInChildren<SpriteRenderer>(),
+                                  [](const SpriteRenderer& s) { return s.bounds().width > 0; });
+}
+
 template <class Row, std::size_t N>
 const Row* findRow(const std::array<Row, N>& table, std::string_view value) {
     for (const Row& row : table)
@@ -211,7 +244,32 @@ Vec3 MapLoader::anchor(const TmxObject& object) const {
 }
 
 GameObject* MapLoader::createAtAnchor(const std::string& prefab, const TmxObject& object) {
-    return Templates::instantiate(prefab, anchor(object));
+    GameObject* created = Templates::instantiate(prefab, anchor(object));
+    if (created) standInRectangle(*created, object);
+    return created;
+}
+
+GameObject* MapLoader::createFitted(const std::string& prefab, const TmxObject& object) {
+    GameObject* created = Templates::instantiate(prefab, anchor(object));
+    if (created) fitCollider(*created, object);
+    return created;
+}
+
+bool MapLoader::drawnWithSize(const TmxObject& object) {
+    return object.shape != TmxShape::Point && (object.bounds.width > 0 || object.bounds.height > 0);
+}
+
+Vec2 MapLoader::rectangleBottom(const TmxObject& object) const {
+    return {object.bounds.x + object.bounds.width / 2, cameraSize - object.bounds.y - object.bounds.height};
+}
+
+void MapLoader::standInRectangle(GameObject& created, const TmxObject& object) const {
+    if (!drawnWithSize(object)) return;
+    std::optional<Rect> box = footprint(created);
+    if (!box) return;
+    Vec2 feet = rectangleBottom(object);
+    Vec3 at = created.transform().position();
+    created.transform().setPosition({at.x + feet.x - box->center().x, at.y + feet.y - box->y, at.z});
 }
 
 void MapLoader::fitCollider(GameObject& created, const TmxObject& object) {
@@ -231,14 +289,13 @@ bool MapLoader::readInteger(const TmxObject& object, std::string_view layer, int
 }
 
 void MapLoader::placePhysics(const TmxObject& object) {
-    GameObject* box = createAtAnchor(physicsPrefab, object);
+    GameObject* box = createFitted(physicsPrefab, object);
     if (!box) return;
-    fitCollider(*box, object);
     if (auto* solid = box->getComponent<PhysicsColliderObject>()) solid->setEnemyObstaclesPositions();
 }
 
 void MapLoader::placeEnemyObstacle(const TmxObject& object) {
-    if (GameObject* marker = createAtAnchor(enemyObstaclePrefab, object)) fitCollider(*marker, object);
+    createFitted(enemyObstaclePrefab, object);
 }
 
 void MapLoader::placePlayer() {
@@ -264,12 +321,13 @@ void MapLoader::placeEnemy(const TmxObject& object) {
         prefab = &(this->*row->prefab);
     }
     if (!prefab) return;
-    GameObject* enemy = createAtAnchor(*prefab, object);
+    GameObject* enemy = Templates::instantiate(*prefab, anchor(object));
     if (!enemy) return;
     auto* base = enemy->getComponent<EnemyControllerBase>();
     float heroZ = game.player ? game.player->transform().position().z : 0;
     Vec3 at = anchor(object);
     enemy->transform().setPosition({at.x, at.y + (base ? base->adjustYPos : 0), heroZ});
+    standInRectangle(*enemy, object);
 }
 
 void MapLoader::placeBonusBlock(const TmxObject& object) {
@@ -303,7 +361,7 @@ void MapLoader::placeCoin(const TmxObject& object) {
 }
 
 void MapLoader::placeTrap(const TmxObject& object) {
-    if (GameObject* trap = createAtAnchor(trapPrefab, object)) fitCollider(*trap, object);
+    createFitted(trapPrefab, object);
 }
 
 void MapLoader::placeHiddenBonusLevel() {
@@ -327,15 +385,19 @@ void MapLoader::placeBonusRole(const TmxObject& object) {
     }
     const BonusRole* role = findRow(BONUS_ROLES, value);
     if (!role) return;
-    if (role->position) game.*(role->position) = anchor(object).xy();
+    if (role->position)
+        game.*(role->position) = drawnWithSize(object) ? rectangleBottom(object) : anchor(object).xy();
     if (!role->prefab) return;
-    GameObject* created = createAtAnchor(this->*(role->prefab), object);
-    if (created && role->fit) fitCollider(*created, object);
+    if (role->fit)
+        createFitted(this->*(role->prefab), object);
+    else
+        createAtAnchor(this->*(role->prefab), object);
 }
 
 void MapLoader::placeFinish(const TmxObject& object) {
     GameManager::Instance().maxScore += FINISH_POINTS;
-    Templates::instantiate(levelFinishPrefab, {object.bounds.x, FINISH_HEIGHT, 0});
+    float x = drawnWithSize(object) ? rectangleBottom(object).x : object.bounds.x;
+    Templates::instantiate(levelFinishPrefab, {x, FINISH_HEIGHT, 0});
 }
 
 void MapLoader::placeHorizontalPlatform(const TmxObject& object) {
@@ -394,6 +456,34 @@ bool MapLoader::isBonusAreaKind(std::string_view value) {
 
 bool MapLoader::isBonusRole(std::string_view value) {
     return findRow(BONUS_ROLES, value);
+}
+
+template <class Row, std::size_t N> std::vector<std::string_view> valuesOf(const std::array<Row, N>& table) {
+    std::vector<std::string_view> values;
+    for (const Row& row : table)
+        values.push_back(row.value);
+    return values;
+}
+
+std::vector<std::string_view> MapLoader::enemyKinds() {
+    std::vector<std::string_view> kinds = valuesOf(ENEMY_KINDS);
+    kinds.push_back(SKELETON);
+    return kinds;
+}
+
+std::vector<std::string_view> MapLoader::bonuses() {
+    return valuesOf(BONUSES);
+}
+
+std::vector<std::string_view> MapLoader::bonusAreaKinds() {
+    return valuesOf(BONUS_AREA_KINDS);
+}
+
+std::vector<std::string_view> MapLoader::bonusRoles() {
+    std::vector<std::string_view> roles{BONUS_AREA_MARKER};
+    for (std::string_view role : valuesOf(BONUS_ROLES))
+        roles.push_back(role);
+    return roles;
 }
 
 bool MapLoader::parseInteger(std::string_view text, int& value) {

@@ -31,7 +31,8 @@ void addScore(int points) {
 // The one-shot player has no place in the world: every clip is heard as if at the camera.
 void playOnce(const std::shared_ptr<const AudioClip>& clip) {
     if (!clip) return;
-    if (Audio* audio = Engine::instance().services().audio.get()) audio->playOneShot(clip, SoundVolumes::effects());
+    if (Audio* audio = Engine::instance().services().audio.get())
+        audio->playOneShot(clip, SoundVolumes::effects());
 }
 } // namespace
 

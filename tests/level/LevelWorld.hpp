@@ -28,9 +28,10 @@ inline void PrintTo(const Vec2& v, std::ostream* os) {
 
 namespace leveltest {
 
-/// One object of a map's object layer, in tiles (y down from the map's top), with properties "1", "2".
+/// One object of a map's object layer, in tiles (y down from the map's top), with properties "1", "2";
+/// a point when it has no size.
 struct MapObject {
-    MapObject(float x_, float y_, float width_ = 1, float height_ = 1, std::string p1_ = "",
+    MapObject(float x_, float y_, float width_ = 0, float height_ = 0, std::string p1_ = "",
               std::string p2_ = "")
         : x(x_), y(y_), width(width_), height(height_), p1(std::move(p1_)), p2(std::move(p2_)) {}
     float x, y, width, height;
@@ -53,8 +54,13 @@ inline std::string mapText(int width, const std::vector<ObjectLayer>& layers) {
         text += " <objectgroup id=\"" + std::to_string(id++) + "\" name=\"" + layer.name + "\">\n";
         for (const MapObject& o : layer.objects) {
             auto px = [](float tiles) { return std::to_string(tiles * 32); };
-            text += "  <object id=\"" + std::to_string(id++) + "\" x=\"" + px(o.x) + "\" y=\"" + px(o.y) +
-                    "\" width=\"" + px(o.width) + "\" height=\"" + px(o.height) + "\">\n   <properties>\n";
+            bool point = o.width == 0 && o.height == 0;
+            text +=
+                "  <object id=\"" + std::to_string(id++) + "\" x=\"" + px(o.x) + "\" y=\"" + px(o.y) + "\"";
+            if (!point) text += " width=\"" + px(o.width) + "\" height=\"" + px(o.height) + "\"";
+            text += ">\n";
+            if (point) text += "   <point/>\n";
+            text += "   <properties>\n";
             text += "    <property name=\"1\" value=\"" + o.p1 + "\"/>\n";
             text += "    <property name=\"2\" value=\"" + o.p2 + "\"/>\n";
             text += "   </properties>\n  </object>\n";

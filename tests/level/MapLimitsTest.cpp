@@ -87,12 +87,12 @@ std::vector<Case> brokenPlaces() {
          "limits.tmx: layer 'coins': 129 objects in tiles 32 to 47, more than the 128 a stretch of 16 tiles "
          "may "
          "hold"},
-        {"enemies of three kinds stacked in one place",
+        {"enemies of four kinds stacked in one place",
          {GROUND, HERO,
           joined(joined(stacked("enemies", 32, 20, "worm"), stacked("enemies", 32, 21, "snail")),
-                 stacked("enemies", 1, 22, "turtle"))},
-         "limits.tmx: layer 'enemies': 65 objects in tiles 16 to 31, more than the 64 a stretch of 16 tiles "
-         "may "
+                 joined(stacked("enemies", 32, 22, "turtle"), stacked("enemies", 5, 23, "hedgehog")))},
+         "limits.tmx: layer 'enemies': 101 objects in tiles 16 to 31, more than the 100 a stretch of 16 "
+         "tiles may "
          "hold"},
         {"blocks stacked in one place",
          {GROUND, HERO, stacked("bonus_blocks", MapLimits::BLOCKS_PER_STRETCH + 1, 3, "coin")},
@@ -100,9 +100,9 @@ std::vector<Case> brokenPlaces() {
          "tiles "
          "may hold"},
         {"many kinds in one stretch",
-         {GROUND, HERO, stacked("coins", 128, 20), stacked("trampoline", 64, 21),
+         {GROUND, HERO, stacked("coins", 128, 20), stacked("trampoline", 128, 21),
           stacked("enemies", 1, 22, "snail")},
-         "limits.tmx: the level's layers: 193 objects in tiles 16 to 31, more than the 192 a stretch of 16 "
+         "limits.tmx: the level's layers: 257 objects in tiles 16 to 31, more than the 256 a stretch of 16 "
          "tiles may hold"},
     };
 }

@@ -124,7 +124,7 @@ TEST(MapPlacement, EnemiesAreLiftedByTheirCorrectionAndTakeTheHerosDepth) {
         root.setTag("Player");
         root.addComponent<SetsDepth>();
     });
-    w.play(40, {{"player", {{1, 10}}}, {"enemies", {{6, 12, 1, 1, "snail"}}}});
+    w.play(40, {{"player", {{1, 10}}}, {"enemies", {{6, 12, 0, 0, "snail"}}}});
     GameObject* snail = w.named("snailPrefab");
     ASSERT_NE(snail, nullptr);
     float lift = snail->getComponent<EnemyControllerBase>()->adjustYPos;
@@ -228,7 +228,7 @@ TEST(MapPlacement, AShuttleWithNoRoomToRunIsReportedAndKeepsItsDefaultDistance) 
 TEST(MapPlacement, AVerticalShuttleStartingAtOrAboveItsTurnHeightIsReportedAndLeftOut) {
     LevelWorld w;
     // Anchors at heights 7 - y: 7 (too high) and 4.
-    w.play(40, {{"platform_vertical", {{2, 0, 3, 1}, {6, 3, 3, 1}}}});
+    w.play(40, {{"platform_vertical", {{2, 0}, {6, 3}}}});
     EXPECT_NE(w.loader.loadError().find("starts at height 7, not below 7"), std::string::npos)
         << w.loader.loadError();
     GameObject* placed = w.named("verticalPlatofrmPrefab");
@@ -262,15 +262,15 @@ TEST(MapPlacement, WithoutABonusAreaTheViewEndsAtTheMapsWidth) {
 TEST(MapPlacement, TheBonusAreaMarkerEndsTheMainCourseAndSetsTheAreasKind) {
     LevelWorld w;
     w.play(240, {{"hidden_bonus_level",
-                  {{180, 0, 1, 1, "isHiddenBonus", "water"},
-                   {20, 9, 2, 1, "enter"},
-                   {182, 1, 1, 1, "fall"},
-                   {185, 2, 1, 1, "clouds_enter"},
-                   {230, 9, 2, 1, "exit"},
-                   {40, 10, 1, 1, "spawn"},
+                  {{180, 0, 0, 0, "isHiddenBonus", "water"},
+                   {20, 9, 0, 0, "enter"},
+                   {182, 1, 0, 0, "fall"},
+                   {185, 2, 0, 0, "clouds_enter"},
+                   {230, 9, 0, 0, "exit"},
+                   {40, 10, 0, 0, "spawn"},
                    {200, 3, 3, 2, "clouds_exit"},
-                   {60, 4, 1, 1, "clouds_finish"},
-                   {61, 4, 1, 1, "teleport"}}}});
+                   {60, 4, 0, 0, "clouds_finish"},
+                   {61, 4, 0, 0, "teleport"}}}});
     const GameManager& game = GameManager::Instance();
     EXPECT_EQ(game.bonusMapPosition, 180);
     EXPECT_EQ(game.mapBoundsMax, 180);

@@ -21,7 +21,11 @@ std::string drain(int fd) {
 } // namespace
 
 ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args) {
-    const std::string path = (binaryDir() / program).string();
+    return runCommand(binaryDir() / program, args);
+}
+
+ProcessResult runCommand(const std::filesystem::path& program, const std::vector<std::string>& args) {
+    const std::string path = program.string();
     TempDir scratch;
     const std::string outPath = (scratch / "out").string();
     const std::string errPath = (scratch / "err").string();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ struct ProcessResult {
 
 /// Runs a program of the build (e.g. "hopland") with arguments, without a shell; waits for it.
 ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args);
+/// Runs any program by its path (a tool of the machine, such as Tiled), the same way.
+ProcessResult runCommand(const std::filesystem::path& program, const std::vector<std::string>& args);
 
 /// The fields of the `result level=… outcome=…` line a level run prints at exit; empty when absent.
 std::map<std::string, std::string> resultLine(const std::string& out);

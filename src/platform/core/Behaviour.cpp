@@ -4,6 +4,17 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 
+#include <typeindex>
+#include <unordered_map>
+
+namespace {
+/// The contact kinds each behaviour class is known not to handle.
+std::unordered_map<std::type_index, ContactKinds>& unhandledByClass() {
+    static std::unordered_map<std::type_index, ContactKinds> table;
+    return table;
+}
+} // namespace
+
 Behaviour::~Behaviour() {
     if (Engine::exists()) Engine::instance().scheduler().dropOwner(*this);
 }
@@ -98,4 +109,36 @@ void Behaviour::stopRoutine(RoutineId id) {
 
 void Behaviour::stopAllRoutines() {
     Engine::instance().scheduler().stopRoutines(*this);
+}
+
+ContactKinds Behaviour::handledContacts() const {
+    if (!m_classUnhandledRead) {
+        auto it = unhandledByClass().find(typeid(*this));
+        if (it != unhandledByClass().end()) m_unhandled |= it->second;
+        m_classUnhandledRead = true;
+    }
+    return ALL_CONTACT_KINDS & ~m_unhandled;
+}
+
+void Behaviour::unhandled(ContactKind kind) {
+    if (m_unhandled & contactBit(kind)) return;
+    m_unhandled |= contactBit(kind);
+    unhandledByClass()[typeid(*this)] |= contactBit(kind);
+    gameObject().forgetHandledContacts();
+}
+
+void Behaviour::onTriggerEnter(Collider2D&) {
+    unhandled(ContactKind::TriggerEnter);
+}
+
+void Behaviour::onTriggerStay(Collider2D&) {
+    unhandled(ContactKind::TriggerStay);
+}
+
+void Behaviour::onTriggerExit(Collider2D&) {
+    unhandled(ContactKind::TriggerExit);
+}
+
+void Behaviour::onCollisionEnter(const Collision2D&) {
+    unhandled(ContactKind::CollisionEnter);
 }

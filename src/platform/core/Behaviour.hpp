@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.hpp"
+#include "platform/core/ContactKind.hpp"
 #include "platform/core/Message.hpp"
 #include "platform/core/Routine.hpp"
 
@@ -35,6 +36,10 @@ public:
     /// True when enabled and the object is active in the hierarchy.
     bool isActiveAndEnabled() const;
     Behaviour* asBehaviour() final { return this; }
+    /// The contact reports this behaviour's class handles, as far as the runtime knows: a class counts
+    /// as handling a kind until its default hook for that kind has run once. Reports that no behaviour
+    /// on either side handles are not built; a behaviour added during a contact hears from the next step.
+    ContactKinds handledContacts() const;
 
     // Named callbacks ---------------------------------------------------------------------------
     /// Calls the operation `name` of this behaviour once after `delay` game seconds.
@@ -88,14 +93,16 @@ public:
     /// Just before the behaviour is removed with its object.
     virtual void onDestroy() {}
     /// A trigger collider of this object (or of another collider it touches, when this object owns
-    /// the trigger) began to overlap `other`. Sent after the world step.
-    virtual void onTriggerEnter(Collider2D& /*other*/) {}
+    /// the trigger) began to overlap `other`. Sent after the world step. The default hooks of the four
+    /// contact kinds do nothing but tell the runtime that the class does not handle the kind; an
+    /// override must not call them.
+    virtual void onTriggerEnter(Collider2D& other);
     /// Every physics step while the overlap lasts.
-    virtual void onTriggerStay(Collider2D& /*other*/) {}
+    virtual void onTriggerStay(Collider2D& other);
     /// The overlap ended (not sent when either side is destroyed, deactivated or disabled).
-    virtual void onTriggerExit(Collider2D& /*other*/) {}
+    virtual void onTriggerExit(Collider2D& other);
     /// Two solid colliders began to touch.
-    virtual void onCollisionEnter(const Collision2D& /*collision*/) {}
+    virtual void onCollisionEnter(const Collision2D& collision);
     /// The application was paused (true: minimised, lost focus on a phone) or resumed (false).
     virtual void onApplicationPause(bool /*paused*/) {}
     /// The window gained (true) or lost (false) input focus.
@@ -107,6 +114,7 @@ private:
     friend class Engine;
     void onActiveChanged(bool active) override;
     void updateLiveState();
+    void unhandled(ContactKind kind);
 
     struct Callable {
         std::string name;
@@ -118,4 +126,7 @@ private:
     bool m_awoken = false;
     bool m_started = false;
     bool m_startQueued = false;
+    /// Contact kinds known to be unhandled; the class's are read in on the first question.
+    mutable ContactKinds m_unhandled = 0;
+    mutable bool m_classUnhandledRead = false;
 };

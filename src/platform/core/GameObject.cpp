@@ -47,7 +47,19 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     raw->m_gameObject = this;
     m_components.push_back(std::move(component));
     raw->onAttached();
-    if (auto* behaviour = raw->asBehaviour()) m_scene->registerBehaviour(*behaviour);
+    if (auto* behaviour = raw->asBehaviour()) {
+        m_handledContactsKnown = false;
+        m_scene->registerBehaviour(*behaviour);
+    }
+}
+
+ContactKinds GameObject::handledContacts() const {
+    if (m_handledContactsKnown) return m_handledContacts;
+    m_handledContacts = 0;
+    for (const auto& c : m_components)
+        if (const Behaviour* behaviour = c->asBehaviour()) m_handledContacts |= behaviour->handledContacts();
+    m_handledContactsKnown = true;
+    return m_handledContacts;
 }
 
 void GameObject::setActive(bool active) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.hpp"
+#include "platform/core/ContactKind.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Message.hpp"
 #include "platform/core/Transform.hpp"
@@ -79,6 +80,8 @@ public:
     template <class T> T* getComponentInParent() const;
     /// Every component attached, in the order added.
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    /// The contact reports some behaviour of this object may handle (see `Behaviour::handledContacts`).
+    ContactKinds handledContacts() const;
 
     /// Calls the named operation on every behaviour of this object that has one, with the argument.
     /// Returns true when at least one behaviour had the operation.
@@ -87,10 +90,12 @@ public:
 private:
     friend class Scene;
     friend class Transform;
+    friend class Behaviour;
     GameObject(Scene& scene, std::string name);
     void attach(std::unique_ptr<Component> component);
     void refreshActiveInHierarchy();
     void onParentChanged();
+    void forgetHandledContacts() { m_handledContactsKnown = false; }
     template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
     std::string m_name;
@@ -102,6 +107,8 @@ private:
     Scene* m_scene;
     Transform m_transform;
     std::vector<std::unique_ptr<Component>> m_components;
+    mutable ContactKinds m_handledContacts = 0;
+    mutable bool m_handledContactsKnown = false;
 };
 
 /// Marks an object and its children for removal at the end of the current frame. Pending named

@@ -15,13 +15,53 @@ uint64_t ContactReports::pairKey(const ColliderLink& a, const ColliderLink& b) {
     return low << 32 | high;
 }
 
+namespace {
+bool heardBy(ContactKinds bit, const Collider2D& collider) {
+    const GameObject& own = collider.gameObject();
+    if (own.handledContacts() & bit) return true;
+    // The body's object hears about its children's colliders too.
+    const Rigidbody2D* body = collider.attachedRigidbody();
+    return body && &body->gameObject() != &own && (body->gameObject().handledContacts() & bit);
+}
+
+void eraseKey(std::unordered_map<const Collider2D*, std::vector<uint64_t>>& keysOf,
+              const Collider2D* collider, uint64_t key) {
+    auto it = keysOf.find(collider);
+    if (it == keysOf.end()) return;
+    std::erase(it->second, key);
+    if (it->second.empty()) keysOf.erase(it);
+}
+} // namespace
+
+bool ContactReports::heard(ContactKind kind, const Collider2D& a, const Collider2D& b) {
+    const ContactKinds bit = contactBit(kind);
+    return heardBy(bit, a) || heardBy(bit, b);
+}
+
+void ContactReports::addCollision(const ContactReport& report) {
+    m_queue.push_back(report);
+    m_queueIndexed = false;
+}
+
 void ContactReports::queue(ContactReport::Kind kind, uint64_t key, Collider2D& first, Collider2D& second) {
+    if (!heard(kind, first, second)) return;
     ContactReport report;
     report.kind = kind;
     report.key = key;
     report.first = &first;
     report.second = &second;
     m_queue.push_back(report);
+    m_queueIndexed = false;
+}
+
+void ContactReports::enter(uint64_t key, const Overlap& overlap) {
+    m_overlapsOf[overlap.first].push_back(key);
+    m_overlapsOf[overlap.second].push_back(key);
+}
+
+void ContactReports::leave(uint64_t key, const Overlap& overlap) {
+    eraseKey(m_overlapsOf, overlap.first, key);
+    eraseKey(m_overlapsOf, overlap.second, key);
 }
 
 void ContactReports::updateTriggers(uint32_t step, const std::vector<LinkPair>& overlapping) {
@@ -30,6 +70,7 @@ void ContactReports::updateTriggers(uint32_t step, const std::vector<LinkPair>& 
         const uint64_t key = pairKey(*a, *b);
         auto [it, entered] = m_overlaps.try_emplace(key, Overlap{&a->collider(), &b->collider(), step});
         if (entered) {
+            enter(key, it->second);
             queue(ContactReport::Kind::TriggerEnter, key, a->collider(), b->collider());
         } else if (it->second.lastStep != step) {
             it->second.lastStep = step;
@@ -45,16 +86,37 @@ void ContactReports::updateTriggers(uint32_t step, const std::vector<LinkPair>& 
         }
         if (!o.first->gameObject().isDestroyed() && !o.second->gameObject().isDestroyed())
             queue(ContactReport::Kind::TriggerExit, it->first, *o.first, *o.second);
+        leave(it->first, o);
         it = m_overlaps.erase(it);
     }
 }
 
 void ContactReports::forget(const Collider2D& collider) {
-    std::erase_if(m_overlaps, [&](const auto& entry) {
-        return entry.second.first == &collider || entry.second.second == &collider;
-    });
-    for (ContactReport& report : m_queue)
-        if (report.first == &collider || report.second == &collider) report.valid = false;
+    if (auto keys = m_overlapsOf.extract(&collider)) {
+        for (uint64_t key : keys.mapped()) {
+            auto it = m_overlaps.find(key);
+            if (it == m_overlaps.end()) continue;
+            const Collider2D* other = it->second.first == &collider ? it->second.second : it->second.first;
+            eraseKey(m_overlapsOf, other, key);
+            m_overlaps.erase(it);
+        }
+    }
+    if (m_queue.empty()) return;
+    indexQueue();
+    auto queued = m_queuedOf.find(&collider);
+    if (queued == m_queuedOf.end()) return;
+    for (uint32_t index : queued->second)
+        m_queue[index].valid = false;
+}
+
+void ContactReports::indexQueue() {
+    if (m_queueIndexed) return;
+    m_queuedOf.clear();
+    for (uint32_t i = 0; i < m_queue.size(); ++i) {
+        m_queuedOf[m_queue[i].first].push_back(i);
+        m_queuedOf[m_queue[i].second].push_back(i);
+    }
+    m_queueIndexed = true;
 }
 
 void ContactReports::deliver() {
@@ -71,14 +133,19 @@ void ContactReports::deliver() {
         if (m_queue[entry.index].valid) deliverSide(m_queue[entry.index], false);
     }
     m_queue.clear();
+    m_queuedOf.clear();
+    m_queueIndexed = false;
 }
 
 template <class Hook>
 void ContactReports::callBehaviours(GameObject& object, ContactReport& report, Hook hook) {
+    const ContactKinds bit = contactBit(report.kind);
+    if (!(object.handledContacts() & bit)) return;
     const auto& components = object.components();
     for (size_t i = 0, n = components.size(); i < n && i < components.size() && report.valid; ++i) {
         Behaviour* behaviour = components[i]->asBehaviour();
-        if (!behaviour || !behaviour->isActiveAndEnabled() || object.isDestroyed()) continue;
+        if (!behaviour || !(behaviour->handledContacts() & bit)) continue;
+        if (!behaviour->isActiveAndEnabled() || object.isDestroyed()) continue;
         hook(*behaviour);
     }
 }

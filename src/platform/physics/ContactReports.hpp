@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ContactKind.hpp"
 #include "platform/core/Math.hpp"
 
 #include <array>
@@ -15,7 +16,7 @@ class GameObject;
 
 /// One thing to tell the behaviours after a step, about two colliders ordered by creation.
 struct ContactReport {
-    enum class Kind : uint8_t { CollisionEnter, TriggerEnter, TriggerStay, TriggerExit };
+    using Kind = ContactKind;
 
     Kind kind = Kind::TriggerEnter;
     uint64_t key = 0;
@@ -40,12 +41,16 @@ public:
     /// Identifies a collider pair whatever the order: the lower creation id in the high half.
     static uint64_t pairKey(const ColliderLink& a, const ColliderLink& b);
 
+    /// Whether some behaviour of either side handles reports of `kind`; no other report is built.
+    static bool heard(ContactKind kind, const Collider2D& a, const Collider2D& b);
+
     /// Queues a collision report (from inside the step).
-    void addCollision(const ContactReport& report) { m_queue.push_back(report); }
+    void addCollision(const ContactReport& report);
     /// Compares the trigger pairs overlapping after step `step` with those of the step before and queues
     /// enter, stay and leave reports. No leave is queued for an object marked for destruction.
     void updateTriggers(uint32_t step, const std::vector<LinkPair>& overlapping);
-    /// Forgets the overlaps of `collider` without leave reports and drops its queued reports.
+    /// Forgets the overlaps of `collider` without leave reports and drops its queued reports; costs
+    /// what the collider has, not what all colliders have.
     void forget(const Collider2D& collider);
     /// Sorts the queue and hands every valid report to the behaviours of both sides.
     void deliver();
@@ -64,10 +69,19 @@ private:
     };
 
     void queue(ContactReport::Kind kind, uint64_t key, Collider2D& first, Collider2D& second);
+    void enter(uint64_t key, const Overlap& overlap);
+    void leave(uint64_t key, const Overlap& overlap);
+    void indexQueue();
     void deliverSide(ContactReport& report, bool firstSide);
     template <class Hook> void callBehaviours(GameObject& object, ContactReport& report, Hook hook);
 
     std::unordered_map<uint64_t, Overlap> m_overlaps;
+    /// The keys of each collider's overlaps.
+    std::unordered_map<const Collider2D*, std::vector<uint64_t>> m_overlapsOf;
     std::vector<ContactReport> m_queue;
+    /// Where each collider's reports are in the queue: built when a collider is first forgotten while
+    /// reports wait, as destructions come in bursts during delivery.
+    std::unordered_map<const Collider2D*, std::vector<uint32_t>> m_queuedOf;
+    bool m_queueIndexed = false;
     std::vector<Order> m_order;
 };

@@ -68,6 +68,7 @@ void ContactTracker::EndContact(b2Contact* contact) {
 void ContactTracker::queueCollision(b2Contact& contact) {
     ColliderLink* a = &ColliderLink::of(*contact.GetFixtureA());
     ColliderLink* b = &ColliderLink::of(*contact.GetFixtureB());
+    if (!ContactReports::heard(ContactKind::CollisionEnter, a->collider(), b->collider())) return;
     b2WorldManifold manifold;
     contact.GetWorldManifold(&manifold);
     ContactReport report;

@@ -200,16 +200,6 @@ void TriggerOverlaps::removeProxies(const ColliderLink& collider) {
     m_proxies.erase(it);
 }
 
-bool TriggerOverlaps::meets(const ColliderLink& collider, const ColliderLink& other,
-                            const LayerMatrix& layers) const {
-    const PhysicsBody& body = *collider.body();
-    const PhysicsBody& otherBody = *other.body();
-    if (&body == &otherBody) return false;
-    if (!collider.isTrigger() && !other.isTrigger()) return false;
-    if (!body.rigidbody() && !otherBody.rigidbody()) return false;
-    return layers.meets(collider.layer(), other.layer());
-}
-
 void TriggerOverlaps::findNear(Proxy& proxy) {
     struct Callback {
         TriggerOverlaps& overlaps;
@@ -243,8 +233,12 @@ void TriggerOverlaps::query(std::vector<Proxy>& proxies, const LayerMatrix& laye
         for (size_t i = 0; i < own.near.size();) {
             const int32 id = own.near[i];
             const Proxy& other = proxyAt(id);
-            // Boxes apart by more than a hair hold shapes that do not meet.
-            if (!b2TestOverlap(grown(other.fixture->GetAABB(other.child), DECISIVE), area)) {
+            ColliderLink& candidate = *other.collider;
+            // Neighbours that cannot pair (no trigger, layers that do not meet; other bodies with a rigid
+            // body on one side is known from the link) and boxes apart by more than a hair need no test.
+            const bool mayPair = (own.fixture->IsSensor() || other.fixture->IsSensor()) &&
+                                 layers.meets(collider.layer(), candidate.layer());
+            if (!mayPair || !b2TestOverlap(grown(other.fixture->GetAABB(other.child), DECISIVE), area)) {
                 // Neighbours whose boxes in the tree drew apart since they met are let go.
                 if (b2TestOverlap(m_tree.GetFatAABB(id), m_tree.GetFatAABB(own.id)))
                     ++i;
@@ -253,10 +247,8 @@ void TriggerOverlaps::query(std::vector<Proxy>& proxies, const LayerMatrix& laye
                 continue;
             }
             ++i;
-            ColliderLink& candidate = *other.collider;
             // Two moving colliders meet in both queries; the pair belongs to the older one's.
             if (candidate.moving() && candidate.id() < collider.id()) continue;
-            if (!meets(collider, candidate, layers)) continue;
             if (std::find(m_found.begin(), m_found.end(), &candidate) != m_found.end()) continue;
             if (shapesOverlap(*own.fixture->GetShape(), own.child, own.fixture->GetBody()->GetTransform(),
                               *other.fixture->GetShape(), other.child,

@@ -55,7 +55,6 @@ private:
     /// Pairs a placed collider with the neighbours its fixtures overlap.
     void query(std::vector<Proxy>& proxies, const LayerMatrix& layers);
     Proxy& proxyAt(int32 id) { return *static_cast<Proxy*>(m_tree.GetUserData(id)); }
-    bool meets(const ColliderLink& collider, const ColliderLink& other, const LayerMatrix& layers) const;
 
     b2DynamicTree m_tree;
     std::unordered_map<const ColliderLink*, std::vector<Proxy>> m_proxies;

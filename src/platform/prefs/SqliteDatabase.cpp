@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 
@@ -133,7 +134,7 @@ SqliteDatabase::~SqliteDatabase() {
 
 bool SqliteDatabase::setUp(StoreFailure& failure) {
     if (m_access == Access::Write && !exec(StoreDurability::openPragmas(), failure)) return false;
-    if (!passesQuickCheck(failure)) return false;
+    if (!passesCheck(failure)) return false;
     if (m_access == Access::Write && !exec(CREATE_TABLE, failure)) return false;
     m_statements = std::make_unique<Statements>(m_handle);
     if (m_statements->valid()) return true;
@@ -141,8 +142,10 @@ bool SqliteDatabase::setUp(StoreFailure& failure) {
     return false;
 }
 
-bool SqliteDatabase::passesQuickCheck(StoreFailure& failure) {
-    SqliteStatement check(m_handle, "PRAGMA quick_check(1)");
+// The full check, not the quick one: only it finds a row its index lost (a key changed on the disk), and
+// on a store of a few hundred keys it takes well under a millisecond (bench/PreferencesBench).
+bool SqliteDatabase::passesCheck(StoreFailure& failure) {
+    SqliteStatement check(m_handle, "PRAGMA integrity_check(1)");
     int code = check.valid() ? check.step() : sqlite3_errcode(m_handle);
     if (code != SQLITE_ROW) {
         failure = failureFor(code);
@@ -150,6 +153,8 @@ bool SqliteDatabase::passesQuickCheck(StoreFailure& failure) {
     }
     std::string verdict = check.columnText(0);
     if (verdict == "ok") return true;
+    // One line in the log: SQLite puts its heading on a line of its own.
+    std::replace(verdict.begin(), verdict.end(), '\n', ' ');
     failure = {StoreFailure::Kind::Damaged, "integrity check failed: " + verdict};
     return false;
 }

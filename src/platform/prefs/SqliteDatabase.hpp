@@ -59,7 +59,7 @@ private:
                                                    Access access, std::chrono::milliseconds lockWait,
                                                    StoreFailure& failure);
     bool setUp(StoreFailure& failure);
-    bool passesQuickCheck(StoreFailure& failure);
+    bool passesCheck(StoreFailure& failure);
     bool exec(const char* sql, StoreFailure& failure);
     StoreFailure failureFor(int code) const;
     bool rollBack();

@@ -3,6 +3,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/prefs/SqliteDatabase.hpp"
 #include "platform/prefs/StoreFile.hpp"
+#include "platform/prefs/StoreSalvage.hpp"
 
 #include <cstdlib>
 #include <map>
@@ -56,7 +57,7 @@ void SqlitePreferences::open() {
     StoreFailure failure;
     m_db = openForWriting(failure);
     std::string story;
-    if (!m_db && failure.kind == StoreFailure::Kind::Damaged) story = replaceDamaged(failure);
+    if (!m_db && failure.kind == StoreFailure::Kind::Damaged) story = mendDamaged(failure);
     if (!m_db) return settleWithoutWriter(failure, story);
     if (!m_db->writable()) neverSave("is read-only", "preferences: " + m_file.string() + " is read-only");
 }
@@ -83,18 +84,48 @@ std::unique_ptr<SqliteDatabase> SqlitePreferences::openForWriting(StoreFailure& 
     return SqliteDatabase::open(m_file, SqliteDatabase::Access::Write, m_lockWait, failure);
 }
 
-std::string SqlitePreferences::replaceDamaged(StoreFailure& failure) {
-    std::string story = "preferences: " + m_file.string() + described(failure);
+std::string SqlitePreferences::mendDamaged(StoreFailure& failure) {
+    const std::string story = "preferences: " + m_file.string() + described(failure);
+    std::string why;
+    if (StoreSalvage::rebuildIndex(m_file, why)) {
+        m_db = openForWriting(failure);
+        if (m_db) {
+            Log::debug(story + "; rebuilt its index from its rows, which all read");
+            return {};
+        }
+    }
+    return replaceDamaged(story, failure);
+}
+
+std::string SqlitePreferences::replaceDamaged(const std::string& story, StoreFailure& failure) {
     std::error_code error;
     std::filesystem::path aside;
-    if (std::filesystem::is_regular_file(m_file, error)) aside = StoreFile::moveAside(m_file);
+    StoreSalvage::Rows rows;
+    if (std::filesystem::is_regular_file(m_file, error)) {
+        rows = StoreSalvage::read(m_file);
+        aside = StoreFile::moveAside(m_file);
+    }
     if (aside.empty()) return story + " and could not be moved aside";
     m_db = openForWriting(failure);
+    // What could be read waits in memory for a store that takes it.
+    const std::size_t lost = rows.lost();
+    m_waiting = std::move(rows.values);
     if (!m_db)
         return story + "; moved it to " + aside.string() + " but a fresh store failed too (" +
                failure.message + ")";
-    Log::debug(story + "; moved it to " + aside.string() + " and started a fresh store");
+    const std::size_t saved = m_waiting.size();
+    const bool copied = m_waiting.empty() || m_db->writeAll(m_waiting, m_lastFailure);
+    if (copied) m_waiting.clear();
+    Log::debug(story + "; moved it to " + aside.string() + " and started a fresh store" +
+               salvaged(saved, lost, copied));
     return {};
+}
+
+std::string SqlitePreferences::salvaged(std::size_t saved, std::size_t lost, bool copied) const {
+    if (saved == 0 && lost == 0) return "; no value could be read from it";
+    std::string line = "; " + values(saved) + " could still be read";
+    line += copied ? " and were copied into it" : " and wait in memory (" + m_lastFailure.message + ")";
+    return line + ", " + std::to_string(lost) + " lost";
 }
 
 void SqlitePreferences::settleWithoutWriter(const StoreFailure& failure, std::string story) {

@@ -14,14 +14,15 @@ class SqliteDatabase;
 ///
 /// Each write is a transaction of its own, durable on the device before the call returns. Several
 /// running copies of the game may share one file: a writer waits for another's commit. Only a file
-/// that is not a database or fails the integrity check counts as damaged: it is moved aside under a
-/// dated name (for example `prefs.db.corrupt-20261223-105900`) and a fresh store is started in its
-/// place. Nothing else moves a file: on a full disk, an I/O error or a lock held too long the store
-/// reads what it can, keeps failed writes in memory and writes them with the next write, flush() or
-/// on close. A read-only file is read and never written. A path that cannot be used at all leaves
-/// the values in memory for this run. The debug log says which of these the store met when it
-/// opened, and names every write that failed; problem() tells the player. Nothing is thrown. Use
-/// from one thread.
+/// that is not a database or fails the full integrity check counts as damaged. When its rows all read,
+/// its index is rebuilt from them in place; else every row that can still be read (through the table,
+/// whatever its key) goes into a fresh store started in its place, and the file is moved aside under a
+/// dated name (for example `prefs.db.corrupt-20261223-105900`); the log says how many values were saved
+/// and how many lost. Nothing else moves a file: on a full disk, an I/O error or a lock held too long the
+/// store reads what it can, keeps failed writes in memory and writes them with the next write, flush() or on
+/// close. A read-only file is read and never written. A path that cannot be used at all leaves the values in
+/// memory for this run. The debug log says which of these the store met when it opened, and names every write
+/// that failed; problem() tells the player. Nothing is thrown. Use from one thread.
 class SqlitePreferences final : public Preferences {
 public:
     /// How long a write waits for another running copy of the game to finish its commit.
@@ -59,9 +60,14 @@ private:
     /// Finds out what the file allows: reading and writing, reading only, or neither.
     void open();
     std::unique_ptr<SqliteDatabase> openForWriting(StoreFailure& failure) const;
-    /// Moves a damaged file aside and starts a fresh store; "" once that worked (and was logged), else
-    /// the start of the log line that tells what happened.
-    std::string replaceDamaged(StoreFailure& failure);
+    /// Rebuilds a damaged file's index, or else replaces the file; "" once that worked (and was logged),
+    /// else the start of the log line that tells what happened.
+    std::string mendDamaged(StoreFailure& failure);
+    /// Reads what it can from a damaged file, moves the file aside and starts a fresh store with it;
+    /// "" once that worked, else the log line's start, which begins with `story`.
+    std::string replaceDamaged(const std::string& story, StoreFailure& failure);
+    /// The end of the log line about a replaced store: how many values were saved and lost.
+    std::string salvaged(std::size_t saved, std::size_t lost, bool copied) const;
     /// Reads what it can when the file cannot be written, and decides whether writes may follow later.
     void settleWithoutWriter(const StoreFailure& failure, std::string story);
     /// Nothing written in this run will reach the file: `what` completes the player's line, `story`

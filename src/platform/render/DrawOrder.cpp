@@ -30,24 +30,21 @@ bool DrawOrder::Entry::operator<(const Entry& o) const {
 }
 
 DrawOrder::DrawOrder(const RenderView& view, bool drawing) {
-    addRenderables(view);
-    if (!drawing) {
-        m_entries.clear();
-        return;
-    }
+    addRenderables(view, drawing);
+    if (!drawing) return;
     addTileLayers(view);
     std::stable_sort(m_entries.begin(), m_entries.end());
     gatherByTexture();
 }
 
-void DrawOrder::addRenderables(const RenderView& view) {
+void DrawOrder::addRenderables(const RenderView& view, bool drawing) {
     for (Renderable* r : Renderable::all()) {
         const GameObject& object = r->gameObject();
         const bool drawn = r->enabled() && object.activeInHierarchy() && !object.isDestroyed();
         const Rect bounds = drawn ? r->worldBounds(view) : Rect{};
         const bool shown = drawn && view.overlaps(bounds);
         r->setVisible(shown);
-        if (shown)
+        if (shown && drawing)
             m_entries.push_back({r->sortingLayerIndex(), r->sortingOrder(), object.transform().position().z,
                                  1, r->creationIndex(), bounds, r->textureKey(), r, nullptr});
     }

@@ -36,7 +36,7 @@ private:
 
         bool operator<(const Entry& o) const;
     };
-    void addRenderables(const RenderView& view);
+    void addRenderables(const RenderView& view, bool drawing);
     void addTileLayers(const RenderView& view);
     void gatherByTexture();
 

@@ -80,7 +80,9 @@ std::vector<std::uint32_t> TmxLayerDataReader::readCells(pugi::xml_node node, in
         static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0));
     std::vector<std::uint32_t> gids;
     std::string error;
-    if (m_layer.encoding == "csv") {
+    if (const std::vector<std::uint32_t>* listed = m_file.jsonCells(node)) {
+        gids = *listed;
+    } else if (m_layer.encoding == "csv") {
         if (!TmxDecode::csv(node.child_value(), gids, error)) fail(node, error);
     } else if (m_layer.encoding == "base64") {
         gids = readBase64(node, width, height);

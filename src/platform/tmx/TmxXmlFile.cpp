@@ -2,6 +2,7 @@
 
 #include "platform/core/NumberText.hpp"
 #include "platform/core/RegularFile.hpp"
+#include "platform/tmx/TiledJson.hpp"
 #include "platform/tmx/TmxError.hpp"
 
 #include <algorithm>
@@ -60,8 +61,12 @@ template <class T> bool parseAttribute(const char* text, T& value) {
 } // namespace
 
 TmxXmlFile::TmxXmlFile(std::string text, std::filesystem::path path)
-    : m_text(std::move(text)), m_path(std::move(path)), m_name(m_path.string()),
-      m_parsed(m_document.load_buffer(m_text.data(), m_text.size())) {}
+    : m_text(std::move(text)), m_path(std::move(path)), m_name(m_path.string()) {
+    if (TiledJson::looksLike(m_text))
+        m_jsonProblem = TiledJson::toXml(m_text, m_document, m_jsonCells);
+    else
+        m_parsed = m_document.load_buffer(m_text.data(), m_text.size());
+}
 
 TmxXmlFile TmxXmlFile::parse(std::string text, std::filesystem::path path, const char* rootName) {
     TmxXmlFile file(std::move(text), std::move(path));
@@ -82,7 +87,8 @@ TmxXmlFile TmxXmlFile::open(const std::filesystem::path& path, const TmxXmlFile&
 }
 
 void TmxXmlFile::check(const char* rootName) const {
-    if (!m_parsed)
+    if (m_jsonProblem && !m_jsonProblem->empty()) throw TmxError(m_name, 0, *m_jsonProblem);
+    if (!m_jsonProblem && !m_parsed)
         throw TmxError(m_name, lineAt(m_parsed.offset),
                        std::string("malformed XML: ") + m_parsed.description());
     pugi::xml_node element = root();
@@ -94,6 +100,8 @@ std::string TmxXmlFile::otherDocument(const char* rootName) const {
     std::string_view found = root().name();
     if (found == rootName) return "";
     if (!found.empty()) return "its document is <" + std::string(found) + ">";
+    // A JSON file that did not convert tells why in its own name.
+    if (m_jsonProblem) return "";
     return std::string("it is not XML (") + m_parsed.description() + ")";
 }
 
@@ -103,9 +111,16 @@ std::filesystem::path TmxXmlFile::resolve(std::string_view relative) const {
 }
 
 int TmxXmlFile::lineAt(std::ptrdiff_t offset) const {
-    if (offset < 0) return 0;
+    if (offset < 0 || m_jsonProblem) return 0;
     auto end = m_text.begin() + std::min(static_cast<std::size_t>(offset), m_text.size());
     return 1 + static_cast<int>(std::count(m_text.begin(), end, '\n'));
+}
+
+const std::vector<std::uint32_t>* TmxXmlFile::jsonCells(pugi::xml_node node) const {
+    pugi::xml_attribute index = node.attribute("jsoncells");
+    if (!m_jsonProblem || !index) return nullptr;
+    const std::size_t at = index.as_ullong(m_jsonCells.size());
+    return at < m_jsonCells.size() ? &m_jsonCells[at] : nullptr;
 }
 
 int TmxXmlFile::line(pugi::xml_node node) const {

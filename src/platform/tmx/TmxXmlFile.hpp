@@ -6,11 +6,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// One parsed XML file of a map (map, tile set or template) with checked attribute reads that fail
-/// with the file and the line. Private to the TMX reader: only its .cpp files include this header.
+/// with the file and the line. A file in Tiled's JSON form is read as the XML Tiled writes for it
+/// (see `TiledJson`); its messages name the file without a line. Private to the TMX reader: only its
+/// .cpp files include this header.
 class TmxXmlFile {
 public:
     /// Parses `text`, whose document element must be `rootName`; `path` names the file in messages and
@@ -30,6 +34,8 @@ public:
     const std::string& name() const { return m_name; }
     /// A path written in this file, resolved against its folder.
     std::filesystem::path resolve(std::string_view relative) const;
+    /// The gids a JSON file gave as a list for this `<data>` or `<chunk>`; nullptr for any other.
+    const std::vector<std::uint32_t>* jsonCells(pugi::xml_node node) const;
     /// 1-based line of an element.
     int line(pugi::xml_node node) const;
     [[noreturn]] void fail(pugi::xml_node node, const std::string& what) const;
@@ -68,4 +74,7 @@ private:
     std::string m_name;
     pugi::xml_document m_document;
     pugi::xml_parse_result m_parsed;
+    /// Set for a JSON file: "" when it converted, else why not.
+    std::optional<std::string> m_jsonProblem;
+    std::vector<std::vector<std::uint32_t>> m_jsonCells;
 };

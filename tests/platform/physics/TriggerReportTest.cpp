@@ -258,3 +258,65 @@ TEST(TriggerReports, StayWhileTheBodyTypeSwitchesInsideTheHandler) {
     EXPECT_EQ(logOf(box).story(), (std::vector<std::string>{"enter", "stay"}));
     EXPECT_EQ(logOf(trigger).count("stay"), logOf(trigger).steps - 1);
 }
+
+namespace {
+/// Counts the physics steps (its hook runs before each world step).
+class StepCount : public Behaviour {
+public:
+    int steps = 0;
+    void fixedUpdate() override { ++steps; }
+};
+
+/// Hears stays and the leave, noting the step of each.
+class StayAndExitLog : public Behaviour {
+public:
+    explicit StayAndExitLog(const StepCount& clock) : m_clock(clock) {}
+    std::vector<int> stays;
+    int exitStep = 0;
+    void onTriggerStay(Collider2D&) override { stays.push_back(m_clock.steps); }
+    void onTriggerExit(Collider2D&) override { exitStep = m_clock.steps; }
+
+private:
+    const StepCount& m_clock;
+};
+
+/// Hears only the enter, and adds a `StayAndExitLog` to its object there.
+class AddsAListenerOnEnter : public Behaviour {
+public:
+    explicit AddsAListenerOnEnter(const StepCount& clock) : m_clock(clock) {}
+    StayAndExitLog* added = nullptr;
+    int enterStep = 0;
+    void onTriggerEnter(Collider2D&) override {
+        enterStep = m_clock.steps;
+        added = &gameObject().addComponent<StayAndExitLog>(m_clock);
+    }
+
+private:
+    const StepCount& m_clock;
+};
+} // namespace
+
+TEST(TriggerReports, ABehaviourAddedDuringAContactHearsWhatItHandlesFromTheNextStep) {
+    // Before the enter nobody on either side hears stays or leaves, so none are built; the added
+    // behaviour hears the stay of every step after the enter and the leave.
+    for (const BodyType mover : {BodyType::Kinematic, BodyType::Dynamic}) {
+        Engine engine;
+        auto& clock = GameObject::create("Clock").addComponent<StepCount>();
+        GameObject& moving = GameObject::create("Mover");
+        moving.transform().setPosition({-3, 0, 0});
+        moving.addComponent<Rigidbody2D>(mover).setGravityScale(0);
+        moving.addComponent<BoxCollider2D>(Vec2{1, 1}).setIsTrigger(true);
+        moving.addComponent<Slider>(5.0f);
+        GameObject& target = GameObject::create("Target");
+        target.addComponent<Rigidbody2D>(BodyType::Static);
+        target.addComponent<BoxCollider2D>(Vec2{1, 1});
+        auto& listener = target.addComponent<AddsAListenerOnEnter>(clock);
+        engine.runFrames(90);
+        ASSERT_NE(listener.added, nullptr) << static_cast<int>(mover);
+        const std::vector<int>& stays = listener.added->stays;
+        ASSERT_GE(stays.size(), 15u) << static_cast<int>(mover);
+        for (size_t i = 0; i < stays.size(); ++i)
+            EXPECT_EQ(stays[i], listener.enterStep + 1 + static_cast<int>(i)) << static_cast<int>(mover);
+        EXPECT_EQ(listener.added->exitStep, stays.back() + 1) << static_cast<int>(mover);
+    }
+}
