@@ -39,7 +39,13 @@ void AutoplayBot::pollEvents(Engine& engine) {
     m_inner.pollEvents(engine);
     const GameManager& game = GameManager::Instance();
     if (!game.gameStarted || !game.player || Time::timeScale() == 0) return;
-    steer(engine.input(), *game.player);
+    if (!m_novice) {
+        steer(engine.input(), *game.player);
+    } else {
+        m_wanted.beginFrame();
+        steer(m_wanted, *game.player);
+        m_novice->pass(m_wanted, engine.input());
+    }
     ++m_frame;
 }
 

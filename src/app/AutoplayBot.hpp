@@ -4,10 +4,13 @@
 #include "app/BotBonus.hpp"
 #include "app/BotHazards.hpp"
 #include "app/BotLanding.hpp"
+#include "app/BotNovice.hpp"
 #include "app/BotPowerUps.hpp"
 
 #include "platform/core/FrontEnd.hpp"
 #include "platform/input/Input.hpp"
+
+#include <optional>
 
 class GameObject;
 
@@ -21,6 +24,8 @@ class GameObject;
 class AutoplayBot : public FrontEnd {
 public:
     explicit AutoplayBot(FrontEnd& inner) : m_inner(inner) {}
+    /// A novice's bot: its keys reach the game as late as `BotNovice` makes them.
+    AutoplayBot(FrontEnd& inner, std::uint64_t noviceSeed) : m_inner(inner), m_novice(noviceSeed) {}
 
     void pollEvents(Engine& engine) override;
     void render(Engine& engine) override { m_inner.render(engine); }
@@ -32,6 +37,8 @@ private:
     static void run(Input& input);
 
     FrontEnd& m_inner;
+    std::optional<BotNovice> m_novice;
+    Input m_wanted; ///< a novice's bot steers these keys; he presses them late
     AutoplayBossFight m_bossFight;
     BotHazards m_hazards;
     BotLanding m_landing;

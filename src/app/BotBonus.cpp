@@ -118,7 +118,7 @@ void BotBonus::takePipe(Input& input, const GameObject& hero, const GameObject& 
     BotMoves::walk(input, 0);
     const bool still =
         std::fabs(controller->GetXVelocity()) < STILL && std::fabs(controller->GetYVelocity()) < STILL;
-    input.setKey(Key::Down, still && !Input::getKey(Key::Down));
+    input.setKey(Key::Down, still && !input.held(Key::Down));
 }
 
 // A stroke whenever he has sunk below the cruising height; the sea's guards keep below it.

@@ -260,7 +260,8 @@ def level04():
     # The second pit: a platform that goes up and across by turns. It climbs 16 from where it starts,
     # so it starts far below the view: at its top a rider's head is just inside the picture.
     lv.add("platform_zigzag", 64.5, ZIGZAG_START)
-    lv.coins(64, G - 7, 4)
+    lv.coins(63, G - 4, 2)
+    lv.coins(68, G - 4, 2)
     lv.enemy("frog", 80.5)
     lv.enemy("worm", 85.5)
     lv.turn(72)

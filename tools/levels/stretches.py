@@ -59,7 +59,8 @@ def gap(lv, col, rng, world, width, island, raised):
     lv.ground(col + width, col + width + island - 1, top)
     # The island's far edge steps down to the surface: the next stretch starts there.
     lv.ground(col + width + island, col + width + island, G)
-    if rng.random() < 0.6:
+    # Coins over a pit a jump from either edge reaches.
+    if rng.random() < 0.6 and width <= 3:
         lv.coins(col, top - 3 - rng.randrange(2), width)
     if island >= 4 and rng.random() < 0.4:
         lv.deco(col + width + 1 + rng.randrange(island - 2), rng.choice(("deco_tuft", "deco_rock", "deco_plant_a")),

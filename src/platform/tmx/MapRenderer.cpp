@@ -9,10 +9,12 @@ namespace {
 bool drawable(const TmxMap& map, std::string& error) {
     long long width = static_cast<long long>(map.width()) * map.tileWidth();
     long long height = static_cast<long long>(map.height()) * map.tileHeight();
-    if (width > 0 && height > 0 && width <= MapRenderer::MAX_SIDE && height <= MapRenderer::MAX_SIDE)
+    if (width > 0 && height > 0 && width <= MapRenderer::MAX_SIDE && height <= MapRenderer::MAX_SIDE &&
+        width * height <= MapRenderer::MAX_PIXELS)
         return true;
     error = map.path() + ": a picture of " + std::to_string(width) + " x " + std::to_string(height) +
-            " px cannot be drawn (each side must be 1 to " + std::to_string(MapRenderer::MAX_SIDE) + ")";
+            " px cannot be drawn (each side must be 1 to " + std::to_string(MapRenderer::MAX_SIDE) +
+            ", at most " + std::to_string(MapRenderer::MAX_PIXELS) + " px in all)";
     return false;
 }
 
