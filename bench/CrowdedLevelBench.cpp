@@ -2,9 +2,12 @@
 // reaches all in one frame and that stay in view range from then on, 200 coins and 50 blocks, and the
 // hero running right with the autoplay bot. Measures the frame in which the enemies wake, the one
 // after it, and the frame cost of the run from there to the right edge. The bot's own look-ahead is
-// timed apart: the frame figures leave it out and it has a figure of its own.
+// timed apart: the frame figures leave it out and it has a figure of its own. A map may not hold so
+// many enemies in one stretch, so the loader places the map without them and they are made from the
+// loader's templates right after.
 
 #include "support/HeadlessGame.hpp"
+#include "support/LoaderEnemies.hpp"
 #include "support/ObjectMapText.hpp"
 
 #include "config/GameManager.hpp"
@@ -63,9 +66,6 @@ std::string crowdedMap() {
         map.object(CROWD_X - SHELF_LEFT, static_cast<float>(shelfRow(shelf)), SHELF_WIDTH, 1);
     map.layer("player");
     map.object(2, MAP_HEIGHT - 3, 1, 1);
-    map.layer("enemies");
-    for (int i = 0; i < ENEMIES; ++i)
-        map.object(CROWD_X, static_cast<float>(shelfRow(i) - 1), 1, 1, KINDS[i % KINDS.size()]);
     // Coins fill the rows the hero runs and jumps through, one tile in from either edge.
     map.layer("coins");
     const int perRow = MAP_WIDTH - 3;
@@ -137,6 +137,8 @@ CrowdedRun runOnce() {
     HeadlessGame game(1, PREFS);
     CrowdedRun run;
     if (game.startLevel() == 0) return run;
+    for (int i = 0; i < ENEMIES; ++i)
+        LoaderEnemies::place(KINDS[i % KINDS.size()], CROWD_X, static_cast<float>(shelfRow(i) - 1));
     const float through = static_cast<float>(MAP_WIDTH) - THROUGH_MARGIN;
     int wakeIndex = -1, playStart = -1;
     EnemyCount before = countEnemies();

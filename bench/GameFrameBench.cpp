@@ -22,7 +22,7 @@
 
 namespace {
 
-/// A run through the widest map takes about 560 frames; a hero stuck somewhere ends here.
+/// The bot runs the widest map to its finish in about 1,040 frames; a hero stuck somewhere ends here.
 constexpr int MAX_RUN_FRAMES = 1500;
 constexpr float THROUGH_MARGIN = 2; ///< tiles before the right edge where the run is through
 constexpr const char* PREFS = "bench-game-prefs.db";

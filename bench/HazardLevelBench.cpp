@@ -3,9 +3,11 @@
 // camera from the first frame of play. The hero waits shut in a box at the left edge, so
 // nothing reaches him and the camera stays put; nobody steers him, so the frames measured are the
 // game's alone, without the autoplay bot's look-ahead. Measures the frame cost of ten seconds of play and the
-// worst frame.
+// worst frame. A map may not hold so many enemies in so few tiles, so the loader places the map
+// without them and they are made from the loader's templates right after.
 
 #include "support/HeadlessGame.hpp"
+#include "support/LoaderEnemies.hpp"
 #include "support/ObjectMapText.hpp"
 
 #include "enemies/EnemyControllerBase.hpp"
@@ -69,11 +71,6 @@ std::string hazardMap() {
                        static_cast<float>(GROUND_ROW - SHELF_STEP * copy), KIND_SPACING, 0.5f);
     map.layer("player");
     map.object(0.5f, GROUND_ROW - 1, 1, 1);
-    map.layer("enemies");
-    for (int copy = 0; copy < EACH_KIND; ++copy)
-        for (std::size_t kind = 0; kind < KINDS.size(); ++kind)
-            map.object(FIRST_KIND_X + KIND_SPACING * static_cast<float>(kind),
-                       static_cast<float>(GROUND_ROW - SHELF_STEP * copy - 1), 1, 1, KINDS[kind]);
     for (std::size_t platform = 0; platform < PLATFORMS.size(); ++platform) {
         map.layer(PLATFORMS[platform]);
         const bool vertical = std::string_view(PLATFORMS[platform]) == "platform_vertical";
@@ -99,6 +96,13 @@ void setUpOnce() {
         return true;
     }();
     (void)done;
+}
+
+void placeEnemies() {
+    for (int copy = 0; copy < EACH_KIND; ++copy)
+        for (std::size_t kind = 0; kind < KINDS.size(); ++kind)
+            LoaderEnemies::place(KINDS[kind], FIRST_KIND_X + KIND_SPACING * static_cast<float>(kind),
+                                 static_cast<float>(GROUND_ROW - SHELF_STEP * copy - 1));
 }
 
 struct EnemyCount {
@@ -128,7 +132,9 @@ struct HazardRun {
 HazardRun runOnce() {
     HeadlessGame game(1, PREFS, HeadlessGame::Steering::Nobody);
     HazardRun run;
-    if (game.startLevel() == 0 || !game.waitForBanner()) return run;
+    if (game.startLevel() == 0) return run;
+    placeEnemies();
+    if (!game.waitForBanner()) return run;
     run.reachedPlay = true;
     run.atStart = countEnemies();
     run.fewestAwake = run.atStart.awake;

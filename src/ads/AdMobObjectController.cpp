@@ -9,6 +9,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/render/PngDecodeJob.hpp"
 
 namespace {
 Device* device() {
@@ -24,6 +25,8 @@ AdMobObjectController::AdMobObjectController(const AdsSettings& settings)
     : AndroidCallerID(settings.AndroidCallerID), APIUrl(settings.APIUrl) {
     callable("Init", [this] { Init(); });
 }
+
+AdMobObjectController::~AdMobObjectController() = default;
 
 void AdMobObjectController::awake() {
     buildPanel();
@@ -52,8 +55,9 @@ void AdMobObjectController::Init() {
 
 Routine AdMobObjectController::download() {
     co_await WaitSeconds{QUERY_DELAY};
-    m_query = m_web->getText(HouseAdProtocol::request(APIUrl, AndroidCallerID),
-                             [this](const WebResponse& response) { answered(response); });
+    m_query = m_web->getText(
+        HouseAdProtocol::request(APIUrl, AndroidCallerID),
+        [this](const WebResponse& response) { answered(response); }, HouseAdProtocol::MAX_ANSWER_BYTES);
 }
 
 void AdMobObjectController::answered(const WebResponse& response) {
@@ -75,7 +79,9 @@ void AdMobObjectController::answered(const WebResponse& response) {
     const std::string address = HouseAdProtocol::pictureAddress(
         APIUrl, storeAppID, screen ? screen->orientation() : ScreenOrientation::Unknown);
     if (address.empty()) return;
-    www_image = m_web->getBytes(address, [this](const WebResponse& picture) { pictureArrived(picture); });
+    www_image = m_web->getBytes(
+        address, [this](const WebResponse& picture) { pictureArrived(picture); },
+        HouseAdProtocol::MAX_PICTURE_BYTES);
 }
 
 void AdMobObjectController::pictureArrived(const WebResponse& response) {
@@ -85,11 +91,22 @@ void AdMobObjectController::pictureArrived(const WebResponse& response) {
         refuse(response.url, "no picture (" + response.error + ")");
         return;
     }
-    std::string why = HouseAdProtocol::checkPicture(response.bytes);
-    std::optional<Image> image;
-    if (why.empty()) image = Image::decodePng(response.bytes, why);
-    if (!image) {
+    if (std::string why = HouseAdProtocol::checkPicture(response.bytes); !why.empty()) {
         refuse(response.url, why);
+        return;
+    }
+    // A large picture takes longer to decode than a frame lasts.
+    m_pictureAddress = response.url;
+    m_decoding = std::make_unique<PngDecodeJob>(response.bytes);
+}
+
+void AdMobObjectController::pictureDecoded() {
+    std::string why;
+    std::optional<Image> image = m_decoding->take(why);
+    m_decoding.reset();
+    if (!admobAdsObject) return;
+    if (!image) {
+        refuse(m_pictureAddress, why);
         return;
     }
     m_picture = &admobAdsObject->transform().find("Picture")->gameObject().addComponent<HouseAdPicture>(
@@ -105,8 +122,9 @@ const Image* AdMobObjectController::picture() const {
 }
 
 void AdMobObjectController::update() {
-    // The back key closes the panel; so does leaving the menu beneath it, so that it never covers play.
-    if (isVisible && ((device() && device()->backKeyPressed()) || !inMenu())) {
+    if (m_decoding && m_decoding->finished()) pictureDecoded();
+    // Leaving the menu beneath closes the panel, so that it never covers play; its keys close it too.
+    if (isVisible && !inMenu()) {
         hidePanel();
         return;
     }

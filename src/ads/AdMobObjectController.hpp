@@ -4,20 +4,23 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/net/WebRequests.hpp"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class GameObject;
 class HouseAdPicture;
 class Image;
+class PngDecodeJob;
 class UIButton;
 struct WebResponse;
 
 /// The house-advertisement client. Once per process it asks the game's own advertisement server
 /// which other application to advertise and downloads that application's picture for the screen's
-/// orientation; once the picture is there, the menu shows it as a panel with a close and an install
-/// button, at most once per process. Everything the server sends is checked first: an answer or
-/// picture that is refused is logged with the server's address and ends the download for the process.
+/// orientation, decoded off the game thread; once the picture is there, the menu shows it as a panel with a
+/// close and an install button, at most once per process. Everything the server sends is checked first: an
+/// answer or picture that is refused is logged with the server's address and ends the download for the
+/// process.
 class AdMobObjectController : public Behaviour {
 public:
     /// The menu scene's name: the only scene the panel shows in.
@@ -29,6 +32,7 @@ public:
 
     /// Takes the server's query page and the caller name.
     explicit AdMobObjectController(const AdsSettings& settings = AdsSettings::current());
+    ~AdMobObjectController() override;
 
     /// Starts the download (once per process; nothing without a configured server). Also callable
     /// by the name "Init".
@@ -67,6 +71,7 @@ private:
     Routine download();
     void answered(const WebResponse& response);
     void pictureArrived(const WebResponse& response);
+    void pictureDecoded();
     void refuse(const std::string& address, const std::string& why);
     static bool inMenu();
     bool mayShowPanel() const;
@@ -78,6 +83,8 @@ private:
     WebRequests::RequestId m_query = 0;
     GameObject* m_canvas = nullptr;
     HouseAdPicture* m_picture = nullptr;
+    std::unique_ptr<PngDecodeJob> m_decoding;
+    std::string m_pictureAddress;
     UIButton* m_close = nullptr;
     UIButton* m_install = nullptr;
     bool m_wasFullScreen = false;

@@ -6,6 +6,7 @@
 #include "platform/render/SpriteAtlas.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIFocusNavigator.hpp"
 #include "platform/ui/UIImage.hpp"
 #include "platform/ui/UIText.hpp"
 
@@ -70,5 +71,10 @@ void AdMobObjectController::buildPanel() {
     m_close = &close.gameObject().addComponent<UIButton>();
     m_close->onClick([this] { closeAd(); });
 
+    // Over the menu it owns the keys: nothing reaches the title beneath, Escape only closes it.
+    UIFocusNavigator& keys = loadingPanel->addComponent<UIFocusNavigator>();
+    keys.setModal(true);
+    keys.setFirstSelected(m_close);
+    keys.onBack([this] { closeAd(); });
     loadingPanel->setActive(false);
 }

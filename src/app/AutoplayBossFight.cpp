@@ -4,6 +4,7 @@
 #include "enemies/EnemyBoss6.hpp"
 #include "enemies/EnemyBossBullet.hpp"
 #include "enemies/EnemyControllerBase.hpp"
+#include "player/PlayerController.hpp"
 
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -27,7 +28,7 @@ constexpr float AIRBORNE = 0.1f;      ///< vertical speed of a boss that has lef
 constexpr float LANDING_CLEAR = 3.5f; ///< tiles from a boss's landing point that he keeps clear of
 constexpr float GRAVITY = 9.81f;      ///< units per second squared, before a body's own gravity scale
 constexpr float LOB_CLEAR = 1.5f;     ///< tiles from where a lobbed shot comes down that he keeps clear of
-constexpr float EDGE_ROOM = 3;        ///< tiles from the view's left edge he needs to get off a boss that way
+constexpr float EDGE_ROOM = 3;        ///< tiles from the view's edge he needs to get off a boss that way
 
 const GameObject* liveBossNear(const GameObject& hero, float range) {
     const float x = hero.transform().position().x;
@@ -78,6 +79,14 @@ float lobComing(const GameObject& hero) {
         if (std::fabs(landing) < LOB_CLEAR && (at.x - feet.x) * v.x < 0) return landing != 0 ? -landing : v.x;
     }
     return 0;
+}
+
+/// False while he could shoot the boss but faces away from it: his shots fly the way he faces.
+bool shootsAt(const GameObject& hero, const GameObject& boss, float towards) {
+    const auto* controller = hero.getComponent<PlayerController>();
+    const auto* base = boss.getComponent<EnemyControllerBase>();
+    if (!controller || !base || !controller->canShot || !base->isKillableByBullet) return true;
+    return (towards < 0) == controller->isFlipped();
 }
 } // namespace
 
@@ -154,7 +163,7 @@ void AutoplayBossFight::jumpOrWait(Input& input, const GameObject& hero, const G
         m_jumpFrame = m_frame;
         return;
     }
-    face(input, hero, std::fabs(towards) > WAIT_AT ? towards : 0);
+    face(input, hero, std::fabs(towards) > WAIT_AT || !shootsAt(hero, boss, towards) ? towards : 0);
 }
 
 // On the way down he steers over the boss's middle, so that he lands on its head; while it blinks, or
@@ -165,11 +174,18 @@ void AutoplayBossFight::fall(Input& input, const GameObject& hero, const GameObj
     const float vy = body ? body->velocity().y : 0;
     const float towards = boss.transform().position().x - hero.transform().position().x;
     if (base && (base->GetProtected() || std::fabs(vy) < RIDING)) {
-        // Behind it, unless the view's left edge leaves no room there.
-        const bool roomOnTheLeft =
-            hero.transform().position().x - GameManager::Instance().mapBoundsMin > EDGE_ROOM;
-        face(input, hero, base->isFlipped() && roomOnTheLeft ? -1.0f : 1.0f);
-    } else if (vy >= 0) {
+        // Behind it, unless the view's edge leaves no room there: the boss turns there and comes back.
+        // The left edge is measured from the boss: measured from him, there the choice flipped with
+        // every step he took and held him on the boss's back.
+        const GameManager& game = GameManager::Instance();
+        const float x = hero.transform().position().x;
+        const bool roomOnTheLeft = boss.transform().position().x - game.mapBoundsMin > EDGE_ROOM;
+        const bool roomOnTheRight = game.mapBoundsMax - x > EDGE_ROOM;
+        const bool left = base->isFlipped() ? roomOnTheLeft : !roomOnTheRight;
+        face(input, hero, left ? -1.0f : 1.0f);
+        return;
+    }
+    if (vy >= 0) {
         face(input, hero, 0);
     } else {
         face(input, hero, std::fabs(towards) > OVER_BOSS ? towards : 0);

@@ -22,7 +22,10 @@ bool isOption(const char* arg) {
 const char* CommandLine::usage() {
     return "usage: hopland [options]\n"
            "  --level N           skip the menu and play level N\n"
-           "  --map FILE          play any TMX file as the level (counts as --level, default 1)\n"
+           "  --map FILE          play any TMX or Tiled JSON map as the level (counts as --level, default "
+           "1)\n"
+           "  --watch             with --map: play the map again from the last checkpoint or the hero's\n"
+           "                      place whenever it, a tile set or a template it uses is saved\n"
            "  --headless          no window and no sound; fixed 1/60 s frames\n"
            "  --frames K          quit after K frames\n"
            "  --seed S            seed of every random draw\n"
@@ -35,6 +38,7 @@ const char* CommandLine::usage() {
            "  --dump-prefs        print every stored key=value and exit\n"
            "  --check-maps [DIR]  load and place every map, one line per map\n"
            "  --house-ads URL     ask this house-ad server (an http(s) query page ending in ?)\n"
+           "  --show-fps          show the frames per second and the frame time (F3 toggles it)\n"
            "  --help              this text\n"
            "exit status: 0 when all went well, 1 when the run failed (a level, file or device), 2 for a\n"
            "mistake in the options\n";
@@ -88,7 +92,7 @@ std::optional<CommandLine> CommandLine::parse(int argc, char** argv, std::string
             ok = number(s, "a seed");
             if (ok) line.seed = s;
         } else if (arg == "--map") {
-            ok = text(line.mapFile, "a TMX file");
+            ok = text(line.mapFile, "a map file");
         } else if (arg == "--prefs") {
             ok = text(line.prefsFile, "a file");
         } else if (arg == "--input") {
@@ -97,6 +101,8 @@ std::optional<CommandLine> CommandLine::parse(int argc, char** argv, std::string
             ok = text(line.recordFile, "a file");
         } else if (arg == "--screenshot") {
             ok = text(line.screenshotFile, "a PNG file");
+        } else if (arg == "--watch") {
+            line.watch = true;
         } else if (arg == "--headless") {
             line.headless = true;
         } else if (arg == "--bot") {
@@ -104,6 +110,8 @@ std::optional<CommandLine> CommandLine::parse(int argc, char** argv, std::string
         } else if (arg == "--novice") {
             line.bot = true;
             line.novice = true;
+        } else if (arg == "--show-fps") {
+            line.showFps = true;
         } else if (arg == "--dump-prefs") {
             line.dumpPrefs = true;
         } else if (arg == "--check-maps") {
@@ -123,6 +131,10 @@ std::optional<CommandLine> CommandLine::parse(int argc, char** argv, std::string
             ok = false;
         }
         if (!ok) return std::nullopt;
+    }
+    if (line.watch && line.mapFile.empty()) {
+        error = "--watch needs --map FILE (the map to reload when it is saved)";
+        return std::nullopt;
     }
     if (!line.screenshotFile.empty() && !line.headless) {
         error = "--screenshot needs --headless (a run in a window keeps no picture of its frames)";

@@ -6,7 +6,8 @@
 /// The options of `hopland` (all combinable).
 struct CommandLine {
     std::optional<int> level;               ///< --level N: skip the menu and play level N
-    std::string mapFile;                    ///< --map FILE: play this TMX file as the level
+    std::string mapFile;                    ///< --map FILE: play this TMX (or Tiled JSON) file as the level
+    bool watch = false;                     ///< --watch: reload the --map file when it is saved
     bool headless = false;                  ///< --headless: no window, no sound, fixed 1/60 s frames
     std::optional<long long> frames;        ///< --frames K: quit after K frames
     std::optional<unsigned long long> seed; ///< --seed S
@@ -20,6 +21,7 @@ struct CommandLine {
     bool checkMaps = false;                 ///< --check-maps [DIR]
     std::string checkMapsDir;
     std::string houseAdsUrl; ///< --house-ads URL: the house-ad server's query page
+    bool showFps = false;    ///< --show-fps: start with the frame-rate overlay shown (F3 toggles it)
     bool help = false;
 
     /// Parses the arguments; on a mistake returns nothing and sets `error`.

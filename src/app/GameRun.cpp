@@ -2,12 +2,14 @@
 
 #include "app/AutoplayBot.hpp"
 #include "app/LevelResult.hpp"
+#include "app/MapWatch.hpp"
 
 #include "ads/AdsSettings.hpp"
 #include "config/GameManager.hpp"
 #include "config/GameOptions.hpp"
 #include "level/MapLoader.hpp"
 #include "scenes/Scenes.hpp"
+#include "screens/FrameRateOverlay.hpp"
 #include "templates/AllTemplates.hpp"
 
 #include "platform/core/Engine.hpp"
@@ -151,6 +153,8 @@ void GameRun::startFirstScene() {
     if (playLevel) game.firstStart = false;
     if (!m_line.mapFile.empty()) MapLoader::overrideMapFile(m_line.mapFile);
     m_result = &LevelResult::create(!playLevel);
+    FrameRateOverlay::create(m_line.showFps);
+    if (m_line.watch) MapWatch::create(m_line.mapFile);
     GameOptions().applySaved();
     scenes.loadScene(Scenes::first(playLevel));
     // The first scene is built at the end of a frame; run one empty frame so that play starts at frame 0,

@@ -9,9 +9,9 @@
 class Audio;
 class AudioClip;
 
-/// The game's sound clips, read once per run: decoding every track again for each restart or next
-/// level would stall the scene load (about a third of a second with a sound device). Kept on a
-/// persistent object, so the clips go with the engine.
+/// The game's sound clips, read once per run: a restart or the next level reads no file again, and an
+/// effect that the sound service decoded at its first play stays decoded. Kept on a persistent
+/// object, so the clips go with the engine.
 class AudioClipCache : public Component {
 public:
     /// The cache of the running engine, made on first use.

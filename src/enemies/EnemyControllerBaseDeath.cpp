@@ -15,8 +15,9 @@ constexpr int KILL_SCORE = 100;
 constexpr int BOSS_KILL_SCORE = 7000;
 /// A dead shell sinks at this speed (units per second) until it leaves the level.
 constexpr float SINK_SPEED = 15;
-/// Throw of a knock-off kill, up and away from the facing.
-constexpr Vec2 KNOCK_OFF_IMPULSE{4, 10};
+/// Throw of a knock-off kill, up and away from the facing (units per second). Given as a velocity,
+/// not an impulse: enemy bodies are heavy so that shots do not push them.
+constexpr Vec2 KNOCK_OFF_THROW{4, 10};
 } // namespace
 
 void EnemyControllerBase::DecreaseLife() {
@@ -95,10 +96,9 @@ void EnemyControllerBase::DieFlipVertical() {
         }
         if (coll) coll->setIsTrigger(true);
         if (render) render->setFlipY(true);
-        if (rigid) rigid->setVelocity({0, 0});
         if (canSlide) showDieSprite();
-        float away = isFlipped() ? -KNOCK_OFF_IMPULSE.x : KNOCK_OFF_IMPULSE.x;
-        if (rigid) rigid->addForce({away, KNOCK_OFF_IMPULSE.y}, ForceMode2D::Impulse);
+        const float away = isFlipped() ? -KNOCK_OFF_THROW.x : KNOCK_OFF_THROW.x;
+        if (rigid) rigid->setVelocity({away, KNOCK_OFF_THROW.y});
         awardKillScore();
     } else if (DestroyImmediatelyAfterDie) {
         lifes = 0;

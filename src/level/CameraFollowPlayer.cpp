@@ -24,18 +24,33 @@ bool CameraFollowPlayer::canFollow() const {
 
 void CameraFollowPlayer::lateUpdate() {
     if (!canFollow()) return;
-    const GameManager& game = GameManager::Instance();
-    float x = followedObject->transform().position().x;
-    // The lower bound is tested first: it wins when the bounds cross.
-    float lowest = game.mapBoundsMin + screenWidth / 2;
-    float highest = game.mapBoundsMax - screenWidth / 2;
-    if (x < lowest)
-        x = lowest;
-    else if (x > highest)
-        x = highest;
+    const float x = boundedX(followedObject->transform().position().x);
     transform().setPositionX(x);
     scrollLayers(x - lastXPos);
     lastXPos = transform().position().x;
+    followDrawnObject();
+}
+
+float CameraFollowPlayer::boundedX(float x) const {
+    const GameManager& game = GameManager::Instance();
+    // The lower bound is tested first: it wins when the bounds cross.
+    float lowest = game.mapBoundsMin + screenWidth / 2;
+    float highest = game.mapBoundsMax - screenWidth / 2;
+    if (x < lowest) return lowest;
+    if (x > highest) return highest;
+    return x;
+}
+
+// The followed object is drawn between physics steps; the view and its layers follow that drawing, so
+// that neither the object nor the backgrounds judder on screen. Only the drawing moves.
+void CameraFollowPlayer::followDrawnObject() {
+    const float shift = boundedX(followedObject->transform().drawnPosition().x) - transform().position().x;
+    transform().setDrawnOffset({shift, 0});
+    auto layerShift = [&](GameObject* layer, float speed) {
+        if (layer) layer->transform().setDrawnOffset({shift * (1 - speed), 0});
+    };
+    layerShift(background1, backgroundSpeed);
+    layerShift(background2, foregroundSpeed);
 }
 
 void CameraFollowPlayer::scrollLayers(float delta) {

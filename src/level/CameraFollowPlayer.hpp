@@ -26,5 +26,7 @@ public:
 
 private:
     bool canFollow() const;
+    float boundedX(float x) const;
+    void followDrawnObject();
     void scrollLayers(float delta);
 };

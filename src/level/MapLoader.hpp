@@ -158,6 +158,10 @@ private:
     void placeHorizontalPlatform(const TmxObject& object);
     void placeVerticalPlatform(const TmxObject& object);
 
+    /// Logs one line about an object: "file: layer 'name', object id N: what".
+    void logObject(std::string_view layer, const TmxObject& object, const std::string& what) const;
+    /// Logs a bonus in `property` that the game does not have.
+    void skipUnknownBonus(std::string_view layer, const TmxObject& object, std::string_view property) const;
     Vec3 anchor(const TmxObject& object) const;
     /// Creates a template at the object's anchor; one drawn with a size then stands in its rectangle.
     GameObject* createAtAnchor(const std::string& prefab, const TmxObject& object);

@@ -308,6 +308,21 @@ void MapLoader::placePlayer() {
     GameManager::Instance().player = createAtAnchor(playerPrefab, layer->objects.front());
 }
 
+void MapLoader::logObject(std::string_view layer, const TmxObject& object, const std::string& what) const {
+    Log::debug(TiledMap->path() + ": layer '" + std::string(layer) + "', object id " +
+               std::to_string(object.id) + ": " + what);
+}
+
+// A block without a bonus is a plain block; one naming no bonus the game has gets none.
+void MapLoader::skipUnknownBonus(std::string_view layer, const TmxObject& object,
+                                 std::string_view property) const {
+    const std::string value = object.property(property);
+    if (!value.empty() && !isBonus(value))
+        logObject(layer, object,
+                  "unknown bonus \"" + value + "\" in property \"" + std::string(property) +
+                      "\"; the block keeps its default bonus, a coin");
+}
+
 void MapLoader::placeEnemy(const TmxObject& object) {
     GameManager& game = GameManager::Instance();
     std::string kind = object.property("1");
@@ -315,10 +330,16 @@ void MapLoader::placeEnemy(const TmxObject& object) {
     if (kind == SKELETON) {
         game.maxScore += SKELETON_POINTS;
         std::string boss = object.property("2");
-        if (isBossNumber(boss)) prefab = &(this->*BOSSES[static_cast<std::size_t>(boss[0] - '1')]);
+        if (isBossNumber(boss))
+            prefab = &(this->*BOSSES[static_cast<std::size_t>(boss[0] - '1')]);
+        else
+            logObject("enemies", object,
+                      "boss number \"" + boss + "\" is not one of 1 to 8; no boss is placed");
     } else if (const EnemyKind* row = findRow(ENEMY_KINDS, kind)) {
         game.maxScore += row->points;
         prefab = &(this->*row->prefab);
+    } else {
+        logObject("enemies", object, "unknown enemy kind \"" + kind + "\"; nothing is placed");
     }
     if (!prefab) return;
     GameObject* enemy = Templates::instantiate(*prefab, anchor(object));
@@ -333,11 +354,13 @@ void MapLoader::placeEnemy(const TmxObject& object) {
 void MapLoader::placeBonusBlock(const TmxObject& object) {
     GameObject* block = createAtAnchor(bonusBlockPrefab, object);
     setBonusType<Block_Bonus>(block, blockBonus(object));
+    skipUnknownBonus("bonus_blocks", object, "1");
 }
 
 void MapLoader::placeHiddenBlock(const TmxObject& object) {
     GameObject* block = createAtAnchor(hiddenBlockPrefab, object);
     setBonusType<Block_Bonus_Hidden>(block, blockBonus(object));
+    skipUnknownBonus("hidden_blocks", object, "1");
 }
 
 void MapLoader::placeDestroyableBlock(const TmxObject& object) {
@@ -350,6 +373,7 @@ void MapLoader::placeDestroyableBlock(const TmxObject& object) {
     if (second.empty()) return;
     const Bonus* bonus = findRow(BONUSES, second);
     if (bonus) GameManager::Instance().maxScore += bonus->destroyablePoints;
+    skipUnknownBonus("destroyable_blocks", object, "2");
     if (!behaviour) return;
     behaviour->hasBonus = true;
     if (bonus) behaviour->type = bonus->type;
@@ -384,7 +408,10 @@ void MapLoader::placeBonusRole(const TmxObject& object) {
         return;
     }
     const BonusRole* role = findRow(BONUS_ROLES, value);
-    if (!role) return;
+    if (!role) {
+        logObject("hidden_bonus_level", object, "unknown bonus-area role \"" + value + "\"; nothing is placed");
+        return;
+    }
     if (role->position)
         game.*(role->position) = drawnWithSize(object) ? rectangleBottom(object) : anchor(object).xy();
     if (!role->prefab) return;

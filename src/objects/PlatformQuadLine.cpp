@@ -12,5 +12,5 @@ void PlatformQuadLine::start() {
 
 void PlatformQuadLine::update() {
     if (Time::timeScale() == 0 || !line || !platform || !parent) return;
-    line->setPositions({platform->transform().position(), parent->transform().position()});
+    line->setPositions({platform->transform().drawnPosition(), parent->transform().drawnPosition()});
 }

@@ -65,6 +65,8 @@ void BulletController::Disable() {
     if (rigid) {
         rigid->setBodyType(BodyType::Kinematic);
         rigid->setVelocity({0, 0});
+        // Left in the world, the spent shot would be a wall that turns walkers and stops later shots.
+        rigid->setSimulated(false);
     }
     if (explodeParticle) explodeParticle->play();
     particleStarted = true;

@@ -213,6 +213,7 @@ private:
     void goDownPipe();
     void startPipeMove();
     void endPipeMove();
+    void stopBonusMove();
     void drawInPipe(bool inPipe);
     void setMapBounds(float min, float max);
     void rideBaloon(GameObject& baloon);

@@ -87,6 +87,15 @@ void PlayerController::endPipeMove() {
     if (rigid && !isDead) rigid->setBodyType(BodyType::Dynamic);
 }
 
+// The end of a pipe move or balloon ride would carry the dead hero into the bonus area or back.
+void PlayerController::stopBonusMove() {
+    if (!isEnteringBonus) return;
+    stopTweens(gameObject(), PipeMoveTween);
+    stopTweens(gameObject(), BaloonRideTween);
+    drawInPipe(false);
+    endPipeMove();
+}
+
 void PlayerController::drawInPipe(bool inPipe) {
     if (!render) return;
     render->setSortingLayerName(inPipe ? IN_PIPE_SORTING_LAYER : HERO_SORTING_LAYER);

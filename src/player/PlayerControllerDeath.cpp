@@ -36,6 +36,7 @@ Routine PlayerController::Die(bool addForce) {
             follow->followedObject = nullptr;
     if (game.GameGUICanvas) game.GameGUICanvas->setActive(false);
     isDead = true;
+    stopBonusMove();
     walkActivated = false;
     setRendererSprite(dieFrames, 0);
     if (rigid) {

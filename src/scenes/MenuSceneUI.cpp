@@ -42,6 +42,9 @@ constexpr float ICON_SIZE = 88;
 constexpr float ICON_SPACING = 120;
 constexpr Vec2 PAGE_WINDOW{1216, 704};
 constexpr float BACK_BUTTON_SIZE = 80;
+/// The strip along the bottom that the menu's banner covers (56 units and a margin): nothing to
+/// press or focus lies there.
+constexpr float BANNER_CLEARANCE = 64;
 constexpr Vec2 COOKIES_PANEL{860, 470};
 
 /// Where the title's twinkles sit around the logo, from the canvas centre.
@@ -92,11 +95,12 @@ UIImage& background(GameObject& screen, const std::string& picture) {
     return image;
 }
 
-/// A small text link in the bottom-right corner that opens `address`.
+/// A small text link in the bottom-right corner, above the banner, that opens `address`.
 void link(GameObject& screen, const std::string& caption, const std::string& address) {
-    UIText& text = W::label("PrivacyLink", screen, {{1, 0}, {-24, 14}, {240, 40}, {1, 0}},
+    UIText& text = W::label("PrivacyLink", screen, {{1, 0}, {-24, BANNER_CLEARANCE}, {240, 40}, {1, 0}},
                             {24, Color::white(), TextAlign::Right});
     text.setText(caption);
+    text.setOutline(2, {0.16f, 0.2f, 0.4f, 1});
     text.setRaycastTarget(true);
     GameObject& object = text.gameObject();
     object.addComponent<OpenUrl>().Rate = address;

@@ -178,9 +178,9 @@ TEST_F(AdMobObjectControllerTest, RefusesUnsafeAnswersWithALogLineNamingTheServe
     const std::vector<Case> cases = {
         {"hostile identifier", {.body = wrapped("../app;1")}, {}, "store identifier \"../app\"", false},
         {"oversized answer",
-         {.body = wrapped("app;1") + std::string(70 * 1024, '#')},
+         {.body = wrapped("app;1") + std::string(2 * 1024 * 1024, '#')},
          {},
-         "larger than 65536",
+         "larger than the limit of 65536 bytes",
          false},
         {"no markers", {.body = "<html>hello</html>"}, {}, "no API_DATA_BEGIN| marker", false},
         {"non-number", {.body = wrapped("app;one")}, {}, "\"one\", which is not a whole number", false},
@@ -194,7 +194,7 @@ TEST_F(AdMobObjectControllerTest, RefusesUnsafeAnswersWithALogLineNamingTheServe
         {"oversized picture",
          goodQuery,
          {.contentType = "image/png", .body = bigPng},
-         "larger than 4194304",
+         "larger than the limit of 4194304 bytes",
          true},
         {"not a PNG",
          goodQuery,
@@ -223,6 +223,7 @@ TEST_F(AdMobObjectControllerTest, RefusesUnsafeAnswersWithALogLineNamingTheServe
         EXPECT_THAT(refusal(), HasSubstr(c.why));
         EXPECT_THAT(refusal(), HasSubstr("no house ad in this run"));
         run(QUERY_DELAY_FRAMES);
+        EXPECT_EQ(log.lines().size(), linesBefore + 1) << "one line per failure";
         EXPECT_EQ(controller.picture(), nullptr);
         EXPECT_FALSE(controller.isVisible);
         EXPECT_EQ(caseServer.requests().size(), c.pictureAsked ? 2u : 1u);

@@ -7,11 +7,16 @@
 #include "scenes/MenuScene.hpp"
 #include "templates/AllTemplates.hpp"
 
+#include "platform/ads/LocalAdOverlay.hpp"
 #include "platform/audio/HeadlessAudio.hpp"
 #include "platform/core/Assets.hpp"
+#include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/net/CurlWebRequests.hpp"
 #include "platform/render/Image.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIFocusNavigator.hpp"
 #include "support/LocalHttpServer.hpp"
 
 #include <gmock/gmock.h>
@@ -87,6 +92,41 @@ TEST_F(AdsInTheMenu, TheMenuBringsOneOfEachControllerAndItsHouseAdAsksOnceAndSho
     EXPECT_EQ(ads().loadCount(AdKind::Banner), 1);
     EXPECT_EQ(server.requests().size(), 2u);
     EXPECT_FALSE(houseAds->isVisible);
+}
+
+TEST_F(AdsInTheMenu, NothingToPressOrFocusOnTheTitleLiesUnderTheBanner) {
+    run(2);
+    UIFocusNavigator* title = GameObject::find("MenuGUI")->getComponent<UIFocusNavigator>();
+    ASSERT_NE(title, nullptr);
+    const std::vector<UIButton*> buttons = title->focusableButtons();
+    ASSERT_GE(buttons.size(), 5u) << "PLAY, the three icons and the privacy link";
+    const float bannerTop = Canvas::REFERENCE_SIZE.y - LocalAdOverlay::BANNER_HEIGHT;
+    for (const UIButton* button : buttons) {
+        const Rect r = button->gameObject().getComponent<RectTransform>()->canvasRect();
+        EXPECT_LE(r.y + r.height, bannerTop) << button->gameObject().name();
+    }
+}
+
+/// Every key that acts on a screen, pressed over the house-ad panel on the title: each closes the
+/// panel (the focus is on its close button) and reaches nothing beneath — PLAY stays unpressed and
+/// Escape does not also quit from the title.
+TEST_F(AdsInTheMenu, TheHouseAdPanelOwnsTheKeysOverTheTitle) {
+    auto* houseAds = GameObject::find("HouseAdsController")->getComponent<AdMobObjectController>();
+    for (Key key : {Key::Return, Key::Space, Key::Escape, Key::Back}) {
+        // Shown once per process: the record is cleared to show the same picture again.
+        AdMobObjectSingleton::restoreDefaults();
+        ASSERT_TRUE(runUntil([&] { return houseAds->isVisible; }));
+        run(2);
+        ASSERT_NE(UIFocusNavigator::listening(), nullptr);
+        EXPECT_EQ(UIFocusNavigator::listening()->focused(), houseAds->closeButton());
+
+        input.tap(key);
+        run(2);
+        EXPECT_FALSE(houseAds->isVisible) << "key " << static_cast<int>(key);
+        EXPECT_FALSE(engine.quitRequested()) << "key " << static_cast<int>(key);
+        EXPECT_TRUE(GameObject::find("MenuGUI")->activeInHierarchy()) << "key " << static_cast<int>(key);
+        EXPECT_EQ(engine.scenes().activeScene().name(), MenuScene::NAME);
+    }
 }
 
 } // namespace

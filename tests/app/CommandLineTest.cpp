@@ -42,6 +42,14 @@ TEST(CommandLine, HouseAdsNamesTheServersQueryPage) {
     EXPECT_EQ(line->houseAdsUrl, "http://127.0.0.1:8080/Vantoria/default.php?");
 }
 
+TEST(CommandLine, ShowFpsStartsWithTheFrameRateOverlayShown) {
+    std::string error;
+    auto line = parse({"--show-fps", "--level", "2"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_TRUE(line->showFps);
+    EXPECT_FALSE(parse({"--level", "2"}, error)->showFps);
+}
+
 TEST(CommandLine, CheckMapsTakesAnOptionalFolder) {
     std::string error;
     auto withDir = parse({"--check-maps", "maps", "--headless"}, error);
@@ -66,7 +74,7 @@ TEST(CommandLine, MistakesAreNamed) {
         {{"--level", "81"}, "--level needs a level number from 1 to 80, got '81'"},
         {{"--frames", "-3"}, "--frames needs a frame count"},
         {{"--seed", "1.5"}, "--seed needs a seed, got '1.5'"},
-        {{"--map"}, "--map needs a TMX file"},
+        {{"--map"}, "--map needs a map file"},
         {{"--record", "--headless"}, "--record needs a file"},
         {{"--screenshot", "s.png"}, "--screenshot needs --headless"},
         {{"--fly"}, "unknown option '--fly' (see --help)"},

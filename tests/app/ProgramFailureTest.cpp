@@ -45,7 +45,8 @@ TEST(ProgramFailure, AMistakeInTheOptionsIsTheOnlyMessageAndExitsTwo) {
         {{"--seed", "-1"}, "--seed needs a seed, got '-1'"},
         {{"--fly"}, "unknown option '--fly' (see --help)"},
         {{"--record"}, "--record needs a file"},
-        {{"--map", "--bot"}, "--map needs a TMX file"},
+        {{"--map", "--bot"}, "--map needs a map file"},
+        {{"--watch", "--headless"}, "--watch needs --map FILE (the map to reload when it is saved)"},
     };
     FailingRun runs;
     for (const auto& c : cases) {

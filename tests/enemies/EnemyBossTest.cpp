@@ -2,6 +2,7 @@
 #include "enemies/EnemyBoss6.hpp"
 #include "enemies/EnemyBossBase.hpp"
 #include "enemies/EnemyWorld.hpp"
+#include "player/BulletController.hpp"
 #include "player/PlayerController.hpp"
 #include "support/TestPaths.hpp"
 
@@ -250,4 +251,48 @@ TEST(EnemyBossFight, AHeroWhoDiesBeforeTheLevelEndsLosesTheLevelInsteadOfWinning
     EXPECT_FALSE(w.fight(boss).levelClearShowed);
     EXPECT_EQ(w.pref("UNLOCKED_LEVELS21"), 0);
     EXPECT_EQ(w.pref("UNLOCKED_LEVELS41"), 0);
+}
+
+namespace {
+
+/// Fires a hero's shot to the right, `behind` units to the left of the boss at the height a shot leaves
+/// the hero's hand, with the camera over the boss; true once it was spent against something.
+bool shootAt(BossWorld& w, const EnemyControllerBase& boss, float behind) {
+    const Vec3 at = boss.transform().position();
+    w.cameraObject.transform().setPosition({at.x, 0, -10});
+    Templates::instantiate("BulletPrefab", {at.x - behind, GROUND_TOP + 1.4f, 0});
+    const auto flying = [] {
+        GameObject* shot = GameObject::find("BulletPrefab");
+        return shot && shot->getComponent<BulletController>()->isActive;
+    };
+    return w.runUntil([&] { return !flying(); }, 1);
+}
+
+} // namespace
+
+TEST(EnemyBossShots, ABossThatSurvivesAShotKeepsComingAndTenShotsBeatIt) {
+    struct Case {
+        const char* what;
+        int number;
+    };
+    const Case cases[] = {{"the boar", 1}, {"the frog king", 2}};
+    for (const Case& c : cases) {
+        BossWorld w;
+        EnemyControllerBase& boss = w.boss(c.number, 8);
+        ASSERT_TRUE(w.runUntil([&] { return boss.started && !boss.paused; })) << c.what;
+        const int lifes = boss.lifes;
+        int shots = 0;
+        bool turned = false;
+        while (shots < 10 && !boss.isDead()) {
+            ++shots;
+            const bool hit = shootAt(w, boss, 6) && boss.lifes < lifes;
+            for (int frame = 0; frame < 50 && !boss.isDead(); ++frame) {
+                w.frames(1);
+                // A spent shot is no wall: a walking boss goes on towards the hero.
+                if (hit && !boss.paused && EnemyWorld::vx(boss) > 0) turned = true;
+            }
+        }
+        EXPECT_TRUE(boss.isDead()) << c.what << ": " << lifes << " lives, " << shots << " shots";
+        EXPECT_FALSE(turned) << c.what;
+    }
 }

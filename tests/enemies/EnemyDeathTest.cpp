@@ -97,3 +97,27 @@ TEST(EnemyDeath, ASlidingShellThatRunsIntoATrapIsKnockedOff) {
     EXPECT_TRUE(shell.isDead());
     EXPECT_EQ(world.score(), KILL_SCORE);
 }
+
+TEST(EnemyDeath, AKnockedOffEnemyIsThrownUpAndBackwardsWhateverItsWeight) {
+    struct Case {
+        const char* what;
+        bool facesRight;
+        float away;
+    };
+    const Case cases[] = {{"facing left", false, 1}, {"facing right", true, -1}};
+    for (const Case& c : cases) {
+        EnemyWorld world;
+        world.flatGround();
+        EnemyControllerBase& enemy = world.walking("mushroomPrefab", 2);
+        enemy.Flip(!c.facesRight);
+        ASSERT_GT(enemy.rigid->mass(), 1) << "heavy, so that shots do not push it";
+        const Vec3 from = enemy.transform().position();
+        enemy.DieFlipVertical();
+        EXPECT_FLOAT_EQ(enemy.rigid->velocity().x, 4 * c.away) << c.what;
+        EXPECT_FLOAT_EQ(enemy.rigid->velocity().y, 10) << c.what;
+        world.seconds(0.5f);
+        const Vec3 to = enemy.transform().position();
+        EXPECT_NEAR(to.x - from.x, 2 * c.away, 0.1f) << c.what;
+        EXPECT_GT(to.y - from.y, 3.5f) << c.what << ": thrown up";
+    }
+}

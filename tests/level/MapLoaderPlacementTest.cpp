@@ -9,6 +9,8 @@
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 
+#include <algorithm>
+
 using leveltest::LevelWorld;
 using leveltest::MapObject;
 using leveltest::ObjectLayer;
@@ -116,6 +118,52 @@ TEST(MapPlacement, ASkeletonOutsideTheBossNumbersCreatesNothing) {
     LevelWorld w;
     w.play(40, {{"enemies", {{4, 4, 1, 1, "skeleton", "9"}, {6, 4, 1, 1, "dragon"}}}});
     EXPECT_TRUE(w.tagged("Enemy").empty());
+}
+
+TEST(MapPlacement, AnUnknownKindBonusOrRoleIsLoggedOnOneLineNamingFileLayerAndObject) {
+    struct Case {
+        const char* what;
+        leveltest::ObjectLayer layer;
+        std::string line; ///< after "level01.tmx: "
+    };
+    // The case's layer is 1, its object 2.
+    const std::vector<Case> cases{
+        {"an enemy kind",
+         {"enemies", {{6, 4, 1, 1, "dragon"}}},
+         "layer 'enemies', object id 2: unknown enemy kind \"dragon\"; nothing is placed"},
+        {"a boss number",
+         {"enemies", {{6, 4, 1, 1, "skeleton", "9"}}},
+         "layer 'enemies', object id 2: boss number \"9\" is not one of 1 to 8; no boss is placed"},
+        {"a bonus",
+         {"bonus_blocks", {{2, 4, 1, 1, "gem"}}},
+         "layer 'bonus_blocks', object id 2: unknown bonus \"gem\" in property \"1\"; the block keeps its "
+         "default "
+         "bonus, a coin"},
+        {"a hidden block's bonus",
+         {"hidden_blocks", {{2, 4, 1, 1, "gem"}}},
+         "layer 'hidden_blocks', object id 2: unknown bonus \"gem\" in property \"1\"; the block keeps its "
+         "default bonus, a coin"},
+        {"a breakable block's bonus",
+         {"destroyable_blocks", {{2, 4, 1, 1, "1", "gem"}}},
+         "layer 'destroyable_blocks', object id 2: unknown bonus \"gem\" in property \"2\"; the block keeps "
+         "its "
+         "default bonus, a coin"},
+        {"a bonus-area role",
+         {"hidden_bonus_level", {{30, 0, 1, 1, "isHiddenBonus", "under"}, {31, 3, 1, 1, "exitt"}}},
+         "layer 'hidden_bonus_level', object id 3: unknown bonus-area role \"exitt\"; nothing is placed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelWorld w;
+        w.play(40, {c.layer});
+        EXPECT_TRUE(w.loader.mapLoaded()) << w.loader.loadError();
+        EXPECT_EQ(w.loader.loadError(), "");
+        const std::string line = (w.dir / "level01.tmx").string() + ": " + c.line;
+        EXPECT_EQ(std::count(w.log.lines().begin(), w.log.lines().end(), line), 1) << w.log.text();
+    }
+    LevelWorld known;
+    known.play(40, {{"enemies", {{6, 4, 1, 1, "snail"}}}, {"bonus_blocks", {{2, 4, 1, 1}}}});
+    EXPECT_EQ(known.log.text().find("object id"), std::string::npos) << known.log.text();
 }
 
 TEST(MapPlacement, EnemiesAreLiftedByTheirCorrectionAndTakeTheHerosDepth) {

@@ -199,3 +199,49 @@ TEST(PlayerCloudsExit, AtTheEndOfTheBalloonRideTheHeroFallsIntoTheAreaUnderContr
     EXPECT_FALSE(hero.isSwimming);
     EXPECT_EQ(world.music.savedClip, world.music.CloudsMusic);
 }
+
+TEST(PlayerBonusMoves, AHeroWhoDiesOnTheWayEndsTheMoveWhereHeIs) {
+    struct Case {
+        const char* what;
+        Enums::BonusLevelType area;
+        std::function<bool(BonusAreaWorld&, PlayerController&)> begin;
+    };
+    const Case cases[] = {
+        {"down the entrance pipe", Enums::BonusLevelType::Water,
+         [](BonusAreaWorld& w, PlayerController&) {
+             w.squat();
+             return true;
+         }},
+        {"up the pipe back", Enums::BonusLevelType::Water,
+         [](BonusAreaWorld& w, PlayerController& hero) {
+             return w.enterBonusArea(hero) && w.takeExitPipe(hero);
+         }},
+        {"on the balloon", Enums::BonusLevelType::Clouds,
+         [](BonusAreaWorld& w, PlayerController& hero) {
+             GameObject* baloon = nullptr;
+             return w.grabBaloon(hero, baloon);
+         }},
+    };
+    for (const Case& c : cases) {
+        BonusAreaWorld world(c.area);
+        PlayerController& hero = world.heroOnEntrance();
+        ASSERT_TRUE(c.begin(world, hero)) << c.what;
+        world.seconds(0.5f);
+        ASSERT_TRUE(hero.isEnteringBonus) << c.what;
+        const Vec3 where = PlayerWorld::at(hero);
+        const float cameraX = world.cameraX();
+        hero.time = 0;
+        hero.CountDown();
+        ASSERT_TRUE(hero.isDead) << c.what;
+        world.seconds(0.5f);
+        EXPECT_EQ(PlayerWorld::at(hero), where) << c.what << ": he waits where he died";
+        EXPECT_FALSE(hero.isEnteringBonus) << c.what;
+        EXPECT_TRUE(drawnNormally(hero)) << c.what;
+        world.seconds(3);
+        EXPECT_LT(PlayerWorld::at(hero).x, BONUS_AREA) << c.what << ": not carried into the bonus area";
+        EXPECT_EQ(world.picturesShown(),
+                  (std::vector<const Sprite*>{&world.mainPictures[0], &world.mainPictures[1]}))
+            << c.what;
+        EXPECT_FLOAT_EQ(world.cameraX(), cameraX) << c.what;
+    }
+}

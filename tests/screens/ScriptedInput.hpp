@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/FrontEnd.hpp"
+#include "platform/core/Math.hpp"
 #include "platform/input/Input.hpp"
 
 #include <vector>

@@ -38,51 +38,57 @@ std::string botResult(int level, const std::filesystem::path& map, const std::fi
                                    : run.out.substr(at, run.out.find('\n', at) - at);
 }
 
-/// Each shipped level as Tiled's own command line exports it to JSON, next to its TMX file.
+/// Each shipped level as Tiled's own command line exports it to JSON (and, where a test asks, to TMX).
 class ShippedLevelInJson : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         // Tiled's command line needs no display with Qt's offscreen platform.
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         tmx = testsupport::sourceDir() / "assets" / "maps" / (levelName(GetParam()) + ".tmx");
-        json = dir / (levelName(GetParam()) + ".tmj");
+        json = exportAs("json", levelName(GetParam()) + ".tmj");
+    }
+
+    /// The level as Tiled's command line writes it in `format`, in the test's folder.
+    std::filesystem::path exportAs(const char* format, const std::string& name) {
+        const std::filesystem::path out = dir / name;
         testsupport::ProcessResult exported =
-            testsupport::runCommand(TILED, {"--export-map", "json", tmx.string(), json.string()});
-        ASSERT_EQ(exported.exitCode, 0) << "tiled --export-map json " << tmx << ": " << exported.err;
+            testsupport::runCommand(TILED, {"--export-map", format, tmx.string(), out.string()});
+        EXPECT_EQ(exported.exitCode, 0)
+            << "tiled --export-map " << format << " " << tmx << ": " << exported.err;
+        return out;
     }
 
     testsupport::TempDir dir;
     std::filesystem::path tmx, json;
 };
 
-TEST_P(ShippedLevelInJson, ReadsTheSameLayersObjectsAndProperties) {
-    TmxLoadResult fromTmx = TmxMap::loadFile(tmx), fromJson = TmxMap::loadFile(json);
+TEST_P(ShippedLevelInJson, ReadsTheSameLayersObjectsAndPropertiesAsDoesTiledsOwnTmx) {
+    const std::filesystem::path again = exportAs("tmx", "again.tmx");
+    TmxLoadResult fromTmx = TmxMap::loadFile(tmx), fromJson = TmxMap::loadFile(json),
+                  fromAgain = TmxMap::loadFile(again);
     ASSERT_TRUE(fromTmx) << fromTmx.error;
     ASSERT_TRUE(fromJson) << fromJson.error;
-    EXPECT_EQ(tmxtest::TmxMapDump::of(*fromJson.map), tmxtest::TmxMapDump::of(*fromTmx.map));
+    ASSERT_TRUE(fromAgain) << fromAgain.error;
+    const std::string shipped = tmxtest::TmxMapDump::of(*fromTmx.map);
+    EXPECT_EQ(tmxtest::TmxMapDump::of(*fromJson.map), shipped);
+    EXPECT_EQ(tmxtest::TmxMapDump::of(*fromAgain.map), shipped);
 }
 
-TEST_P(ShippedLevelInJson, DrawsTheSamePixelsAndPlaysTheSame) {
+TEST_P(ShippedLevelInJson, DrawsTheSamePixels) {
     for (const auto& [map, png] : {std::pair{tmx, dir / "tmx.png"}, std::pair{json, dir / "json.png"}}) {
         testsupport::ProcessResult drawn =
             testsupport::runProgram("hopland-map", {"render", map.string(), png.string()});
         ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
     }
     EXPECT_TRUE(fileText(dir / "tmx.png") == fileText(dir / "json.png")) << "the two pictures differ";
+}
+
+TEST_P(ShippedLevelInJson, PlaysTheSameAsDoesTiledsOwnTmx) {
+    const std::filesystem::path again = exportAs("tmx", "again.tmx");
     const std::string played = botResult(GetParam(), tmx, dir / "tmx.db");
     EXPECT_NE(played.find(" outcome="), std::string::npos) << played;
     EXPECT_EQ(botResult(GetParam(), json, dir / "json.db"), played);
-}
-
-TEST_P(ShippedLevelInJson, RoundTripsThroughTiledAsTmxToAMapThatPlaysTheSame) {
-    const std::filesystem::path again = dir / "again.tmx";
-    testsupport::ProcessResult exported =
-        testsupport::runCommand(TILED, {"--export-map", "tmx", tmx.string(), again.string()});
-    ASSERT_EQ(exported.exitCode, 0) << exported.err;
-    TmxLoadResult fromTmx = TmxMap::loadFile(tmx), fromAgain = TmxMap::loadFile(again);
-    ASSERT_TRUE(fromAgain) << fromAgain.error;
-    EXPECT_EQ(tmxtest::TmxMapDump::of(*fromAgain.map), tmxtest::TmxMapDump::of(*fromTmx.map));
-    EXPECT_EQ(botResult(GetParam(), again, dir / "again.db"), botResult(GetParam(), tmx, dir / "tmx.db"));
+    EXPECT_EQ(botResult(GetParam(), again, dir / "again.db"), played);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelInJson, testing::Range(1, LEVELS + 1));

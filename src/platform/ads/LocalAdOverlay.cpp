@@ -4,6 +4,7 @@
 #include "platform/render/SpriteAtlas.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIFocusNavigator.hpp"
 #include "platform/ui/UIImage.hpp"
 #include "platform/ui/UIProgressBar.hpp"
 #include "platform/ui/UIText.hpp"
@@ -120,7 +121,7 @@ void LocalAdOverlay::buildCard(GameObject& root) {
     label(placed("Tagline", panel, {0.5f, 1}, {0, -222}, {540, 84}),
           "Hop, stomp and collect coins across 80 levels of meadows, deserts, snow and castles!", 28, INK)
         .setWrap(true);
-    m_cardUnit = &label(placed("Unit", panel, {0.5f, 0}, {0, 22}, {540, 24}), "", 16, FAINT_INK);
+    m_cardHint = &label(placed("Hint", panel, {0.5f, 0}, {0, 22}, {540, 24}), "", 18, FAINT_INK);
 
     RectTransform& close = placed("CloseButton", panel, {1, 1}, {-14, -14}, {56, 56});
     close.gameObject().addComponent<UIImage>(SpriteAtlas::find("ui_icon_close"));
@@ -129,6 +130,7 @@ void LocalAdOverlay::buildCard(GameObject& root) {
         if (m_ads) m_ads->pressClose();
     });
     m_card = &card.gameObject();
+    takeKeys(*m_card, *m_close);
     m_card->setActive(false);
 }
 
@@ -150,8 +152,8 @@ void LocalAdOverlay::buildCountdown(GameObject& root) {
     m_progress = &bar.gameObject().addComponent<UIProgressBar>();
     m_progress->setFill(&barFill);
 
-    m_videoUnit =
-        &label(placed("Unit", screen, {0, 0}, {32, 28}, {600, 24}), "", 16, FAINT_WHITE, TextAlign::Left);
+    label(placed("Hint", screen, {0, 0}, {32, 28}, {600, 24}), "Skipping ends the video without the reward",
+          18, FAINT_WHITE, TextAlign::Left);
 
     RectTransform& skip = placed("SkipButton", screen, {1, 0}, {-32, 32}, {200, 64});
     sliced(skip, "ui_button", BUTTON_BORDER);
@@ -161,7 +163,16 @@ void LocalAdOverlay::buildCountdown(GameObject& root) {
         if (m_ads) m_ads->pressSkip();
     });
     m_countdown = &screen;
+    takeKeys(*m_countdown, *m_skip);
     m_countdown->setActive(false);
+}
+
+void LocalAdOverlay::takeKeys(GameObject& screen, UIButton& button) {
+    UIFocusNavigator& keys = screen.addComponent<UIFocusNavigator>();
+    keys.setModal(true);
+    keys.setFirstSelected(&button);
+    UIButton* press = &button;
+    keys.onBack([press] { press->click(); });
 }
 
 void LocalAdOverlay::show(const LocalAdvertising::Overlay& overlay,
@@ -181,14 +192,16 @@ void LocalAdOverlay::show(const LocalAdvertising::Overlay& overlay,
 
 void LocalAdOverlay::showCard(const LocalAdvertising::Overlay& overlay) {
     m_close->setInteractable(overlay.closeActive);
-    m_cardUnit->setText(overlay.unitId);
+    m_cardHint->setText(overlay.closeActive
+                            ? "Close to go back to the game"
+                            : "You can close this in " +
+                                  std::to_string(static_cast<int>(std::ceil(overlay.closesIn))) + " s");
 }
 
 void LocalAdOverlay::showCountdown(const LocalAdvertising::Overlay& overlay) {
     m_seconds->setText(std::to_string(static_cast<int>(std::ceil(overlay.secondsLeft))));
     const float length = overlay.shownFor + overlay.secondsLeft;
     m_progress->setValue(length > 0 ? overlay.shownFor / length : 1);
-    m_videoUnit->setText(overlay.unitId);
 }
 
 void LocalAdOverlay::release() {

@@ -15,8 +15,10 @@ class UIText;
 /// loads, with the interstitial card (dim backdrop, house card, close button greyed until it works),
 /// the video countdown (big number, progress bar, "Skip" button) and a full-width strip for each
 /// screen edge that has a banner. The card and the countdown cover the whole screen and take every
-/// press, so the game beneath gets none; banner strips let presses through (they open nothing).
-/// The buttons call `LocalAdvertising::pressClose` and `pressSkip`.
+/// press and every key while they show (a modal `UIFocusNavigator`: the focus on the close or skip
+/// button, Escape and the pad's east button press it too), so the game beneath gets none; banner
+/// strips let presses through (they open nothing). The buttons call `LocalAdvertising::pressClose`
+/// and `pressSkip`. The small print speaks to players, never of unit names.
 class LocalAdOverlay : public Component {
 public:
     /// The canvas's sort order: above the game's canvases.
@@ -51,6 +53,7 @@ private:
     void build();
     void buildCard(GameObject& root);
     void buildCountdown(GameObject& root);
+    static void takeKeys(GameObject& screen, UIButton& button);
     void showCard(const LocalAdvertising::Overlay& overlay);
     void showCountdown(const LocalAdvertising::Overlay& overlay);
 
@@ -61,8 +64,7 @@ private:
     GameObject* m_topStrip = nullptr;
     UIButton* m_close = nullptr;
     UIButton* m_skip = nullptr;
-    UIText* m_cardUnit = nullptr;
+    UIText* m_cardHint = nullptr;
     UIText* m_seconds = nullptr;
-    UIText* m_videoUnit = nullptr;
     UIProgressBar* m_progress = nullptr;
 };

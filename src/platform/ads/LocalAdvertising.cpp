@@ -18,6 +18,8 @@ LocalAdvertising::Overlay LocalAdvertising::overlay() const {
     overlay.unitId = m_shown->unitId();
     overlay.shownFor = m_shownFor;
     overlay.closeActive = overlay.kind == Overlay::Kind::Card && m_shownFor >= m_settings.closeAfter;
+    if (overlay.kind == Overlay::Kind::Card)
+        overlay.closesIn = std::max(0.0f, m_settings.closeAfter - m_shownFor);
     if (overlay.kind == Overlay::Kind::Countdown)
         overlay.secondsLeft = std::max(0.0f, m_settings.videoSeconds - m_shownFor);
     return overlay;

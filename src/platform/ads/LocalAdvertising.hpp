@@ -34,6 +34,7 @@ public:
         std::string unitId;
         float shownFor = 0;       ///< real seconds on the screen
         bool closeActive = false; ///< a card's close button works
+        float closesIn = 0;       ///< real seconds until a card's close button works
         float secondsLeft = 0;    ///< of a countdown
     };
 

@@ -111,12 +111,10 @@ void Behaviour::stopAllRoutines() {
     Engine::instance().scheduler().stopRoutines(*this);
 }
 
-ContactKinds Behaviour::handledContacts() const {
-    if (!m_classUnhandledRead) {
-        auto it = unhandledByClass().find(typeid(*this));
-        if (it != unhandledByClass().end()) m_unhandled |= it->second;
-        m_classUnhandledRead = true;
-    }
+ContactKinds Behaviour::readClassUnhandled() const {
+    auto it = unhandledByClass().find(typeid(*this));
+    if (it != unhandledByClass().end()) m_unhandled |= it->second;
+    m_classUnhandledRead = true;
     return ALL_CONTACT_KINDS & ~m_unhandled;
 }
 

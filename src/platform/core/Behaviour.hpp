@@ -39,7 +39,9 @@ public:
     /// The contact reports this behaviour's class handles, as far as the runtime knows: a class counts
     /// as handling a kind until its default hook for that kind has run once. Reports that no behaviour
     /// on either side handles are not built; a behaviour added during a contact hears from the next step.
-    ContactKinds handledContacts() const;
+    ContactKinds handledContacts() const {
+        return m_classUnhandledRead ? ALL_CONTACT_KINDS & ~m_unhandled : readClassUnhandled();
+    }
 
     // Named callbacks ---------------------------------------------------------------------------
     /// Calls the operation `name` of this behaviour once after `delay` game seconds.
@@ -115,6 +117,7 @@ private:
     void onActiveChanged(bool active) override;
     void updateLiveState();
     void unhandled(ContactKind kind);
+    ContactKinds readClassUnhandled() const;
 
     struct Callable {
         std::string name;

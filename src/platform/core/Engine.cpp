@@ -10,6 +10,7 @@
 #include "platform/tween/TweenSystem.hpp"
 #include "platform/net/WebRequests.hpp"
 
+#include <algorithm>
 #include <cassert>
 
 namespace {
@@ -82,6 +83,9 @@ void Engine::runFrame(float frameSeconds) {
     if (m_inputStage) m_inputStage(m_input);
 
     runPhysicsSteps();
+    Transform::lapseDrawnOffsets();
+    m_physics->showDrawnMotion(
+        static_cast<float>(std::clamp(m_accumulator / m_time.fixedDeltaTime, 0.0, 1.0)));
     forEachLive([](Behaviour& b) { b.update(); }, true);
     m_scheduler.run(m_time.time, m_time.realtimeSinceStartup, m_time.frameCount);
     m_tweens->advance(m_time.deltaTime, m_time.unscaledDeltaTime);

@@ -53,8 +53,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     }
 }
 
-ContactKinds GameObject::handledContacts() const {
-    if (m_handledContactsKnown) return m_handledContacts;
+ContactKinds GameObject::gatherHandledContacts() const {
     m_handledContacts = 0;
     for (const auto& c : m_components)
         if (const Behaviour* behaviour = c->asBehaviour()) m_handledContacts |= behaviour->handledContacts();

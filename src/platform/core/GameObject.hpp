@@ -81,7 +81,9 @@ public:
     /// Every component attached, in the order added.
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
     /// The contact reports some behaviour of this object may handle (see `Behaviour::handledContacts`).
-    ContactKinds handledContacts() const;
+    ContactKinds handledContacts() const {
+        return m_handledContactsKnown ? m_handledContacts : gatherHandledContacts();
+    }
 
     /// Calls the named operation on every behaviour of this object that has one, with the argument.
     /// Returns true when at least one behaviour had the operation.
@@ -96,6 +98,7 @@ private:
     void refreshActiveInHierarchy();
     void onParentChanged();
     void forgetHandledContacts() { m_handledContactsKnown = false; }
+    ContactKinds gatherHandledContacts() const;
     template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
     std::string m_name;

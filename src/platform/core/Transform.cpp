@@ -99,6 +99,30 @@ void Transform::markDirty() {
         c->markDirty();
 }
 
+namespace {
+/// Counts the frames of drawing; a shift set in an earlier one has lapsed.
+unsigned g_drawnFrame = 1;
+} // namespace
+
+void Transform::setDrawnOffset(Vec2 offset) {
+    m_drawnOffset = offset;
+    m_drawnAt = position().xy();
+    m_drawnFrame = g_drawnFrame;
+}
+
+Vec2 Transform::drawnOffset() const {
+    for (const Transform* t = this; t; t = t->m_parent) {
+        if (t->m_drawnFrame != g_drawnFrame) continue;
+        // Moved since the shift was set: drawn where it was put.
+        return t->position().xy() == t->m_drawnAt ? t->m_drawnOffset : Vec2{};
+    }
+    return {};
+}
+
+void Transform::lapseDrawnOffsets() {
+    ++g_drawnFrame;
+}
+
 void Transform::setLocalPosition(Vec3 p) {
     m_localPosition = p;
     markDirty();

@@ -86,6 +86,21 @@ public:
     /// Increases whenever the world transform may have changed; systems compare it to skip work.
     unsigned version() const { return m_version; }
 
+    /// Shifts where the object and its children are drawn in this frame by `offset` world units; the
+    /// object itself stays where it is (physics bodies are drawn between their last two steps, the
+    /// camera follows the drawn hero). The shift holds until the next frame begins or the object is
+    /// moved, whichever comes first; a child with a shift of its own is drawn by that one alone.
+    void setDrawnOffset(Vec2 offset);
+    /// The shift of this frame: the object's own, else the nearest parent's; zero when none holds.
+    Vec2 drawnOffset() const;
+    /// Where the object is drawn in this frame: `position()` shifted by `drawnOffset()`.
+    Vec3 drawnPosition() const {
+        const Vec2 offset = drawnOffset();
+        return position() + Vec3{offset.x, offset.y, 0};
+    }
+    /// Ends every shift set so far. The engine calls it once a frame, before the physics sets new ones.
+    static void lapseDrawnOffsets();
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -102,4 +117,8 @@ private:
     mutable Affine m_world;
     mutable bool m_worldDirty = true;
     unsigned m_version = 0;
+    Vec2 m_drawnOffset;
+    /// Where the object stood when its shift was set, and in which frame of drawing.
+    Vec2 m_drawnAt;
+    unsigned m_drawnFrame = 0;
 };

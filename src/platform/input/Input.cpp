@@ -3,13 +3,16 @@
 #include "platform/core/Engine.hpp"
 
 bool Input::getKey(Key key) {
-    return Engine::instance().input().held(key);
+    return !keysHeld() && Engine::instance().input().held(key);
 }
 bool Input::getKeyDown(Key key) {
-    return Engine::instance().input().pressed(key);
+    return !keysHeld() && Engine::instance().input().pressed(key);
 }
 bool Input::getKeyUp(Key key) {
-    return Engine::instance().input().released(key);
+    return !keysHeld() && Engine::instance().input().released(key);
+}
+bool Input::keysHeld() {
+    return Engine::instance().input().m_holds > 0;
 }
 
 void Input::beginFrame() {

@@ -7,7 +7,7 @@
 /// Keys the game polls. Gamepads map onto the same keys (d-pad/stick → arrows, south → Space,
 /// west/east → Z, start → Escape); the east button is also `Back`, which no keyboard key gives, so
 /// that screens can go back on it while it stays a game control in play.
-enum class Key { Left, Right, Up, Down, Space, Z, X, Escape, Return, F11, Back, Count };
+enum class Key { Left, Right, Up, Down, Space, Z, X, Escape, Return, F11, F3, Back, Count };
 
 /// Size of the canvas that pointer coordinates refer to: origin at the top-left, y downward. The front
 /// end scales window pixels to it, so input tracks replay the same on any window size.
@@ -33,6 +33,8 @@ public:
     static bool getKeyDown(Key key);
     /// True in the frame the key went up.
     static bool getKeyUp(Key key);
+    /// Whether a modal screen holds the keys now (see `holdKeys`).
+    static bool keysHeld();
 
     // Fed by the front end or an input track --------------------------------------------------------
     /// Clears this frame's edges and pointer events; the engine calls it before events are read.
@@ -42,6 +44,13 @@ public:
     bool held(Key key) const { return m_held[index(key)]; }
     bool pressed(Key key) const { return m_down[index(key)]; }
     bool released(Key key) const { return m_up[index(key)]; }
+    /// A modal screen (an advertisement over the game) holds the keys while it is up: until as many
+    /// `releaseKeys` as `holdKeys`, the static getters report no key held, pressed or released, so
+    /// nothing beneath the screen acts on one. `held`, `pressed` and `released` still tell the holder.
+    void holdKeys() { ++m_holds; }
+    void releaseKeys() {
+        if (m_holds > 0) --m_holds;
+    }
     /// Queues a pointer event of this frame.
     void addPointerEvent(const PointerEvent& event) { m_pointerEvents.push_back(event); }
     /// This frame's pointer events, in the order they happened.
@@ -54,4 +63,5 @@ private:
     std::array<bool, COUNT> m_down{};
     std::array<bool, COUNT> m_up{};
     std::vector<PointerEvent> m_pointerEvents;
+    int m_holds = 0;
 };

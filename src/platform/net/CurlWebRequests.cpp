@@ -1,7 +1,5 @@
 #include "platform/net/CurlWebRequests.hpp"
 
-#include "platform/core/Log.hpp"
-
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -30,6 +28,13 @@ void initCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+/// A request waiting for the worker to start it.
+struct Submitted {
+    WebRequests::RequestId id = 0;
+    std::string url;
+    std::size_t maxBytes = 0;
+};
+
 /// One running transfer and what it has received so far.
 struct Transfer {
     WebRequests::RequestId id = 0;
@@ -54,7 +59,7 @@ std::size_t receive(char* data, std::size_t size, std::size_t count, void* user)
 
 std::string describeFailure(const Transfer& transfer, CURLcode code, const WebLimits& limits) {
     if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
-        return "answer is larger than the limit of " + std::to_string(limits.maxBodyBytes) + " bytes";
+        return "answer is larger than the limit of " + std::to_string(transfer.maxBody) + " bytes";
     if (code == CURLE_TOO_MANY_REDIRECTS)
         return "more than " + std::to_string(limits.maxRedirects) + " redirects";
     std::string detail = transfer.detail[0] ? transfer.detail : curl_easy_strerror(code);
@@ -101,10 +106,10 @@ public:
         curl_multi_cleanup(m_multi);
     }
 
-    void submit(RequestId id, std::string url) {
+    void submit(RequestId id, std::string url, std::size_t maxBytes) {
         {
             std::lock_guard lock(m_mutex);
-            m_submitted.emplace_back(id, std::move(url));
+            m_submitted.push_back({id, std::move(url), std::min(maxBytes, m_limits.maxBodyBytes)});
         }
         curl_multi_wakeup(m_multi);
     }
@@ -140,7 +145,7 @@ private:
 
     /// Starts submitted transfers and drops cancelled ones; false once the service is going away.
     bool takeWork() {
-        std::vector<std::pair<RequestId, std::string>> submitted;
+        std::vector<Submitted> submitted;
         std::vector<RequestId> cancelled;
         {
             std::lock_guard lock(m_mutex);
@@ -148,8 +153,8 @@ private:
             submitted.swap(m_submitted);
             cancelled.swap(m_cancelled);
         }
-        for (auto& [id, url] : submitted)
-            begin(id, std::move(url));
+        for (Submitted& request : submitted)
+            begin(request);
         for (RequestId id : cancelled) {
             auto found =
                 std::find_if(m_running.begin(), m_running.end(), [id](auto& t) { return t->id == id; });
@@ -160,11 +165,11 @@ private:
         return true;
     }
 
-    void begin(RequestId id, std::string url) {
+    void begin(Submitted& request) {
         auto transfer = std::make_unique<Transfer>();
-        transfer->id = id;
-        transfer->url = std::move(url);
-        transfer->maxBody = m_limits.maxBodyBytes;
+        transfer->id = request.id;
+        transfer->url = std::move(request.url);
+        transfer->maxBody = request.maxBytes;
         transfer->easy = curl_easy_init();
         configure(*transfer);
         curl_multi_add_handle(m_multi, transfer->easy);
@@ -185,7 +190,7 @@ private:
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(m_limits.maxRedirects));
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(m_limits.connectTimeout.count()));
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(m_limits.totalTimeout.count()));
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_limits.maxBodyBytes));
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(transfer.maxBody));
         curl_easy_setopt(easy, CURLOPT_NOPROXY, m_noProxy.c_str());
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(easy, CURLOPT_USERAGENT, "Hopland");
@@ -219,7 +224,7 @@ private:
 
     std::mutex m_mutex; // guards the four below
     bool m_stopping = false;
-    std::vector<std::pair<RequestId, std::string>> m_submitted;
+    std::vector<Submitted> m_submitted;
     std::vector<RequestId> m_cancelled;
     std::vector<std::pair<RequestId, WebResponse>> m_finished;
 
@@ -230,19 +235,20 @@ CurlWebRequests::CurlWebRequests(WebLimits limits) : m_worker(std::make_unique<W
 
 CurlWebRequests::~CurlWebRequests() = default;
 
-WebRequests::RequestId CurlWebRequests::getText(std::string url, Callback done) {
-    return start(std::move(url), false, std::move(done));
+WebRequests::RequestId CurlWebRequests::getText(std::string url, Callback done, std::size_t maxBytes) {
+    return start(std::move(url), false, std::move(done), maxBytes);
 }
 
-WebRequests::RequestId CurlWebRequests::getBytes(std::string url, Callback done) {
-    return start(std::move(url), true, std::move(done));
+WebRequests::RequestId CurlWebRequests::getBytes(std::string url, Callback done, std::size_t maxBytes) {
+    return start(std::move(url), true, std::move(done), maxBytes);
 }
 
-WebRequests::RequestId CurlWebRequests::start(std::string url, bool bytes, Callback done) {
+WebRequests::RequestId CurlWebRequests::start(std::string url, bool bytes, Callback done,
+                                              std::size_t maxBytes) {
     RequestId id = m_nextId++;
     m_callbacks.emplace(id, Waiting{bytes, std::move(done)});
     if (isFetchable(url)) {
-        m_worker->submit(id, std::move(url));
+        m_worker->submit(id, std::move(url), maxBytes);
     } else {
         WebResponse refused;
         refused.url = std::move(url);
@@ -262,7 +268,6 @@ void CurlWebRequests::poll() {
         if (found == m_callbacks.end()) continue;
         Waiting waiting = std::move(found->second);
         m_callbacks.erase(found);
-        if (!response.ok) Log::debug("web request " + response.url + " failed: " + response.error);
         if (waiting.bytes) {
             response.bytes.assign(response.text.begin(), response.text.end());
             response.text.clear();

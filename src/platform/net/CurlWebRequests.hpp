@@ -6,8 +6,7 @@
 #include <unordered_map>
 
 /// Web requests through libcurl on one worker thread that runs every transfer at once. Destroying the
-/// service aborts what is still running; those callbacks never run. Failures are also written to the
-/// debug log with the address and what went wrong.
+/// service aborts what is still running; those callbacks never run.
 class CurlWebRequests final : public WebRequests {
 public:
     explicit CurlWebRequests(WebLimits limits = {});
@@ -15,8 +14,8 @@ public:
     CurlWebRequests(const CurlWebRequests&) = delete;
     CurlWebRequests& operator=(const CurlWebRequests&) = delete;
 
-    RequestId getText(std::string url, Callback done) override;
-    RequestId getBytes(std::string url, Callback done) override;
+    RequestId getText(std::string url, Callback done, std::size_t maxBytes = ANY_SIZE) override;
+    RequestId getBytes(std::string url, Callback done, std::size_t maxBytes = ANY_SIZE) override;
     void cancel(RequestId id) override;
     void poll() override;
 
@@ -30,7 +29,7 @@ private:
         Callback done;
     };
 
-    RequestId start(std::string url, bool bytes, Callback done);
+    RequestId start(std::string url, bool bytes, Callback done, std::size_t maxBytes);
 
     std::unique_ptr<Worker> m_worker;
     std::unordered_map<RequestId, Waiting> m_callbacks;

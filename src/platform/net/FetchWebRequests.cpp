@@ -1,9 +1,8 @@
 #include "platform/net/FetchWebRequests.hpp"
 
-#include "platform/core/Log.hpp"
-
 #include <emscripten.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -126,20 +125,21 @@ FetchWebRequests::~FetchWebRequests() {
         cancelFetch(double(id));
 }
 
-WebRequests::RequestId FetchWebRequests::getText(std::string url, Callback done) {
-    return start(std::move(url), false, std::move(done));
+WebRequests::RequestId FetchWebRequests::getText(std::string url, Callback done, std::size_t maxBytes) {
+    return start(std::move(url), false, std::move(done), maxBytes);
 }
 
-WebRequests::RequestId FetchWebRequests::getBytes(std::string url, Callback done) {
-    return start(std::move(url), true, std::move(done));
+WebRequests::RequestId FetchWebRequests::getBytes(std::string url, Callback done, std::size_t maxBytes) {
+    return start(std::move(url), true, std::move(done), maxBytes);
 }
 
-WebRequests::RequestId FetchWebRequests::start(std::string url, bool bytes, Callback done) {
+WebRequests::RequestId FetchWebRequests::start(std::string url, bool bytes, Callback done,
+                                               std::size_t maxBytes) {
     static RequestId nextId = 1;
     // Ids are unique across services: the page's table of requests is one for the whole page.
     RequestId id = nextId++;
     if (isFetchable(url)) {
-        startFetch(double(id), url.c_str(), double(m_limits.maxBodyBytes),
+        startFetch(double(id), url.c_str(), double(std::min(maxBytes, m_limits.maxBodyBytes)),
                    double(m_limits.totalTimeout.count()));
     } else {
         WebResponse refused;
@@ -184,7 +184,6 @@ void FetchWebRequests::poll() {
         if (found == m_callbacks.end()) continue;
         Waiting waiting = std::move(found->second);
         m_callbacks.erase(found);
-        if (!response.ok) Log::debug("web request " + response.url + " failed: " + response.error);
         if (waiting.done) waiting.done(response);
     }
 }

@@ -8,8 +8,7 @@
 /// once it passes the size limit or the total time runs out. The browser itself follows redirects
 /// (up to its own limit, 20 in the common browsers, whatever `maxRedirects` says), refuses redirects
 /// away from http and https, and has no separate connection time: `totalTimeout` bounds it all. A
-/// server on another origin than the page must allow the page's origin (CORS). Failures are also
-/// written to the debug log with the address and what went wrong.
+/// server on another origin than the page must allow the page's origin (CORS).
 class FetchWebRequests final : public WebRequests {
 public:
     explicit FetchWebRequests(WebLimits limits = {});
@@ -17,8 +16,8 @@ public:
     FetchWebRequests(const FetchWebRequests&) = delete;
     FetchWebRequests& operator=(const FetchWebRequests&) = delete;
 
-    RequestId getText(std::string url, Callback done) override;
-    RequestId getBytes(std::string url, Callback done) override;
+    RequestId getText(std::string url, Callback done, std::size_t maxBytes = ANY_SIZE) override;
+    RequestId getBytes(std::string url, Callback done, std::size_t maxBytes = ANY_SIZE) override;
     void cancel(RequestId id) override;
     void poll() override;
 
@@ -29,7 +28,7 @@ private:
         Callback done;
     };
 
-    RequestId start(std::string url, bool bytes, Callback done);
+    RequestId start(std::string url, bool bytes, Callback done, std::size_t maxBytes);
     WebResponse takeResponse(const Waiting& waiting);
 
     WebLimits m_limits;

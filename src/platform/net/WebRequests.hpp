@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct WebLimits {
 /// Fetches http and https addresses off the game thread. Results wait until the engine calls `poll`
 /// (once a frame), which runs the callbacks on the game thread, so a callback may touch game objects
 /// freely and never runs inside `getText`/`getBytes`. Other schemes fail without a connection.
+/// Failures are not logged here: the caller knows what one means and says it in one line.
 class WebRequests {
 public:
     using RequestId = std::uint64_t;
@@ -35,10 +37,15 @@ public:
 
     virtual ~WebRequests() = default;
 
-    /// Starts fetching `url`; `done` gets the body in `WebResponse::text`.
-    virtual RequestId getText(std::string url, Callback done) = 0;
-    /// Starts fetching `url`; `done` gets the body in `WebResponse::bytes`.
-    virtual RequestId getBytes(std::string url, Callback done) = 0;
+    /// No limit of the request's own: only the service's `WebLimits::maxBodyBytes`.
+    static constexpr std::size_t ANY_SIZE = std::numeric_limits<std::size_t>::max();
+
+    /// Starts fetching `url`; `done` gets the body in `WebResponse::text`. A body longer than
+    /// `maxBytes` (or than the service's limit, when that is smaller) fails the request, and reading
+    /// stops there.
+    virtual RequestId getText(std::string url, Callback done, std::size_t maxBytes = ANY_SIZE) = 0;
+    /// Starts fetching `url`; `done` gets the body in `WebResponse::bytes`. `maxBytes` as for `getText`.
+    virtual RequestId getBytes(std::string url, Callback done, std::size_t maxBytes = ANY_SIZE) = 0;
     /// Drops a request: its callback will not run. Unknown or finished ids are ignored.
     virtual void cancel(RequestId id) = 0;
     /// Runs the callbacks of every request that has finished since the last call, in finishing order.

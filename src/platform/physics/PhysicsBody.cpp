@@ -11,6 +11,10 @@
 #include <cmath>
 
 namespace {
+/// Box2D moves a body at most `b2_maxTranslation` in a step; a way much longer was a placement (a
+/// rider's carry by its platform may add a little).
+constexpr float PLACED_DISTANCE = 1.5f * b2_maxTranslation;
+
 // The body's angle follows the object's y axis, which a turn about y never flips; a mirrored object
 // keeps its mirroring in the shapes instead.
 float bodyAngle(const Affine2& world) {
@@ -174,6 +178,24 @@ void PhysicsBody::writeToTransform() {
     m_writtenPosition = position;
     m_writtenAngle = angle;
     m_version = transform.version();
+}
+
+void PhysicsBody::noteStepStart(uint32_t step) {
+    m_stepFrom = m_owner->transform().position().xy();
+    m_fromStep = step;
+}
+
+void PhysicsBody::showDrawnMotion(float fraction) {
+    if (m_fromStep == 0 || m_body->GetType() == b2_staticBody) return;
+    Transform& transform = m_owner->transform();
+    const Vec2 at = transform.position().xy();
+    if (m_toStep != m_fromStep) {
+        m_stepTo = at;
+        m_toStep = m_fromStep;
+    }
+    const Vec2 back = m_stepFrom - m_stepTo;
+    const bool placed = at != m_stepTo || back.length() > PLACED_DISTANCE;
+    transform.setDrawnOffset(placed ? Vec2{} : back * (1 - fraction));
 }
 
 void PhysicsBody::wakeTouching() {

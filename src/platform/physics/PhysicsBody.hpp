@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Affine2.hpp"
+#include "platform/core/Math.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 
 #include <box2d/box2d.h>
@@ -63,6 +64,14 @@ public:
     /// body is teleported or gets new fixtures).
     void wakeTouching();
 
+    /// Before the Box2D step of physics step `step`: notes where the object stands, after game code's
+    /// moves, as the start of its way through the step.
+    void noteStepStart(uint32_t step);
+    /// Shifts the drawing of a moving body back from where its last step (and that step's reports) left
+    /// it towards where the step began: to `fraction` (0 to 1) of the way through it. A body moved since,
+    /// or put during the step farther than a step can carry it, is drawn where it is.
+    void showDrawnMotion(float fraction);
+
     /// True when the body was teleported, switched type or enabled since the last overlap update.
     bool moved() const { return m_moved; }
     void clearMoved() { m_moved = false; }
@@ -89,4 +98,10 @@ private:
     bool m_reshaped = false;
     bool m_mirrored = false;
     bool m_moved = true;
+    /// The last step's way, `from` before it and `to` after it and its reports (world x, y), and the
+    /// steps each was noted in; 0 before the first step.
+    Vec2 m_stepFrom;
+    Vec2 m_stepTo;
+    uint32_t m_fromStep = 0;
+    uint32_t m_toStep = 0;
 };

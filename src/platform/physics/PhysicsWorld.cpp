@@ -13,3 +13,7 @@ void PhysicsWorld::step(float seconds) {
 void PhysicsWorld::deliverReports() {
     m_impl->deliverReports();
 }
+
+void PhysicsWorld::showDrawnMotion(float fraction) {
+    m_impl->showDrawnMotion(fraction);
+}

@@ -24,6 +24,11 @@ public:
     /// colliders involved. A report about a collider that an earlier handler disabled, deactivated or
     /// destroyed is dropped. Handlers may change anything, bodies and colliders included.
     void deliverReports();
+    /// Draws every moving (dynamic or kinematic) body where it was at `fraction` (0 to 1) of the way
+    /// through its last step, so that motion looks even although frames and steps do not line up. A
+    /// body that game code has placed since, or that was put during the step farther than a step can
+    /// carry it, is drawn where it is. Changes only the drawing (`Transform::setDrawnOffset`).
+    void showDrawnMotion(float fraction);
 
     /// Internal state shared by bodies, colliders and queries; not for game code.
     Impl& impl() { return *m_impl; }

@@ -39,6 +39,8 @@ void PhysicsWorld::Impl::forget(ColliderLink& collider) {
 void PhysicsWorld::Impl::step(float seconds) {
     ++m_step;
     syncTransforms();
+    for (PhysicsBody* body : m_bodies)
+        body->noteStepStart(m_step);
     m_tracker.beginStep(m_step);
     m_world.Step(seconds, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     m_tracker.endStep();
@@ -47,6 +49,11 @@ void PhysicsWorld::Impl::step(float seconds) {
     m_overlaps.update(m_bodies, m_layers);
     gatherTriggerPairs();
     m_reports.updateTriggers(m_step, m_overlapping);
+}
+
+void PhysicsWorld::Impl::showDrawnMotion(float fraction) {
+    for (PhysicsBody* body : m_bodies)
+        body->showDrawnMotion(fraction);
 }
 
 void PhysicsWorld::Impl::syncTransforms() {

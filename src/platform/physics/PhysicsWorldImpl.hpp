@@ -42,6 +42,7 @@ public:
 
     void step(float seconds);
     void deliverReports() { m_reports.deliver(); }
+    void showDrawnMotion(float fraction);
     /// Places bodies and rebuilds colliders whose transforms game code changed (done before every
     /// step, and before queries so that they see what game code did).
     void syncTransforms();

@@ -30,7 +30,9 @@ Rect LineRenderer::worldBounds(const RenderView&) const {
 
 void LineRenderer::draw(const RenderView& view) {
     Renderer2D& renderer = *view.renderer();
+    // World-space points are drawn as given: whoever sets them chooses drawn or logical places.
+    const Vec2 shift = m_useWorldSpace ? Vec2{} : transform().drawnOffset();
     for (size_t i = 1; i < m_positions.size(); ++i)
-        renderer.drawLine(view.toPixels(worldPoint(i - 1)), view.toPixels(worldPoint(i)),
+        renderer.drawLine(view.toPixels(worldPoint(i - 1) + shift), view.toPixels(worldPoint(i) + shift),
                           m_width * PIXELS_PER_UNIT, m_tint);
 }

@@ -46,11 +46,12 @@ void SpriteRenderer::draw(const RenderView& view) {
     if (m_flipX) std::swap(u0, u1);
     if (m_flipY) std::swap(v0, v1);
     const auto c = worldCorners();
+    const Vec2 shift = transform().drawnOffset();
     const std::array<Vertex, 4> corners{{
-        {view.toPixels(c[0]), {u0, v0}, m_tint},
-        {view.toPixels(c[1]), {u1, v0}, m_tint},
-        {view.toPixels(c[2]), {u1, v1}, m_tint},
-        {view.toPixels(c[3]), {u0, v1}, m_tint},
+        {view.toPixels(c[0] + shift), {u0, v0}, m_tint},
+        {view.toPixels(c[1] + shift), {u1, v0}, m_tint},
+        {view.toPixels(c[2] + shift), {u1, v1}, m_tint},
+        {view.toPixels(c[3] + shift), {u0, v1}, m_tint},
     }};
     renderer.drawQuads(texture, corners);
 }

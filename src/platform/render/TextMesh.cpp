@@ -51,7 +51,7 @@ void TextMesh::draw(const RenderView& view) {
     style.verticalAlign = TextVerticalAlign::Middle;
     style.outline = static_cast<int>(std::lround(m_outline * PIXELS_PER_UNIT));
     style.outlineColor = m_outlineColor;
-    const Vec2 at = view.toPixels(transform().position().xy());
+    const Vec2 at = view.toPixels(transform().drawnPosition().xy());
     // A box of no size at the object: the alignments place the lines around that point.
     view.renderer()->drawText(m_text, {at.x, at.y, 0, 0}, style);
 }

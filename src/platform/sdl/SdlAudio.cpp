@@ -22,23 +22,38 @@ constexpr int FIRST_CHANNELS = 32;
 /// Beyond this many sounds at once a new one-shot is dropped rather than starving the mixer.
 constexpr int MAX_CHANNELS = 256;
 
-/// A clip decoded by SDL_mixer.
-class SdlClip final : public AudioClip {
-public:
-    SdlClip(std::string name, float length, Mix_Chunk* chunk)
-        : AudioClip(std::move(name), length), m_chunk(chunk) {}
-    ~SdlClip() override { Mix_FreeChunk(m_chunk); }
-    Mix_Chunk* chunk() const { return m_chunk; }
-
-private:
-    Mix_Chunk* m_chunk;
-};
-
 int mixerVolume(float heardVolume) {
     return static_cast<int>(std::lround(heardVolume * MIX_MAX_VOLUME));
 }
 
 } // namespace
+
+/// A clip as the mixer plays it: the file it streams from, or its samples once first played.
+class SdlAudio::Clip final : public AudioClip {
+public:
+    Clip(std::string name, float length, std::string file)
+        : AudioClip(std::move(name), length), m_file(std::move(file)) {}
+    ~Clip() override {
+        if (m_chunk) Mix_FreeChunk(m_chunk);
+    }
+
+    bool streamed() const { return length() > STREAM_SECONDS; }
+    const std::string& file() const { return m_file; }
+
+    /// The samples, decoded at the first call; nullptr when they cannot be (logged once).
+    Mix_Chunk* chunk() const {
+        if (m_chunk || m_failed) return m_chunk;
+        m_chunk = Mix_LoadWAV(m_file.c_str());
+        m_failed = m_chunk == nullptr;
+        if (m_failed) Log::debug("audio: cannot decode " + m_file + ": " + Mix_GetError());
+        return m_chunk;
+    }
+
+private:
+    std::string m_file;
+    mutable Mix_Chunk* m_chunk = nullptr;
+    mutable bool m_failed = false;
+};
 
 SdlAudio::SdlAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -54,16 +69,13 @@ SdlAudio::SdlAudio() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&m_frequency, &format, &channels);
-    m_bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
     m_channelOwners.assign(Mix_AllocateChannels(FIRST_CHANNELS), nullptr);
     m_open = true;
 }
 
 SdlAudio::~SdlAudio() {
     if (!m_open) return;
+    closeStream();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();
@@ -71,39 +83,65 @@ SdlAudio::~SdlAudio() {
 }
 
 std::shared_ptr<AudioClip> SdlAudio::loadClip(const std::filesystem::path& file) {
-    std::string name = file.filename().string();
     std::string error;
-    if (!m_open) {
-        // Without a device nothing is decoded; the length still comes from the file.
-        std::optional<float> length = audioFileLength(file, error);
-        if (length) return std::make_shared<AudioClip>(name, *length);
-    } else if (Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str())) {
-        float length = float(double(chunk->alen) / double(m_bytesPerFrame) / double(m_frequency));
-        return std::make_shared<SdlClip>(name, length, chunk);
-    } else {
-        error = Mix_GetError();
+    std::optional<float> length = audioFileLength(file, error);
+    if (!length) {
+        Log::debug("audio: cannot load clip " + file.string() + ": " + error);
+        return nullptr;
     }
-    Log::debug("audio: cannot load clip " + file.string() + ": " + error);
-    return nullptr;
+    return std::make_shared<Clip>(file.filename().string(), *length, file.string());
 }
 
 void SdlAudio::deviceStart(const AudioPlayer& player, float heardVolume) {
-    auto* clip = dynamic_cast<const SdlClip*>(player.clip().get());
+    auto* clip = dynamic_cast<const Clip*>(player.clip().get());
     if (!m_open || !clip) return;
     deviceStop(player);
+    if (clip->streamed())
+        startStream(player, *clip, heardVolume);
+    else
+        startChannel(player, *clip, heardVolume);
+}
+
+void SdlAudio::startChannel(const AudioPlayer& player, const Clip& clip, float heardVolume) {
+    Mix_Chunk* chunk = clip.chunk();
+    if (!chunk) return;
     int channel = freeChannel();
     if (channel < 0) {
-        Log::debug("audio: " + std::to_string(MAX_CHANNELS) + " sounds already play; dropped " +
-                   clip->name());
+        Log::debug("audio: " + std::to_string(MAX_CHANNELS) + " sounds already play; dropped " + clip.name());
         return;
     }
     // Volume first, so that the first mixed buffer is already heard at the right level.
     Mix_Volume(channel, mixerVolume(heardVolume));
-    if (Mix_PlayChannel(channel, clip->chunk(), player.loop() ? -1 : 0) < 0) {
-        Log::debug("audio: cannot play " + clip->name() + ": " + Mix_GetError());
+    if (Mix_PlayChannel(channel, chunk, player.loop() ? -1 : 0) < 0) {
+        Log::debug("audio: cannot play " + clip.name() + ": " + Mix_GetError());
         return;
     }
     m_channelOwners[channel] = &player;
+}
+
+void SdlAudio::startStream(const AudioPlayer& player, const Clip& clip, float heardVolume) {
+    closeStream();
+    m_stream = Mix_LoadMUS(clip.file().c_str());
+    if (!m_stream) {
+        Log::debug("audio: cannot stream " + clip.file() + ": " + Mix_GetError());
+        return;
+    }
+    Mix_VolumeMusic(mixerVolume(heardVolume));
+    if (Mix_PlayMusic(m_stream, player.loop() ? -1 : 0) < 0) {
+        Log::debug("audio: cannot play " + clip.name() + ": " + Mix_GetError());
+        closeStream();
+        return;
+    }
+    m_streamOwner = &player;
+}
+
+void SdlAudio::closeStream() {
+    if (m_stream) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(m_stream);
+        m_stream = nullptr;
+    }
+    m_streamOwner = nullptr;
 }
 
 int SdlAudio::freeChannel() {
@@ -118,6 +156,7 @@ int SdlAudio::freeChannel() {
 }
 
 void SdlAudio::deviceStop(const AudioPlayer& player) {
+    if (m_streamOwner == &player) closeStream();
     for (std::size_t channel = 0; channel < m_channelOwners.size(); ++channel) {
         if (m_channelOwners[channel] != &player) continue;
         Mix_HaltChannel(int(channel));
@@ -126,6 +165,7 @@ void SdlAudio::deviceStop(const AudioPlayer& player) {
 }
 
 void SdlAudio::deviceVolume(const AudioPlayer& player, float heardVolume) {
+    if (m_streamOwner == &player) Mix_VolumeMusic(mixerVolume(heardVolume));
     for (std::size_t channel = 0; channel < m_channelOwners.size(); ++channel)
         if (m_channelOwners[channel] == &player) Mix_Volume(int(channel), mixerVolume(heardVolume));
 }

@@ -32,6 +32,8 @@ Key keyOf(SDL_Keycode code) {
         return Key::Return;
     case SDLK_F11:
         return Key::F11;
+    case SDLK_F3:
+        return Key::F3;
     default:
         return Key::Count;
     }

@@ -14,7 +14,7 @@ bool drawable(const TmxMap& map, std::string& error) {
         return true;
     error = map.path() + ": a picture of " + std::to_string(width) + " x " + std::to_string(height) +
             " px cannot be drawn (each side must be 1 to " + std::to_string(MapRenderer::MAX_SIDE) +
-            ", at most " + std::to_string(MapRenderer::MAX_PIXELS) + " px in all)";
+            ", and at most " + std::to_string(MapRenderer::MAX_PIXELS) + " px in all)";
     return false;
 }
 

@@ -14,13 +14,14 @@ class TmxMap;
 /// when asked. Parallax factors are ignored: the picture is the map at rest.
 class MapRenderer {
 public:
-    /// Longest side in pixels of a picture that is drawn at all: a long level is far wider than high.
+    /// Longest side in pixels of a picture that is drawn at all: a long level is wide and low.
     static constexpr long long MAX_SIDE = 65536;
-    /// Most pixels of a picture that is drawn at all.
+    /// Most pixels of a picture that is drawn at all (a gigabyte held whole by `render`).
     static constexpr long long MAX_PIXELS = 16384LL * 16384;
 
     /// The picture, or nothing with `error` naming a tile set or image file that cannot be read, or
-    /// the map when its picture would be empty, larger than `MAX_SIDE` on a side or than `MAX_PIXELS`.
+    /// the map when its picture would be empty or larger than `MAX_SIDE` on a side or
+    /// `MAX_PIXELS` in all.
     static std::optional<Image> render(const TmxMap& map, std::string& error);
     /// The same picture written to a PNG file, drawn and compressed a band of `bandRows` rows at a
     /// time on several threads (0: bands of about a megabyte), so that the whole picture is never held.

@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <climits>
@@ -30,30 +31,32 @@ constexpr std::array<std::string_view, 22> NOT_ATTRIBUTES{
     "text"};
 
 bool isAttribute(std::string_view key) {
+    // Most keys are attributes; these letters start none of the others.
+    if (key.empty() || std::string_view("acdegilopt").find(key[0]) == std::string_view::npos) return true;
     for (std::string_view other : NOT_ATTRIBUTES)
         if (key == other) return false;
     return true;
 }
 
 /// A single value as XML writes it: numbers in shortest decimal form, bools as "true" and "false".
-/// Returns a text that lives until the next call, or in the document for strings.
-const char* scalarText(element value, std::array<char, 32>& buffer) {
+/// The text lives in `buffer` until the next call, or in the document for strings.
+std::string_view scalarText(element value, std::array<char, 32>& buffer) {
     auto number = [&](auto n) {
-        auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, n);
-        *(error == std::errc() ? end : buffer.data()) = '\0';
-        return buffer.data();
+        auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), n);
+        return std::string_view(buffer.data(), error == std::errc() ? end - buffer.data() : 0);
     };
     // The web build's library has no floating-point to_chars: the fewest digits that read back the same.
     auto fraction = [&](double n) {
+        int length = 0;
         for (int digits = 1; digits <= 17; ++digits) {
-            std::snprintf(buffer.data(), buffer.size(), "%.*g", digits, n);
+            length = std::snprintf(buffer.data(), buffer.size(), "%.*g", digits, n);
             if (std::strtod(buffer.data(), nullptr) == n) break;
         }
-        return buffer.data();
+        return std::string_view(buffer.data(), static_cast<std::size_t>(std::max(length, 0)));
     };
     switch (value.type()) {
     case element_type::STRING:
-        return value.get_c_str().value_unsafe();
+        return value.get_string().value_unsafe();
     case element_type::INT64:
         return number(value.get_int64().value_unsafe());
     case element_type::UINT64:
@@ -71,7 +74,7 @@ const char* scalarText(element value, std::array<char, 32>& buffer) {
 
 std::string scalarText(element value) {
     std::array<char, 32> buffer;
-    return scalarText(value, buffer);
+    return std::string(scalarText(value, buffer));
 }
 
 object objectOf(element value, std::string_view what) {
@@ -89,7 +92,8 @@ array arrayOf(element value, std::string_view what) {
 /// `name` is a key of the JSON document, which keeps its keys NUL-terminated, or a literal.
 void setAttribute(pugi::xml_node node, std::string_view name, element value) {
     std::array<char, 32> buffer;
-    node.append_attribute(name.data()).set_value(scalarText(value, buffer));
+    std::string_view text = scalarText(value, buffer);
+    node.append_attribute(name.data()).set_value(text.data(), text.size());
 }
 
 /// Every single value of `json` whose key is an attribute in XML.
@@ -130,9 +134,7 @@ void convertClassMembers(object members, pugi::xml_node property) {
     }
 }
 
-void convertProperties(object json, pugi::xml_node node) {
-    element list;
-    if (json["properties"].get(list) != simdjson::SUCCESS) return;
+void convertPropertyList(element list, pugi::xml_node node) {
     pugi::xml_node properties = node.append_child("properties");
     for (element entry : arrayOf(list, "\"properties\"")) {
         pugi::xml_node property = properties.append_child("property");
@@ -143,6 +145,11 @@ void convertProperties(object json, pugi::xml_node node) {
                 setAttribute(property, key, value);
         }
     }
+}
+
+void convertProperties(object json, pugi::xml_node node) {
+    element list;
+    if (json["properties"].get(list) == simdjson::SUCCESS) convertPropertyList(list, node);
 }
 
 /// An image named by `image`, `imagewidth`, `imageheight` (and `transparentcolor`) keys.
@@ -170,27 +177,34 @@ void convertPoints(array points, pugi::xml_node node) {
     node.append_attribute("points").set_value(text.c_str());
 }
 
+void convertText(element value, pugi::xml_node node) {
+    pugi::xml_node text = node.append_child("text");
+    for (auto [key, field] : objectOf(value, "\"text\""))
+        if (key == "text")
+            text.text().set(scalarText(field).c_str());
+        else
+            setAttribute(text, key, field);
+}
+
+bool isTrue(element value) {
+    return value.is_bool() && value.get_bool().value_unsafe();
+}
+
+/// In one pass over the keys: objects are the most numerous part of a map.
 void convertObject(object json, pugi::xml_node parent) {
     pugi::xml_node node = parent.append_child("object");
-    copyAttributes(json, node);
-    convertProperties(json, node);
-    // The shape keys are flags or lists in JSON and child elements in XML.
-    element value;
-    if (json["ellipse"].get(value) == simdjson::SUCCESS && value.is_bool() && value.get_bool().value_unsafe())
-        node.append_child("ellipse");
-    if (json["point"].get(value) == simdjson::SUCCESS && value.is_bool() && value.get_bool().value_unsafe())
-        node.append_child("point");
-    for (const char* shape : {"polygon", "polyline"})
-        if (json[shape].get(value) == simdjson::SUCCESS)
-            convertPoints(arrayOf(value, std::string("\"") + shape + "\""), node.append_child(shape));
-    if (json["text"].get(value) == simdjson::SUCCESS) {
-        object text = objectOf(value, "\"text\"");
-        pugi::xml_node element = node.append_child("text");
-        for (auto [key, field] : text)
-            if (key == "text")
-                element.text().set(scalarText(field).c_str());
-            else
-                setAttribute(element, key, field);
+    for (auto [key, value] : json) {
+        // The shape keys are flags or lists in JSON and child elements in XML.
+        if (key == "properties")
+            convertPropertyList(value, node);
+        else if (key == "ellipse" || key == "point") {
+            if (isTrue(value)) node.append_child(key.data());
+        } else if (key == "polygon" || key == "polyline")
+            convertPoints(arrayOf(value, key), node.append_child(key.data()));
+        else if (key == "text")
+            convertText(value, node);
+        else if (value.type() != element_type::ARRAY && value.type() != element_type::OBJECT)
+            setAttribute(node, key, value);
     }
 }
 

@@ -57,7 +57,9 @@ TmxImage TmxTilesetReader::readImage(const TmxXmlFile& file, pugi::xml_node node
         file.fail(node, "image file '" + image.path + "' not found");
     image.width = file.intAttr(node, "width");
     image.height = file.intAttr(node, "height");
-    // The picture is decoded later, as it is drawn; its header says now whether it can be.
+    if (file.hasAttr(node, "trans")) image.transparent = file.colorAttr(node, "trans", {});
+    // The picture is decoded later, as it is drawn; its header says now whether it can be. A file that
+    // is no PNG is left to the drawing, which draws it as missing.
     std::optional<PngHeader> header = PngHeader::readFile(image.path);
     if (!header) return image;
     if (std::string refused = PictureLimit::GAME.check(*header); !refused.empty()) {
@@ -69,7 +71,6 @@ TmxImage TmxTilesetReader::readImage(const TmxXmlFile& file, pugi::xml_node node
         image.width = static_cast<int>(header->width);
         image.height = static_cast<int>(header->height);
     }
-    if (file.hasAttr(node, "trans")) image.transparent = file.colorAttr(node, "trans", {});
     return image;
 }
 

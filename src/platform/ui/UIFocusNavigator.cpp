@@ -37,6 +37,11 @@ Vec2 centreOf(const UIButton& button) {
 bool rangesOverlap(float aStart, float aLength, float bStart, float bLength) {
     return aStart < bStart + bLength && bStart < aStart + aLength;
 }
+
+/// Read past a modal screen's hold: only the listening navigator acts on it.
+bool pressed(Key key) {
+    return Engine::instance().input().pressed(key);
+}
 } // namespace
 
 void UIFocusNavigator::setFirstSelected(UIButton* button) {
@@ -50,6 +55,11 @@ void UIFocusNavigator::onBack(std::function<void()> action) {
 void UIFocusNavigator::onBack(GameObject& target, std::string name) {
     GameObject* to = &target;
     m_back = [to, name = std::move(name)] { to->sendMessage(name); };
+}
+
+void UIFocusNavigator::setModal(bool modal) {
+    m_modal = modal;
+    holdKeys(modal && enabled() && gameObject().activeInHierarchy());
 }
 
 void UIFocusNavigator::focus(UIButton& button) {
@@ -83,6 +93,9 @@ bool UIFocusNavigator::frameShown() const {
 }
 
 UIFocusNavigator* UIFocusNavigator::listening() {
+    const auto modal = std::find_if(g_live.rbegin(), g_live.rend(),
+                                    [](const UIFocusNavigator* live) { return live->m_modal; });
+    if (modal != g_live.rend()) return *modal;
     return g_live.empty() ? nullptr : g_live.back();
 }
 
@@ -104,10 +117,12 @@ void UIFocusNavigator::onEnable() {
     g_live.erase(std::remove(g_live.begin(), g_live.end(), this), g_live.end());
     g_live.push_back(this);
     m_enabledFrame = Time::frameCount();
+    holdKeys(m_modal);
 }
 
 void UIFocusNavigator::onDisable() {
     g_live.erase(std::remove(g_live.begin(), g_live.end(), this), g_live.end());
+    holdKeys(false);
 }
 
 void UIFocusNavigator::update() {
@@ -138,18 +153,18 @@ bool UIFocusNavigator::handleKeys() {
                                      {Key::Up, Direction::Up},
                                      {Key::Down, Direction::Down}};
     for (const Step& step : STEPS) {
-        if (!Input::getKeyDown(step.key)) continue;
+        if (!pressed(step.key)) continue;
         // The first key only shows where the focus is.
         if (g_keysInUse) move(step.direction);
         g_keysInUse = true;
         return true;
     }
-    if (Input::getKeyDown(Key::Return) || Input::getKeyDown(Key::Space)) {
+    if (pressed(Key::Return) || pressed(Key::Space)) {
         g_keysInUse = true;
         if (UIButton* button = focused()) button->click();
         return true;
     }
-    if ((Input::getKeyDown(Key::Escape) || Input::getKeyDown(Key::Back)) && m_back) {
+    if ((pressed(Key::Escape) || pressed(Key::Back)) && m_back) {
         // A copy: the action may remove this screen.
         const auto back = m_back;
         back();
@@ -242,5 +257,20 @@ bool UIFocusNavigator::isFocusable(const UIButton& button) const {
 }
 
 void UIFocusNavigator::showFrame(bool shown) {
-    if (m_overlay && m_overlay->activeSelf() != shown) m_overlay->setActive(shown);
+    if (!m_overlay) return;
+    if (m_overlay->activeSelf() != shown) m_overlay->setActive(shown);
+    // A screen drawn above the frame's usual order (an advertisement) still shows its focus.
+    const RectTransform* rect = gameObject().getComponent<RectTransform>();
+    const Canvas* screen = rect ? rect->canvas() : nullptr;
+    const int order = screen ? std::max(FRAME_CANVAS_ORDER, screen->sortOrder() + 1) : FRAME_CANVAS_ORDER;
+    m_overlay->getComponent<Canvas>()->setSortOrder(order);
+}
+
+void UIFocusNavigator::holdKeys(bool hold) {
+    if (hold == m_holding || !Engine::exists()) return;
+    m_holding = hold;
+    if (hold)
+        Engine::instance().input().holdKeys();
+    else
+        Engine::instance().input().releaseKeys();
 }

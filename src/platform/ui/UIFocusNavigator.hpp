@@ -25,9 +25,9 @@ class UIFocusFrame;
 /// else to the top-left one.
 ///
 /// Only one navigator hears the keys: the live one enabled last, so a dialog shown over a screen
-/// takes the keys and gives them back when it is hidden. It starts listening in the frame after it
-/// was enabled, and at most one key action happens per frame, so the key that opened a screen does
-/// not act on it too.
+/// takes the keys and gives them back when it is hidden. A modal one (`setModal`) comes first. It starts
+/// listening in the frame after it was enabled, and at most one key action happens per frame, so the key that
+/// opened a screen does not act on it too.
 ///
 /// The focus is drawn as a frame (`UIFocusFrame`) on an overlay canvas of its own, over everything;
 /// it shows from the first navigation key pressed and hides again at the next pointer press (for all
@@ -45,6 +45,10 @@ public:
     void onBack(std::function<void()> action);
     /// Sends the message `name` to `target` on Escape; the target must live as long as the screen.
     void onBack(GameObject& target, std::string name);
+    /// A modal screen (an advertisement over the game) owns the keys while it is live: it hears them
+    /// before any navigator enabled after it, and it holds them (`Input::holdKeys`), so that no
+    /// screen or control beneath acts on a key, Escape included.
+    void setModal(bool modal);
 
     /// Puts the focus on `button`, one of this screen's buttons (ignored otherwise).
     void focus(UIButton& button);
@@ -78,11 +82,14 @@ private:
     void place(UIButton* button);
     bool isFocusable(const UIButton& button) const;
     void showFrame(bool shown);
+    void holdKeys(bool hold);
 
     GameObject* m_focus = nullptr; ///< compared with live buttons only, never followed
     GameObject* m_first = nullptr; ///< likewise
     Vec2 m_focusPlace;             ///< canvas units of the focus's centre when it was put there
     bool m_placed = false;
+    bool m_modal = false;
+    bool m_holding = false;
     std::function<void()> m_back;
     unsigned long long m_enabledFrame = 0;
     GameObject* m_overlay = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/UiFixture.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIFocusNavigator.hpp"
 #include "platform/ui/UIText.hpp"
 
 #include <gmock/gmock.h>
@@ -42,11 +43,30 @@ struct AdWorld : UiWorld {
     }
     /// Runs frames of 1/8 s for `seconds`.
     void runFor(float seconds) { run(static_cast<int>(seconds / EIGHTH + 0.5f)); }
+    /// Presses `key` for one frame and lets it go in the next; true when the game's controls saw
+    /// it go down (its own screen's keys are read apart).
+    bool press(Key key) {
+        screen.key(key);
+        run();
+        const bool seen = Input::getKeyDown(key);
+        EXPECT_TRUE(engine.input().pressed(key));
+        screen.key(key, false);
+        run();
+        return seen;
+    }
+    /// The game's screen beneath, used by keys: Return clicks its button, Escape counts a back.
+    void useKeys() {
+        UIFocusNavigator& keys = canvas.gameObject().addComponent<UIFocusNavigator>();
+        keys.onBack([this] { ++gameBacks; });
+        keys.setFirstSelected(&gameButton);
+        run();
+    }
 
     UIButton& gameButton = panel("GameButton", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}, WHITE)
                                .gameObject()
                                .addComponent<UIButton>();
     int gameClicks = 0;
+    int gameBacks = 0;
 };
 
 std::string secondsShown(const LocalAdOverlay& overlay) {
@@ -197,4 +217,72 @@ TEST(LocalAdvertisingOverlay, TheOverlayGoesWhenTheServiceIsReplaced) {
     w.engine.services().advertising.reset();
     w.run();
     EXPECT_EQ(GameObject::find("LocalAdOverlay"), nullptr);
+}
+
+TEST(LocalAdvertisingOverlay, TheCardAndTheCountdownOwnEveryKeyWhileTheyShow) {
+    AdWorld w;
+    w.useKeys();
+    auto ad = w.ads().createInterstitial("inter-unit");
+    ad->load({});
+    w.runFor(1.125f);
+    ad->show();
+    w.run();
+    const LocalAdOverlay& overlay = w.overlay();
+    for (Key key : {Key::Return, Key::Space, Key::Escape, Key::Back, Key::Left, Key::Z}) {
+        EXPECT_FALSE(w.press(key)) << "key " << static_cast<int>(key) << " reached the game";
+        EXPECT_TRUE(overlay.card().activeInHierarchy()) << "the close button is still greyed";
+    }
+    EXPECT_EQ(w.gameClicks, 0);
+    EXPECT_EQ(w.gameBacks, 0);
+
+    w.runFor(2);
+    ASSERT_NE(UIFocusNavigator::listening(), nullptr);
+    EXPECT_EQ(UIFocusNavigator::listening()->focused(), &overlay.closeButton());
+    w.press(Key::Escape);
+    EXPECT_FALSE(overlay.card().activeInHierarchy()) << "Escape closes the card";
+    EXPECT_EQ(w.gameBacks, 0) << "and does nothing else";
+    EXPECT_TRUE(w.press(Key::Escape));
+    EXPECT_EQ(w.gameBacks, 1) << "the game has its keys back";
+
+    for (Key press : {Key::Return, Key::Space, Key::Back}) {
+        RewardedVideoAd& video = w.ads().rewardedVideo();
+        video.load({}, "reward-unit");
+        w.runFor(1.125f);
+        video.show();
+        w.run();
+        ASSERT_TRUE(overlay.countdown().activeInHierarchy());
+        w.press(press);
+        EXPECT_FALSE(overlay.countdown().activeInHierarchy())
+            << "key " << static_cast<int>(press) << " skips";
+    }
+    EXPECT_EQ(w.gameClicks, 0);
+    EXPECT_EQ(w.gameBacks, 1);
+}
+
+TEST(LocalAdvertisingOverlay, TheSmallPrintSpeaksToPlayersNotOfUnits) {
+    AdWorld w;
+    auto ad = w.ads().createInterstitial("hopland-interstitial");
+    ad->load({});
+    w.runFor(1.125f);
+    ad->show();
+    w.run();
+    auto texts = [](const GameObject& screen) {
+        std::string all;
+        for (const UIText* text : screen.getComponentsInChildren<UIText>())
+            all += text->text() + "|";
+        return all;
+    };
+    EXPECT_EQ(texts(w.overlay().card()).find("hopland-interstitial"), std::string::npos)
+        << texts(w.overlay().card());
+    EXPECT_NE(texts(w.overlay().card()).find("You can close this in 2 s"), std::string::npos);
+    w.runFor(2);
+    EXPECT_NE(texts(w.overlay().card()).find("Close to go back to the game"), std::string::npos);
+    w.ads().pressClose();
+
+    RewardedVideoAd& video = w.ads().rewardedVideo();
+    video.load({}, "rewardedVideo");
+    w.runFor(1.125f);
+    video.show();
+    w.run();
+    EXPECT_EQ(texts(w.overlay().countdown()).find("rewardedVideo"), std::string::npos);
 }

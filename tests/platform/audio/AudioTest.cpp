@@ -7,8 +7,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <thread>
+#include <vector>
 
 using ::testing::HasSubstr;
 using testsupport::CapturedLog;
@@ -46,6 +52,86 @@ std::string oggFile(int rate, std::uint64_t samples) {
     std::string id = "\x01vorbis" + littleEndian(0, 4) + static_cast<char>(2) + littleEndian(rate, 4) +
                      std::string(13, '\0');
     return oggPage(2, 0, id) + oggPage(0, samples / 2, std::string(40, 'x')) + oggPage(4, samples, "end");
+}
+
+/// A plain 16-bit mono PCM WAV file (format and data chunks only) of a sine tone of `cycles` whole
+/// periods of `period` samples each.
+std::string toneFile(int rate, int period, int cycles, int amplitude) {
+    std::string data;
+    for (int i = 0; i < period * cycles; ++i) {
+        const auto sample = static_cast<std::int16_t>(std::lround(amplitude * std::sin(2 * M_PI * i / period)));
+        data += littleEndian(static_cast<std::uint16_t>(sample), 2);
+    }
+    std::string fmt = littleEndian(1, 2) + littleEndian(1, 2) + littleEndian(rate, 4) + littleEndian(rate * 2, 4) +
+                      littleEndian(2, 2) + littleEndian(16, 2);
+    std::string body = "WAVE" + ("fmt " + littleEndian(fmt.size(), 4) + fmt) + "data" + littleEndian(data.size(), 4) + data;
+    return "RIFF" + littleEndian(body.size(), 4) + body;
+}
+
+/// Sets an environment variable for its lifetime and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+/// SDL's disk sound device: what the mixer sends to the device lands in a file, 16-bit stereo at the
+/// mixer's rate, and the device runs many times faster than real time.
+class DiskDevice {
+public:
+    static constexpr int RATE = 22050;
+
+    explicit DiskDevice(const std::filesystem::path& file)
+        : m_file(file), m_driver("SDL_AUDIODRIVER", "disk"), m_out("SDL_DISKAUDIOFILE", file.string()),
+          m_delay("SDL_DISKAUDIODELAY", "1") {}
+
+    /// Waits until the device has written `seconds` of sound (false after ten seconds of real time).
+    bool waitFor(double seconds) const {
+        const auto bytes = static_cast<std::uintmax_t>(seconds * RATE * 4);
+        for (int tries = 0; tries < 1000; ++tries) {
+            std::error_code error;
+            if (std::filesystem::file_size(m_file, error) >= bytes && !error) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    /// The left channel of what was heard; the right is checked to be the same (the sounds are mono).
+    std::vector<int> heard() const {
+        std::ifstream in(m_file, std::ios::binary);
+        std::vector<int> left;
+        for (std::int16_t frame[2]; in.read(reinterpret_cast<char*>(frame), sizeof frame);) {
+            EXPECT_EQ(frame[0], frame[1]);
+            if (frame[0] != frame[1]) break;
+            left.push_back(frame[0]);
+        }
+        return left;
+    }
+
+private:
+    std::filesystem::path m_file;
+    ScopedEnv m_driver, m_out, m_delay;
+};
+
+/// The index of the first sample louder than `level`, or the size when there is none.
+std::size_t firstAbove(const std::vector<int>& samples, int level, std::size_t from = 0) {
+    while (from < samples.size() && std::abs(samples[from]) <= level)
+        ++from;
+    return from;
+}
+
+int peakIn(const std::vector<int>& samples, std::size_t from, std::size_t to) {
+    int peak = 0;
+    for (std::size_t i = from; i < to && i < samples.size(); ++i)
+        peak = std::max(peak, std::abs(samples[i]));
+    return peak;
 }
 
 std::shared_ptr<AudioClip> clip(const char* name, float length) {
@@ -250,4 +336,54 @@ TEST(SdlAudio, PlaysOnTheDummyDriverWithTheSameState) {
     EXPECT_EQ(audio.loadClip(dir / "missing.ogg"), nullptr);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_THAT(log.lines()[0], HasSubstr((dir / "missing.ogg").string()));
+}
+
+TEST(SdlAudio, ALongClipStreamsAndLoopsWithoutAGapAtItsVolume) {
+    constexpr int PERIOD = 50, CYCLES = 2700, AMPLITUDE = 8000; // 6.1 s: longer than a clip that is kept
+    constexpr std::size_t LENGTH = std::size_t(PERIOD) * CYCLES;
+    TempDir dir;
+    testsupport::writeFile(dir / "track.wav", toneFile(DiskDevice::RATE, PERIOD, CYCLES, AMPLITUDE));
+    DiskDevice device(dir / "heard.raw");
+    {
+        SdlAudio audio;
+        if (!audio.hasDevice()) GTEST_SKIP() << "SDL has no disk audio driver here";
+        std::shared_ptr<AudioClip> track = audio.loadClip(dir / "track.wav");
+        ASSERT_TRUE(track);
+        ASSERT_GT(track->length(), SdlAudio::STREAM_SECONDS);
+        auto music = audio.createPlayer();
+        music->setClip(track);
+        music->setLoop(true);
+        music->setVolume(0.5f);
+        music->play();
+        ASSERT_TRUE(device.waitFor(3.5 * track->length()));
+    }
+    const std::vector<int> heard = device.heard();
+    const std::size_t start = firstAbove(heard, 0);
+    ASSERT_GT(heard.size(), start + 2 * LENGTH + PERIOD);
+    // Every period of two passes and the seam between them is heard at half the tone's amplitude.
+    for (std::size_t at = start; at < start + 2 * LENGTH; at += PERIOD)
+        ASSERT_NEAR(peakIn(heard, at, at + PERIOD), AMPLITUDE / 2, AMPLITUDE / 50) << "at sample " << at - start;
+    // The second pass is the first, sample for sample, from right where the first ends.
+    for (std::size_t i = 0; i < LENGTH; ++i)
+        ASSERT_EQ(heard[start + LENGTH + i], heard[start + i]) << "sample " << i << " of the second pass";
+}
+
+TEST(SdlAudio, AShortClipIsHeardOnceForItsLengthAtItsVolume) {
+    constexpr int PERIOD = 25, CYCLES = 441, AMPLITUDE = 12000; // half a second
+    constexpr std::size_t LENGTH = std::size_t(PERIOD) * CYCLES;
+    TempDir dir;
+    testsupport::writeFile(dir / "coin.wav", toneFile(DiskDevice::RATE, PERIOD, CYCLES, AMPLITUDE));
+    DiskDevice device(dir / "heard.raw");
+    {
+        SdlAudio audio;
+        if (!audio.hasDevice()) GTEST_SKIP() << "SDL has no disk audio driver here";
+        audio.setGlobalVolume(0.5f);
+        audio.playOneShot(audio.loadClip(dir / "coin.wav"), 0.5f);
+        ASSERT_TRUE(device.waitFor(3 * 0.5));
+    }
+    const std::vector<int> heard = device.heard();
+    const std::size_t start = firstAbove(heard, 0);
+    ASSERT_GT(heard.size(), start + 2 * LENGTH);
+    EXPECT_NEAR(peakIn(heard, start, start + LENGTH), AMPLITUDE / 4, AMPLITUDE / 50);
+    EXPECT_EQ(firstAbove(heard, 0, start + LENGTH), heard.size()) << "the clip played once and ended";
 }

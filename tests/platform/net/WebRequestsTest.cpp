@@ -45,10 +45,11 @@ protected:
     }
 
     /// Polls until the request's callback ran or 3 s passed; the response it got, if any.
-    std::optional<WebResponse> fetch(const std::string& url, bool bytes = false) {
+    std::optional<WebResponse> fetch(const std::string& url, bool bytes = false,
+                                     std::size_t maxBytes = WebRequests::ANY_SIZE) {
         std::optional<WebResponse> result;
         auto done = [&](const WebResponse& response) { result = response; };
-        bytes ? web.getBytes(url, done) : web.getText(url, done);
+        bytes ? web.getBytes(url, done, maxBytes) : web.getText(url, done, maxBytes);
         auto until = std::chrono::steady_clock::now() + 3s;
         while (!result && std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(2ms);
@@ -89,7 +90,7 @@ TEST_F(WebRequestsTest, RedirectsAreFollowedUpToTheLimit) {
     EXPECT_EQ(response->text, "arrived");
 }
 
-TEST_F(WebRequestsTest, EachFailureIsReportedWithWhatWentWrongAndLogged) {
+TEST_F(WebRequestsTest, EachFailureIsReportedWithWhatWentWrongAndLeftToTheCallerToLog) {
     struct Case {
         std::string url;
         long status;
@@ -116,9 +117,27 @@ TEST_F(WebRequestsTest, EachFailureIsReportedWithWhatWentWrongAndLogged) {
         EXPECT_EQ(response->status, c.status) << c.url;
         EXPECT_THAT(response->error, HasSubstr(c.error)) << c.url;
         EXPECT_EQ(response->text, "") << c.url;
-        ASSERT_EQ(log.lines().size(), 1u) << c.url;
-        EXPECT_EQ(log.lines()[0], "web request " + c.url + " failed: " + response->error);
+        EXPECT_TRUE(log.lines().empty()) << c.url << ": the caller says what a failure means";
     }
+}
+
+TEST_F(WebRequestsTest, ARequestsOwnLimitStopsTheReadingThereBelowTheServicesLimit) {
+    server.route("/exact", {.body = std::string(1000, 'x')});
+    for (bool bytes : {false, true}) {
+        for (const char* path : {"/huge", "/huge-chunked"}) {
+            auto response = fetch(server.url(path), bytes, 1000);
+            ASSERT_TRUE(response) << path;
+            EXPECT_FALSE(response->ok) << path;
+            EXPECT_THAT(response->error, HasSubstr("larger than the limit of 1000 bytes")) << path;
+        }
+        auto exact = fetch(server.url("/exact"), bytes, 1000);
+        ASSERT_TRUE(exact);
+        EXPECT_TRUE(exact->ok) << exact->error;
+    }
+    auto above = fetch(server.url("/huge"), false, 1 << 20);
+    ASSERT_TRUE(above);
+    EXPECT_THAT(above->error, HasSubstr("larger than the limit of 65536 bytes"))
+        << "the service's own limit holds";
 }
 
 TEST_F(WebRequestsTest, CallbacksRunOnlyInsidePollOnTheCallingThread) {

@@ -1,5 +1,6 @@
 #include "RenderScene.hpp"
 
+#include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/Renderer2D.hpp"
 #include "support/CapturedLog.hpp"
 
@@ -210,5 +211,30 @@ TEST(SpriteVisibility, IsVisibleOnlyWhenShownInTheLastFrame) {
         inView.transform().setPosition({-20, 0, 0});
         engine.runFrame(1 / 60.0f);
         EXPECT_FALSE(inView.isVisible());
+    }
+}
+
+TEST(SpriteRendering, ASpriteOnAMovingBodyIsDrawnAnEvenStepFurtherEveryFrame) {
+    RenderScene s;
+    SpriteRenderer& sprite = s.place(s.solid("red", RED), {-3, 0, 0});
+    auto& body = sprite.gameObject().addComponent<Rigidbody2D>(BodyType::Kinematic);
+    // 4 pixels of the world picture a frame, 4.8 a physics step.
+    body.setVelocity({7.5f, 0});
+    s.frame();
+    s.frame();
+    const int row = HEIGHT / 2;
+    auto leftEdge = [&](const Image& frame) {
+        for (int x = 0; x < frame.width(); ++x)
+            if (close(frame.pixel(x, row), RED)) return x;
+        return -1;
+    };
+    int last = leftEdge(s.frame());
+    ASSERT_GE(last, 0);
+    // A world-picture pixel is 704 / 448 screen pixels wide.
+    constexpr float SCREEN_PER_PICTURE_PIXEL = 704.0f / 448;
+    for (int frame = 0; frame < 12; ++frame) {
+        const int edge = leftEdge(s.frame());
+        EXPECT_NEAR(edge - last, 4 * SCREEN_PER_PICTURE_PIXEL, 1) << "frame " << frame;
+        last = edge;
     }
 }

@@ -90,6 +90,22 @@ TEST(HoplandMapTool, RenderWritesThePictureTheRendererDraws) {
             EXPECT_EQ(written->pixel(x, y), drawn->pixel(x, y)) << x << "," << y;
 }
 
+TEST(HoplandMapTool, RenderRefusesAMapWhosePictureDeclaresAHugeSizeWithoutDecodingIt) {
+    testsupport::TempDir dir;
+    // A PNG header of 30000 x 30000 pixels and nothing behind it.
+    std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30\x08\x06\0\0\0", 29);
+    testsupport::writeFile(dir / "tiles.png", header);
+    std::string map = testsupport::readFile(tmxtest::mapsDir() / "tiles.tsx");
+    testsupport::writeFile(dir / "tiles.tsx", map);
+    testsupport::writeFile(dir / "huge.tmx", tmxtest::mapText(tmxtest::csvLayer("ground", "1,2,3,4")));
+    ToolRun run = runTool("render " + quoted(dir / "huge.tmx") + " " + quoted(dir / "out.png"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "hopland-map: " + (dir / "tiles.tsx").string() + ":3: image '" +
+                           (dir / "tiles.png").string() + "' of map '" + (dir / "huge.tmx").string() +
+                           "' is 30000 x 30000 pixels, more than 8192 a side\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.png"));
+}
+
 TEST(HoplandMapTool, BadUsageAndUnwritableOutputsFailWithAMessage) {
     struct Case {
         std::string arguments;

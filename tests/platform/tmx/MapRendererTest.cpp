@@ -270,9 +270,8 @@ TEST(MapRender, APngThatCannotBeWrittenIsNamed) {
 }
 
 TEST(MapRender, PicturesTooLargeOrEmptyAreRefused) {
-    // Too wide; wide and high enough to hold more pixels than a picture may; empty.
     for (const char* size :
-         {"width=\"100000\" height=\"10\"", "width=\"2000\" height=\"500\"", "width=\"0\" height=\"10\""}) {
+         {"width=\"100000\" height=\"10\"", "width=\"1000\" height=\"1000\"", "width=\"0\" height=\"10\""}) {
         TmxLoadResult result = tmxtest::parse("<map orientation=\"orthogonal\" " + std::string(size) +
                                               " tilewidth=\"32\" tileheight=\"32\"/>\n");
         ASSERT_TRUE(result) << result.error;

@@ -8,22 +8,6 @@
 #include <vector>
 
 namespace {
-/// The scripted screen with a keyboard: keys queued now go down (or up) in the next frame.
-class KeyScreen : public ScriptedScreen {
-public:
-    using ScriptedScreen::ScriptedScreen;
-    void key(Key key, bool down = true) { m_keys.push_back({key, down}); }
-    void pollEvents(Engine& engine) override {
-        ScriptedScreen::pollEvents(engine);
-        for (auto [key, down] : m_keys)
-            engine.input().setKey(key, down);
-        m_keys.clear();
-    }
-
-private:
-    std::vector<std::pair<Key, bool>> m_keys;
-};
-
 /// A screen with a navigator and a 3 × 2 grid of 100 × 60 buttons 200 apart, "b0" top-left to "b5"
 /// bottom-right, each journalling its clicks.
 struct FocusWorld {
@@ -36,7 +20,7 @@ struct FocusWorld {
 
     Journal journal;
     Engine engine;
-    KeyScreen screen;
+    ScriptedScreen screen;
     Canvas& canvas = GameObject::create("Canvas").addComponent<Canvas>();
     RectTransform& menu = fill("Menu", canvas.gameObject());
     UIFocusNavigator& navigator = menu.gameObject().addComponent<UIFocusNavigator>();

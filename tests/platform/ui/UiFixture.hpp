@@ -15,6 +15,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// What the handlers and receivers of one test saw, in order. Declare it before the engine.
@@ -30,11 +31,16 @@ public:
     void press(int finger, Vec2 at) { queue(PointerEvent::Type::Press, finger, at); }
     void drag(int finger, Vec2 at) { queue(PointerEvent::Type::Drag, finger, at); }
     void release(int finger, Vec2 at) { queue(PointerEvent::Type::Release, finger, at); }
+    /// A key going down (or up) in the next frame.
+    void key(Key key, bool down = true) { m_keys.push_back({key, down}); }
 
     void pollEvents(Engine& engine) override {
         for (const PointerEvent& e : m_queued)
             engine.input().addPointerEvent(e);
         m_queued.clear();
+        for (auto [key, down] : m_keys)
+            engine.input().setKey(key, down);
+        m_keys.clear();
     }
     void render(Engine& engine) override { m_screen.render(engine); }
     HeadlessFrontEnd& headless() { return m_screen; }
@@ -47,6 +53,7 @@ private:
 
     HeadlessFrontEnd m_screen;
     std::vector<PointerEvent> m_queued;
+    std::vector<std::pair<Key, bool>> m_keys;
 };
 
 /// A pointer handler that writes "<label>.<event>" into the journal; with `withLocal`, the local
