@@ -393,14 +393,18 @@ def compose(level, pieces, names=None):
 
 
 def bot_finishes(game, level, path):
-    """Whether the bot finishes the map at `path` played as level `level`."""
+    """Whether the bot finishes the map at `path` played as level `level`, through its bonus area."""
     # A fresh store each run: what an earlier run saved (the hero's power, a checkpoint) must not help.
     prefs = os.path.splitext(path)[0] + ".db"
     if os.path.exists(prefs):
         os.remove(prefs)
     played = subprocess.run([game, "--headless", "--bot", "--map", path, "--level", str(level), "--frames",
                              "20000", "--seed", "1", "--prefs", prefs], capture_output=True, text=True)
-    return f"result level={level} outcome=finished " in played.stdout
+    with open(path) as f:
+        has_area = '"isHiddenBonus"' in f.read()
+    # A bonus area counts only if the bot went in and came back.
+    through = not has_area or ("bot bonus=entered" in played.stdout and "bot bonus=left" in played.stdout)
+    return f"result level={level} outcome=finished " in played.stdout and through
 
 
 def search(level, pieces, game, folder, attempts=ATTEMPTS):
