@@ -2,9 +2,9 @@
 // reaches all in one frame and that stay in view range from then on, 200 coins and 50 blocks, and the
 // hero running right with the autoplay bot. Measures the frame in which the enemies wake, the one
 // after it, and the frame cost of the run from there to the right edge. The bot's own look-ahead is
-// timed apart: the frame figures leave it out and it has a figure of its own. A map may not hold so
-// many enemies in one stretch, so the loader places the map without them and they are made from the
-// loader's templates right after.
+// timed apart: the frame figures leave it out and it has a figure of its own. A level map may not hold
+// so many enemies in one stretch, so the loader places the map without them and then places them
+// from a map of their own.
 
 #include "support/HeadlessGame.hpp"
 #include "support/LoaderEnemies.hpp"
@@ -81,6 +81,15 @@ std::string crowdedMap() {
     return map.finish();
 }
 
+/// The enemies alone, placed by the loader from a map of their own once the level's map is placed.
+std::string crowdMap() {
+    ObjectMapText map(MAP_WIDTH, MAP_HEIGHT);
+    map.layer("enemies");
+    for (int i = 0; i < ENEMIES; ++i)
+        map.object(CROWD_X, static_cast<float>(shelfRow(i) - 1), 1, 1, KINDS[i % KINDS.size()]);
+    return map.finish();
+}
+
 void setUpOnce() {
     static const bool done = [] {
         Log::setQuiet(true);
@@ -137,8 +146,8 @@ CrowdedRun runOnce() {
     HeadlessGame game(1, PREFS);
     CrowdedRun run;
     if (game.startLevel() == 0) return run;
-    for (int i = 0; i < ENEMIES; ++i)
-        LoaderEnemies::place(KINDS[i % KINDS.size()], CROWD_X, static_cast<float>(shelfRow(i) - 1));
+    LoaderEnemies::place(crowdMap(),
+                         (std::filesystem::path(HOPLAND_BINARY_DIR) / "bench-crowded-crowd.tmx").string());
     const float through = static_cast<float>(MAP_WIDTH) - THROUGH_MARGIN;
     int wakeIndex = -1, playStart = -1;
     EnemyCount before = countEnemies();

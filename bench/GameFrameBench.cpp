@@ -23,7 +23,7 @@
 namespace {
 
 /// The bot runs the widest map to its finish in about 1,040 frames; a hero stuck somewhere ends here.
-constexpr int MAX_RUN_FRAMES = 1500;
+constexpr int MAX_RUN_FRAMES = 3000;
 constexpr float THROUGH_MARGIN = 2; ///< tiles before the right edge where the run is through
 constexpr const char* PREFS = "bench-game-prefs.db";
 

@@ -3,8 +3,8 @@
 // camera from the first frame of play. The hero waits shut in a box at the left edge, so
 // nothing reaches him and the camera stays put; nobody steers him, so the frames measured are the
 // game's alone, without the autoplay bot's look-ahead. Measures the frame cost of ten seconds of play and the
-// worst frame. A map may not hold so many enemies in so few tiles, so the loader places the map
-// without them and they are made from the loader's templates right after.
+// worst frame. A level map may not hold so many enemies in so few tiles, so the loader places the map
+// without them and then places them from a map of their own.
 
 #include "support/HeadlessGame.hpp"
 #include "support/LoaderEnemies.hpp"
@@ -98,11 +98,15 @@ void setUpOnce() {
     (void)done;
 }
 
-void placeEnemies() {
+/// The enemies alone, placed by the loader from a map of their own once the level's map is placed.
+std::string crowdMap() {
+    ObjectMapText map(MAP_WIDTH, MAP_HEIGHT);
+    map.layer("enemies");
     for (int copy = 0; copy < EACH_KIND; ++copy)
         for (std::size_t kind = 0; kind < KINDS.size(); ++kind)
-            LoaderEnemies::place(KINDS[kind], FIRST_KIND_X + KIND_SPACING * static_cast<float>(kind),
-                                 static_cast<float>(GROUND_ROW - SHELF_STEP * copy - 1));
+            map.object(FIRST_KIND_X + KIND_SPACING * static_cast<float>(kind),
+                       static_cast<float>(GROUND_ROW - SHELF_STEP * copy - 1), 1, 1, KINDS[kind]);
+    return map.finish();
 }
 
 struct EnemyCount {
@@ -133,7 +137,8 @@ HazardRun runOnce() {
     HeadlessGame game(1, PREFS, HeadlessGame::Steering::Nobody);
     HazardRun run;
     if (game.startLevel() == 0) return run;
-    placeEnemies();
+    LoaderEnemies::place(crowdMap(),
+                         (std::filesystem::path(HOPLAND_BINARY_DIR) / "bench-hazard-crowd.tmx").string());
     if (!game.waitForBanner()) return run;
     run.reachedPlay = true;
     run.atStart = countEnemies();

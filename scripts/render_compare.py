@@ -6,9 +6,9 @@ and writes both programs' median wall time, CPU time and peak memory as JSON.
 usage: render_compare.py BUILD_DIR OUT.json [RUNS]
 
 The maps are written into BUILD_DIR/bench-maps/maps beside copies of the tile sets: the shipped
-levels with their object layers left out (the game places those objects itself), and a map of a back
-wall over every cell, ground, platforms, pipes and water, and decoration with see-through pixels on
-top. Times are summed over the four maps; the peak memory is the generated map's, the largest. The
+levels with their object layers left out (the game places those objects itself) and cut to their
+first 400 columns, and a map of a back wall over every cell, ground, platforms, pipes and water,
+and decoration with see-through pixels on top. Times are summed over the four maps; the peak memory is the generated map's, the largest. The
 pictures must agree within one step of 255 in every channel of every pixel; CPU time rather than
 wall time is compared because our renderer spreads its work over the cores.
 """
@@ -83,15 +83,32 @@ def write_generated(folder):
 
 
 def write_tile_layers(level, folder):
-    """A copy of a shipped level with its tile layers only."""
+    """A copy of a shipped level with its tile layers only, and at most the first WIDTH columns, so
+    that every map of the comparison is about as large as the generated one."""
     tree = ElementTree.parse(SOURCE / "assets" / "maps" / f"{level}.tmx")
     root = tree.getroot()
     for child in list(root):
         if child.tag in ("objectgroup", "imagelayer"):
             root.remove(child)
+    width = int(root.get("width"))
+    if width > WIDTH:
+        root.set("width", str(WIDTH))
+        for layer in root.iter("layer"):
+            crop(layer, width)
     path = folder / f"{level}.tmx"
     tree.write(path, encoding="UTF-8", xml_declaration=True)
     return path
+
+
+def crop(layer, width):
+    """Keeps the first WIDTH columns of a tile layer written as CSV."""
+    data = layer.find("data")
+    if data is None or data.get("encoding") != "csv":
+        sys.exit(f"render_compare: layer {layer.get('name')}: only CSV layers are cropped")
+    cells = [cell.strip() for cell in data.text.split(",") if cell.strip()]
+    rows = [cells[y * width:y * width + WIDTH] for y in range(len(cells) // width)]
+    layer.set("width", str(WIDTH))
+    data.text = "\n" + ",\n".join(",".join(row) for row in rows) + "\n"
 
 
 def write_maps(folder):

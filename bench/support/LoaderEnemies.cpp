@@ -1,58 +1,21 @@
 #include "support/LoaderEnemies.hpp"
 
-#include "config/GameManager.hpp"
-#include "enemies/EnemyControllerBase.hpp"
 #include "level/MapLoader.hpp"
 
 #include "platform/core/GameObject.hpp"
-#include "platform/core/Templates.hpp"
+#include "platform/tmx/TmxMap.hpp"
 
-#include <array>
-#include <string>
-#include <utility>
+#include <fstream>
 
-namespace {
-// The loader's own kinds of the benchmark crowds.
-const std::array<std::pair<std::string_view, std::string MapLoader::*>, 21> KINDS{{
-    {"cactus", &MapLoader::cactusPrefab},
-    {"snowman", &MapLoader::cannonPrefab},
-    {"worm", &MapLoader::mushroomPrefab},
-    {"snail", &MapLoader::snailPrefab},
-    {"turtle", &MapLoader::turtlePrefab},
-    {"frog", &MapLoader::frogPrefab},
-    {"hedgehog", &MapLoader::hedgehogPrefab},
-    {"spider", &MapLoader::spiderPrefab},
-    {"bird", &MapLoader::birdPrefab},
-    {"vbird", &MapLoader::verticalBirdPrefab},
-    {"bee", &MapLoader::beePrefab},
-    {"chain", &MapLoader::chainPrefab},
-    {"chain2", &MapLoader::chainLongPrefab},
-    {"fireball", &MapLoader::fireballPrefab},
-    {"saw", &MapLoader::sawPrefab},
-    {"ffish", &MapLoader::flyingFishPrefab},
-    {"fblock", &MapLoader::fallingBlockPrefab},
-    {"sea_bomb", &MapLoader::seaBombPrefab},
-    {"sea_fish", &MapLoader::seaFishPrefab},
-    {"octopus", &MapLoader::octopusPrefab},
-    {"crab", &MapLoader::crabPrefab},
-}};
-} // namespace
-
-GameObject* LoaderEnemies::place(std::string_view kind, float x, float row) {
-    const GameObject* map = GameObject::find("Map");
-    const MapLoader* loader = map ? map->getComponent<MapLoader>() : nullptr;
-    if (!loader || !loader->mapLoaded()) return nullptr;
-    for (const auto& [name, prefab] : KINDS) {
-        if (name != kind) continue;
-        // The loader's anchor: x as it is, y up from the map's top edge at the view's half height.
-        const Vec3 at{x, loader->cameraSize - row, 0};
-        GameObject* enemy = Templates::instantiate(loader->*prefab, at);
-        if (!enemy) return nullptr;
-        const auto* base = enemy->getComponent<EnemyControllerBase>();
-        const GameObject* hero = GameManager::Instance().player;
-        enemy->transform().setPosition(
-            {at.x, at.y + (base ? base->adjustYPos : 0), hero ? hero->transform().position().z : 0});
-        return enemy;
-    }
-    return nullptr;
+int LoaderEnemies::place(const std::string& map, const std::string& path) {
+    const GameObject* level = GameObject::find("Map");
+    auto* loader = level ? level->getComponent<MapLoader>() : nullptr;
+    if (!loader || !loader->mapLoaded()) return 0;
+    std::ofstream(path) << map;
+    const TmxLoadResult crowd = TmxMap::loadFile(path);
+    const TmxObjectLayer* enemies = crowd ? crowd.map->objectLayer("enemies") : nullptr;
+    if (!enemies) return 0;
+    for (const TmxObject& object : enemies->objects)
+        loader->placeEnemy(object);
+    return static_cast<int>(enemies->objects.size());
 }

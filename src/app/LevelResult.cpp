@@ -84,6 +84,8 @@ void LevelResult::observeHero() {
         m_attempt = attempt;
         m_outcome = "quit";
     }
+    // A finished level's figures are its result; the ending's way to the menu clears the game state.
+    if (m_outcome == "finished") return;
     m_played = true;
     m_level = game.CurrentLevel;
     m_score = game.score;

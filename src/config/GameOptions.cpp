@@ -68,12 +68,14 @@ void GameOptions::setFullScreen(bool fullScreen) {
     applyFullScreen(fullScreen);
 }
 
-bool GameOptions::onScreenControls() {
-    return readSwitch(StaticStrings::PrefsOnScreenControls, true);
+OnScreenControls GameOptions::onScreenControls() {
+    return static_cast<OnScreenControls>(readChoice(StaticStrings::PrefsOnScreenControls,
+                                                    static_cast<int>(OnScreenControls::Always),
+                                                    static_cast<int>(OnScreenControls::Automatic)));
 }
 
-void GameOptions::setOnScreenControls(bool shown) {
-    write(StaticStrings::PrefsOnScreenControls, shown ? 1 : 0);
+void GameOptions::setOnScreenControls(OnScreenControls when) {
+    write(StaticStrings::PrefsOnScreenControls, static_cast<int>(when));
 }
 
 void GameOptions::applySaved() {
@@ -92,9 +94,13 @@ int GameOptions::readPercent(std::string_view key) {
 }
 
 bool GameOptions::readSwitch(std::string_view key, bool fallback) {
+    return readChoice(key, 1, fallback ? 1 : 0) == 1;
+}
+
+int GameOptions::readChoice(std::string_view key, int last, int fallback) {
     if (!m_store || !m_store->hasKey(key)) return fallback;
     const int value = m_store->getInt(key, -1);
-    if (value == 0 || value == 1) return value == 1;
+    if (value >= 0 && value <= last) return value;
     Log::debug("Options: ignoring unusable value \"" + m_store->getString(key, std::to_string(value)) +
                "\" of key " + std::string(key));
     return fallback;

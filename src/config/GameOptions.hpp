@@ -4,10 +4,15 @@
 
 class Preferences;
 
+/// When the on-screen pad and buttons show in a level. Stored as these numbers under
+/// `PrefsOnScreenControls`: 0 and 1 are what the switch of earlier versions stored, "off" and its
+/// default "on", so an earlier "off" stays never and an earlier "on" becomes automatic.
+enum class OnScreenControls { Never = 0, Automatic = 1, Always = 2 };
+
 /// The options screen's settings, kept in the preference store next to the progress, and their
 /// effect on the running game: music and effects volumes in percent, full screen, and the on-screen
 /// controls. A missing or unusable stored value reads as the default (full volume, a window, the
-/// controls shown); an unusable one also gives a debug line naming the key. Without a store the
+/// controls automatic); an unusable one also gives a debug line naming the key. Without a store the
 /// defaults are read and the settings still take effect, unsaved.
 class GameOptions {
 public:
@@ -29,9 +34,9 @@ public:
     bool fullScreenNow();
     /// Saves the choice and asks the window service for it.
     void setFullScreen(bool fullScreen);
-    bool onScreenControls();
+    OnScreenControls onScreenControls();
     /// Saves the choice; the level's screens show or hide the controls by it.
-    void setOnScreenControls(bool shown);
+    void setOnScreenControls(OnScreenControls when);
 
     /// Hands the saved volumes to the sound and the saved full-screen choice to the window (start-up).
     void applySaved();
@@ -39,6 +44,7 @@ public:
 private:
     int readPercent(std::string_view key);
     bool readSwitch(std::string_view key, bool fallback);
+    int readChoice(std::string_view key, int last, int fallback);
     void write(std::string_view key, int value);
 
     Preferences* m_store;

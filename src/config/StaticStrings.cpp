@@ -64,6 +64,9 @@ const std::string StaticStrings::fullScreenText = "Full screen";
 const std::string StaticStrings::onScreenControlsText = "On-screen controls";
 const std::string StaticStrings::switchOnText = "On";
 const std::string StaticStrings::switchOffText = "Off";
+const std::string StaticStrings::controlsAutomaticText = "Automatic";
+const std::string StaticStrings::controlsAlwaysText = "Always";
+const std::string StaticStrings::controlsNeverText = "Never";
 const std::string StaticStrings::resetProgressText = "Reset progress";
 const std::string StaticStrings::resetProgressQuestionText =
     "Erase coins, scores, stars\nand unlocked levels?";

@@ -89,6 +89,10 @@ public:
     static const std::string onScreenControlsText;
     static const std::string switchOnText;
     static const std::string switchOffText;
+    /// The on-screen controls' choices: shown after a touch, always, never.
+    static const std::string controlsAutomaticText;
+    static const std::string controlsAlwaysText;
+    static const std::string controlsNeverText;
     static const std::string resetProgressText;
     static const std::string resetProgressQuestionText;
     static const std::string resetProgressDoneText;

@@ -117,6 +117,9 @@ public:
     /// (designers testing a map: `--map FILE`). A relative path is taken from the working folder;
     /// "" goes back to `Maps`.
     static void overrideMapFile(std::string file);
+    /// Places one object of an "enemies" layer as placing the map does; the benchmarks make crowds
+    /// denser than a map may hold with it once the map is placed.
+    void placeEnemy(const TmxObject& object);
     /// The file set by `overrideMapFile`, made absolute; "" when none.
     static const std::string& overriddenMapFile();
 
@@ -146,7 +149,6 @@ private:
     void placePhysics(const TmxObject& object);
     void placeEnemyObstacle(const TmxObject& object);
     void placePlayer();
-    void placeEnemy(const TmxObject& object);
     void placeBonusBlock(const TmxObject& object);
     void placeHiddenBlock(const TmxObject& object);
     void placeDestroyableBlock(const TmxObject& object);

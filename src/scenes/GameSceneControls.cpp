@@ -4,6 +4,7 @@
 #include "player/AB_ButtonClick.hpp"
 #include "player/DPadTouchController.hpp"
 #include "scenes/GameSceneWidgets.hpp"
+#include "screens/OnScreenControlsView.hpp"
 
 #include "platform/core/GameObject.hpp"
 #include "platform/render/SpriteAtlas.hpp"
@@ -59,5 +60,6 @@ GameObject& GameSceneControls::build(GameObject& hud) {
     GameObject& controls = W::filling("ControlsGUI", hud).gameObject();
     buildPad(controls);
     buildButtons(controls);
+    controls.addComponent<OnScreenControlsView>();
     return controls;
 }

@@ -3,8 +3,10 @@
 #include "config/StaticStrings.hpp"
 #include "screens/StoreGUIController.hpp"
 #include "scenes/GameSceneControls.hpp"
+#include "scenes/GameSceneCredits.hpp"
 #include "scenes/GameSceneStore.hpp"
 #include "scenes/GameSceneWidgets.hpp"
+#include "screens/CreditsRoll.hpp"
 #include "scenes/OptionsScreen.hpp"
 #include "screens/AnimateStartGame.hpp"
 #include "screens/GameMenusController.hpp"
@@ -243,6 +245,7 @@ GameMenusController& GameSceneUI::build() {
             buildLevelFinish(*menus, guis, root);
             menus->StoreGUI = &GameSceneStore::build(guis, root).gameObject();
             menus->OptionsGUI = &OptionsScreen::build(guis, menus->PauseGUI).gameObject();
+            menus->CreditsGUI = &GameSceneCredits::build(guis, root).gameObject();
             // Built last, the loading panel covers the banner until the banner begins.
             AnimateStartGame& banner = buildStartBanner(*menus, guis);
             banner.loadingCanvas = &buildLoading(*menus, guis);

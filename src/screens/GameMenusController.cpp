@@ -139,7 +139,7 @@ void GameMenusController::HideMainGUI() {
 
 void GameMenusController::ShowControlsGUI() {
     setShown(MainGUI, true);
-    if (!StaticStrings::EnableOnScreenControls || !GameOptions().onScreenControls())
+    if (!StaticStrings::EnableOnScreenControls || GameOptions().onScreenControls() == OnScreenControls::Never)
         setShown(ControlsGUI, false);
 }
 
@@ -199,6 +199,7 @@ void GameMenusController::GameOverShow() {
 void GameMenusController::LevelFinishShow(bool gameComplete) {
     HideHurryUp();
     freezeWithScreen(LevelFinishGUI);
+    m_gameComplete = gameComplete;
     if (gameComplete) {
         setLabel(LevelCompleteText, StaticStrings::gameFinishedText);
         setShown(levelCompleteNextLevelButton, false);
@@ -233,6 +234,14 @@ void GameMenusController::EnableLevelFinishButtons(bool rateDialogEnabled) {
         if (button) button->setInteractable(true);
     }
     if (SavedProgress().countCompletionForRateDialog(rateDialogEnabled)) setShown(RateGUI, true);
+    if (m_gameComplete) startRoutine(rollCredits());
+}
+
+Routine GameMenusController::rollCredits() {
+    co_await WaitRealSeconds{CREDITS_DELAY};
+    while (RateGUI && RateGUI->activeInHierarchy())
+        co_await WaitFrame{};
+    if (LevelFinishGUI && LevelFinishGUI->activeInHierarchy()) setShown(CreditsGUI, true);
 }
 
 void GameMenusController::StartGame() {

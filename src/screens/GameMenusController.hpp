@@ -31,6 +31,8 @@ public:
     /// The options screen, opened from the pause screen; it goes back there when closed.
     GameObject* OptionsGUI = nullptr;
     GameObject* RateGUI = nullptr;
+    /// The ending's credits, rolled over the "GAME FINISHED" screen once its count-up has ended.
+    GameObject* CreditsGUI = nullptr;
     GameObject* LevelFinishGUI = nullptr;
     std::vector<GameObject*> LevelFinishStars;
     const Sprite* StarEnabledSprite = nullptr;
@@ -82,8 +84,12 @@ public:
     void UpdateLevelFinishStars(int star);
     void ShowLevelFinishHighScoreText();
     void UpdateLevelFinishHighScoreText(const std::string& text);
-    /// The rate dialog's switch is the configuration's unless given (tests).
+    /// The rate dialog's switch is the configuration's unless given (tests). After the final level the
+    /// credits follow `CREDITS_DELAY` real seconds later (once a rate dialog is closed), unless the
+    /// player has left the screen by then.
     void EnableLevelFinishButtons(bool rateDialogEnabled = StaticStrings::EnableRateDialog);
+    /// Real seconds the "GAME FINISHED" screen shows its result before the credits roll.
+    static constexpr float CREDITS_DELAY = 3;
     void StartGame();
     void RestartLevel();
     /// A next level without a map is not loaded: the log says so and the game goes to the menu.
@@ -96,6 +102,8 @@ private:
     void showTimeoutScreen(const std::string& title);
     void leaveLevel(const std::string& scene);
     void showAds();
+    Routine rollCredits();
 
     unsigned long long m_resumedFrame = ~0ULL;
+    bool m_gameComplete = false;
 };

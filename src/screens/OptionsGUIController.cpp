@@ -28,6 +28,29 @@ const std::string& switchText(bool on) {
     return on ? StaticStrings::switchOnText : StaticStrings::switchOffText;
 }
 
+const std::string& controlsText(OnScreenControls when) {
+    switch (when) {
+    case OnScreenControls::Always:
+        return StaticStrings::controlsAlwaysText;
+    case OnScreenControls::Never:
+        return StaticStrings::controlsNeverText;
+    default:
+        return StaticStrings::controlsAutomaticText;
+    }
+}
+
+/// Automatic, then always, then never, then automatic again.
+OnScreenControls nextChoice(OnScreenControls when) {
+    switch (when) {
+    case OnScreenControls::Automatic:
+        return OnScreenControls::Always;
+    case OnScreenControls::Always:
+        return OnScreenControls::Never;
+    default:
+        return OnScreenControls::Automatic;
+    }
+}
+
 std::string percentText(int percent) {
     return std::to_string(percent) + "%";
 }
@@ -87,9 +110,9 @@ void OptionsGUIController::ToggleFullScreen() {
 
 void OptionsGUIController::ToggleOnScreenControls() {
     GameOptions options;
-    const bool shown = !options.onScreenControls();
-    options.setOnScreenControls(shown);
-    showControls(shown);
+    const OnScreenControls when = nextChoice(options.onScreenControls());
+    options.setOnScreenControls(when);
+    showControls(when != OnScreenControls::Never);
     showValues();
 }
 
@@ -140,7 +163,7 @@ void OptionsGUIController::showValues() {
     setLabel(MusicValue, percentText(music));
     setLabel(EffectsValue, percentText(effects));
     setLabel(FullScreenValue, switchText(options.fullScreenNow()));
-    setLabel(ControlsValue, switchText(options.onScreenControls()));
+    setLabel(ControlsValue, controlsText(options.onScreenControls()));
 }
 
 void OptionsGUIController::showToast(const std::string& text) {

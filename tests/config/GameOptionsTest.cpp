@@ -47,14 +47,25 @@ struct OptionsWorld {
 
 } // namespace
 
-TEST(GameOptions, AFreshStoreReadsFullVolumesAWindowAndTheControlsShown) {
+TEST(GameOptions, AFreshStoreReadsFullVolumesAWindowAndTheControlsAutomatic) {
     OptionsWorld world;
     GameOptions options;
     EXPECT_EQ(options.musicVolume(), 100);
     EXPECT_EQ(options.effectsVolume(), 100);
     EXPECT_FALSE(options.fullScreen());
-    EXPECT_TRUE(options.onScreenControls());
+    EXPECT_EQ(options.onScreenControls(), OnScreenControls::Automatic);
     EXPECT_TRUE(world.prefs().entries().empty()) << "reading writes nothing";
+}
+
+TEST(GameOptions, TheEarlierSwitchsOffStaysNeverAndItsOnBecomesAutomatic) {
+    OptionsWorld world;
+    const std::pair<int, OnScreenControls> stored[] = {
+        {0, OnScreenControls::Never}, {1, OnScreenControls::Automatic}, {2, OnScreenControls::Always}};
+    for (auto [value, when] : stored) {
+        world.prefs().setInt("ON_SCREEN_CONTROLS", value);
+        EXPECT_EQ(GameOptions().onScreenControls(), when) << value;
+    }
+    EXPECT_FALSE(world.logged("ON_SCREEN_CONTROLS"));
 }
 
 TEST(GameOptions, SavedSettingsComeBackAtStartAndUnusableOnesReadAsTheDefaultsWithALogLine) {
@@ -67,7 +78,7 @@ TEST(GameOptions, SavedSettingsComeBackAtStartAndUnusableOnesReadAsTheDefaultsWi
     EXPECT_EQ(options.musicVolume(), 30);
     EXPECT_EQ(options.effectsVolume(), 100);
     EXPECT_TRUE(world.logged("EFFECTS_VOLUME"));
-    EXPECT_TRUE(options.onScreenControls());
+    EXPECT_EQ(options.onScreenControls(), OnScreenControls::Automatic);
     EXPECT_TRUE(world.logged("ON_SCREEN_CONTROLS"));
 
     options.applySaved();

@@ -1,6 +1,7 @@
 #include "screens/ScreensFixture.hpp"
 
 #include "config/StaticStrings.hpp"
+#include "screens/CreditsRoll.hpp"
 
 #include "platform/render/SpriteAtlas.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -95,4 +96,41 @@ TEST_F(LevelFinishScreen, WithTheRateDialogSwitchedOffTheCounterNeverMoves) {
     for (int i = 0; i < 6; ++i)
         menus->EnableLevelFinishButtons();
     EXPECT_FALSE(prefs().hasKey(StaticStrings::PrefsRateDialog));
+}
+
+TEST_F(LevelFinishScreen, AfterTheFinalLevelsCountUpTheCreditsRollOverTheResultAndEndInTheMenu) {
+    buildUI();
+    ASSERT_NE(menus->CreditsGUI, nullptr);
+    menus->LevelFinishShow(true);
+    engine.runFrames(1);
+    EXPECT_FALSE(shown(menus->CreditsGUI)) << "not before the count-up ends";
+    menus->EnableLevelFinishButtons(false);
+    EXPECT_TRUE(interactable(menus->levelCompleteRestartButton));
+    EXPECT_TRUE(interactable(menus->levelCompleteMenuButton));
+    runSeconds(GameMenusController::CREDITS_DELAY - 0.5f);
+    EXPECT_FALSE(shown(menus->CreditsGUI)) << "the result shows for a moment";
+    runSeconds(1);
+    ASSERT_TRUE(shown(menus->CreditsGUI));
+    EXPECT_EQ(Time::timeScale(), 0) << "the game stays frozen under the credits";
+
+    const auto* roll = menus->CreditsGUI->getComponent<CreditsRoll>();
+    ASSERT_NE(roll, nullptr);
+    runSeconds(roll->rollSeconds() - 1);
+    EXPECT_TRUE(loadedScenes.empty()) << "the credits take their time";
+    runSeconds(2);
+    EXPECT_EQ(loadedScenes, std::vector<std::string>{"MenuScene"});
+}
+
+TEST_F(LevelFinishScreen, AnOrdinaryLevelHasNoCreditsAndLeavingTheFinalOneEarlyStopsThem) {
+    buildUI();
+    menus->LevelFinishShow(false);
+    menus->EnableLevelFinishButtons(false);
+    runSeconds(GameMenusController::CREDITS_DELAY + 1);
+    EXPECT_FALSE(shown(menus->CreditsGUI));
+
+    menus->LevelFinishShow(true);
+    menus->EnableLevelFinishButtons(false);
+    menus->LevelFinishGUI->setActive(false);
+    runSeconds(GameMenusController::CREDITS_DELAY + 1);
+    EXPECT_FALSE(shown(menus->CreditsGUI));
 }

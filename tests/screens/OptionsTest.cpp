@@ -76,7 +76,6 @@ TEST_F(OptionsScreenTest, VolumesAreSavedAndHeardAtOnceWhileTheMusicWaitsForTheR
 TEST_F(OptionsScreenTest, SwitchesAreSavedAndApplyFullScreenAndTheOnScreenControlsAtOnce) {
     openOptions();
     EXPECT_EQ(textOf(options->FullScreenValue), "Off");
-    EXPECT_EQ(textOf(options->ControlsValue), "On");
 
     options->ToggleFullScreen();
     EXPECT_TRUE(device->fullScreen());
@@ -93,15 +92,21 @@ TEST_F(OptionsScreenTest, SwitchesAreSavedAndApplyFullScreenAndTheOnScreenContro
     options->ToggleFullScreen();
     EXPECT_FALSE(device->fullScreen());
 
+    EXPECT_EQ(textOf(options->ControlsValue), "Automatic");
+    options->ToggleOnScreenControls();
+    EXPECT_EQ(prefs().getInt("ON_SCREEN_CONTROLS", -1), 2);
+    EXPECT_EQ(textOf(options->ControlsValue), "Always");
     options->ToggleOnScreenControls();
     EXPECT_EQ(prefs().getInt("ON_SCREEN_CONTROLS", -1), 0);
-    EXPECT_EQ(textOf(options->ControlsValue), "Off");
+    EXPECT_EQ(textOf(options->ControlsValue), "Never");
     menus->ResumeGame();
     EXPECT_TRUE(shown(menus->MainGUI));
     EXPECT_FALSE(shown(menus->ControlsGUI));
 
     openOptions();
     options->ToggleOnScreenControls();
+    EXPECT_EQ(prefs().getInt("ON_SCREEN_CONTROLS", -1), 1);
+    EXPECT_EQ(textOf(options->ControlsValue), "Automatic");
     menus->ResumeGame();
     EXPECT_TRUE(shown(menus->ControlsGUI));
 }

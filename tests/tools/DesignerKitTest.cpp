@@ -83,7 +83,8 @@ TEST(DesignerKit, EveryTemplateLoadsOnItsLayerWithKnownValues) {
         const std::string text = fileText(entry.path());
         const std::size_t type = text.find("type=\"") + 6;
         const std::string layer = text.substr(type, text.find('"', type) - type);
-        const std::string group = std::to_string(id++), object = std::to_string(id++);
+        const std::string group = std::to_string(id++);
+        const std::string object = std::to_string(id++);
         objects += "<objectgroup id=\"" + group + "\" name=\"" + layer + "\"><object id=\"" + object +
                    "\" template=\"" + entry.path().string() + "\" x=\"64\" y=\"384\"/></objectgroup>";
     }

@@ -11,6 +11,9 @@ bool Input::getKeyDown(Key key) {
 bool Input::getKeyUp(Key key) {
     return !keysHeld() && Engine::instance().input().released(key);
 }
+bool Input::lastPressWasTouch() {
+    return Engine::instance().input().m_lastPressTouch;
+}
 bool Input::keysHeld() {
     return Engine::instance().input().m_holds > 0;
 }
@@ -23,7 +26,16 @@ void Input::beginFrame() {
 
 void Input::setKey(Key key, bool down) {
     const size_t i = index(key);
-    if (down && !m_held[i]) m_down[i] = true;
+    if (down && !m_held[i]) {
+        m_down[i] = true;
+        m_lastPressTouch = false;
+    }
     if (!down && m_held[i]) m_up[i] = true;
     m_held[i] = down;
+}
+
+void Input::addPointerEvent(const PointerEvent& event) {
+    // Finger 0 is the mouse.
+    if (event.type == PointerEvent::Type::Press) m_lastPressTouch = event.finger > 0;
+    m_pointerEvents.push_back(event);
 }

@@ -35,6 +35,9 @@ public:
     static bool getKeyUp(Key key);
     /// Whether a modal screen holds the keys now (see `holdKeys`).
     static bool keysHeld();
+    /// True when the latest press of the run, of a key, a pad button, the mouse or a finger, was a
+    /// finger's on the screen. False before any press.
+    static bool lastPressWasTouch();
 
     // Fed by the front end or an input track --------------------------------------------------------
     /// Clears this frame's edges and pointer events; the engine calls it before events are read.
@@ -52,7 +55,7 @@ public:
         if (m_holds > 0) --m_holds;
     }
     /// Queues a pointer event of this frame.
-    void addPointerEvent(const PointerEvent& event) { m_pointerEvents.push_back(event); }
+    void addPointerEvent(const PointerEvent& event);
     /// This frame's pointer events, in the order they happened.
     const std::vector<PointerEvent>& pointerEvents() const { return m_pointerEvents; }
 
@@ -64,4 +67,5 @@ private:
     std::array<bool, COUNT> m_up{};
     std::vector<PointerEvent> m_pointerEvents;
     int m_holds = 0;
+    bool m_lastPressTouch = false;
 };

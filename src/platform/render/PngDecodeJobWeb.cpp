@@ -5,25 +5,41 @@
 namespace {
 
 // The browser decodes off the page's main thread (createImageBitmap); the pixels are read back
-// through an offscreen 2D canvas once it is done, and wait in the page until the game takes them.
+// through an offscreen 2D canvas a band of rows at a time (256 Ki pixels, 1 MiB, a task each), and wait in
+// the page until the game takes them.
 // clang-format off: the script is JavaScript, not C++.
 EM_JS(void, startPngDecode, (double id, const std::uint8_t* data, int size), {
+    var ROWS_PIXELS = 256 * 1024;
     var state = Module['hoplandPng'] || (Module['hoplandPng'] = {});
-    var job = state[id] = {done : false, error : '', width : 0, height : 0, pixels : null};
+    var job = state[id] = {done : false, error : "", width : 0, height : 0, pixels : null};
     var blob = new Blob([HEAPU8.slice(data, data + size)], {
         type:
             'image/png'
     });
     createImageBitmap(blob, {premultiplyAlpha : 'none', colorSpaceConversion : 'none'})
         .then(function(bitmap) {
-            var canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+            var width = bitmap.width;
+            var height = bitmap.height;
+            var canvas = new OffscreenCanvas(width, height);
             var context = canvas.getContext('2d');
             context.drawImage(bitmap, 0, 0);
-            job.width = bitmap.width;
-            job.height = bitmap.height;
-            job.pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
             bitmap.close();
-            job.done = true;
+            var pixels = new Uint8ClampedArray(width * height * 4);
+            // A band of rows per task, so that reading a large picture back spreads over frames.
+            var band = Math.max(1, Math.floor(ROWS_PIXELS / width));
+            function readFrom(row) {
+                if (state[id] != job) return;
+                var rows = Math.min(band, height - row);
+                pixels.set(context.getImageData(0, row, width, rows).data, row * width * 4);
+                if (row + rows < height)
+                    return setTimeout(
+                        function() { readFrom(row + rows); }, 0);
+                job.width = width;
+                job.height = height;
+                job.pixels = pixels;
+                job.done = true;
+            }
+            readFrom(0);
         })
         .catch(function(e) {
             job.error = 'the picture cannot be decoded (' + String(e && e.message || e) + ')';
