@@ -1,5 +1,6 @@
 #include "ads/VideoReward.hpp"
 
+#include "config/Catalog.hpp"
 #include "config/GameManager.hpp"
 #include "config/SavedProgress.hpp"
 #include "config/StaticStrings.hpp"
@@ -28,6 +29,7 @@ void VideoReward::pay() {
     game.coins += StaticStrings::StorePriceCoinsRewardForWatchVideo;
     saved.setCoins(game.coins);
     const std::string coins = std::to_string(game.coins);
-    refresh(game.gameCoinsObject, "in-level coin label", StaticStrings::coinsText + "\n" + coins);
-    refresh(game.storeCoinsObject, "store coin label", StaticStrings::coinsText + " " + coins);
+    refresh(game.gameCoinsObject, "in-level coin label",
+            Catalog::text(StaticStrings::coinsText) + "\n" + coins);
+    refresh(game.storeCoinsObject, "store coin label", Catalog::text(StaticStrings::coinsText) + " " + coins);
 }

@@ -4,6 +4,8 @@
 #include "app/GameRun.hpp"
 #include "app/MapCheck.hpp"
 
+#include "config/ProfilePreferences.hpp"
+
 #include "platform/core/Assets.hpp"
 #include "platform/prefs/SqlitePreferences.hpp"
 
@@ -12,11 +14,22 @@
 
 namespace {
 
+/// The shared keys first, then each profile's under a comment line naming it.
 int dumpPreferences(const CommandLine& line) {
     SqlitePreferences preferences(line.prefsFile.empty() ? SqlitePreferences::defaultPath()
                                                          : std::filesystem::path(line.prefsFile));
-    for (const auto& [key, value] : preferences.entries())
-        std::cout << key << '=' << value << '\n';
+    const auto entries = preferences.entries();
+    for (int profile = 0; profile <= ProfilePreferences::MAX_PROFILES; ++profile) {
+        bool headed = false;
+        for (const auto& [key, value] : entries) {
+            if (ProfilePreferences::profileOf(key) != profile) continue;
+            if (!headed)
+                std::cout << (profile == 0 ? std::string("# shared") : "# profile " + std::to_string(profile))
+                          << '\n';
+            headed = true;
+            std::cout << key << '=' << value << '\n';
+        }
+    }
     // A store that could not be opened has logged why; its empty listing says nothing about the file.
     return preferences.persistent() ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "app/CommandLine.hpp"
 
+#include "config/Catalog.hpp"
+#include "config/ProfilePreferences.hpp"
 #include "config/StaticStrings.hpp"
 #include "platform/device/Device.hpp"
 
@@ -16,6 +18,13 @@ template <class T> bool parseNumber(const char* text, T& out) {
 // `--record --headless` means a forgotten file name, not a recording called "--headless".
 bool isOption(const char* arg) {
     return std::strncmp(arg, "--", 2) == 0;
+}
+
+std::string languageList() {
+    std::string list;
+    for (const std::string& code : Catalog::languages())
+        list += (list.empty() ? "" : ", ") + code;
+    return list;
 }
 } // namespace
 
@@ -36,6 +45,8 @@ const char* CommandLine::usage() {
            "  --novice            the same, its keys pressed late and unevenly, as a new player does\n"
            "  --screenshot PNG    write the last rendered frame\n"
            "  --dump-prefs        print every stored key=value and exit\n"
+           "  --profile N         play as profile N (1 to 3) instead of the one chosen last\n"
+           "  --lang CODE         texts in this language (en, es, de, fr, pt); headless runs use en\n"
            "  --check-maps [DIR]  load and place every map, one line per map\n"
            "  --house-ads URL     ask this house-ad server (an http(s) query page ending in ?)\n"
            "  --show-fps          show the frames per second and the frame time (F3 toggles it)\n"
@@ -117,6 +128,23 @@ std::optional<CommandLine> CommandLine::parse(int argc, char** argv, std::string
         } else if (arg == "--check-maps") {
             line.checkMaps = true;
             if (i + 1 < argc && !isOption(argv[i + 1])) line.checkMapsDir = argv[++i];
+        } else if (arg == "--profile") {
+            int n = 0;
+            ok = number(n, "a profile number");
+            if (ok && (n < 1 || n > ProfilePreferences::MAX_PROFILES)) {
+                error = "--profile needs a profile number from 1 to " +
+                        std::to_string(ProfilePreferences::MAX_PROFILES) + ", got '" + std::to_string(n) +
+                        "'";
+                ok = false;
+            }
+            if (ok) line.profile = n;
+        } else if (arg == "--lang") {
+            ok = text(line.language, "a language code");
+            if (ok && !Catalog::isLanguage(line.language)) {
+                error =
+                    "--lang needs one of the languages " + languageList() + ", got '" + line.language + "'";
+                ok = false;
+            }
         } else if (arg == "--house-ads") {
             ok = text(line.houseAdsUrl, "a server address");
             if (ok && (!Device::isWebAddress(line.houseAdsUrl) || !line.houseAdsUrl.ends_with('?'))) {

@@ -20,8 +20,10 @@ struct CommandLine {
     bool dumpPrefs = false;                 ///< --dump-prefs
     bool checkMaps = false;                 ///< --check-maps [DIR]
     std::string checkMapsDir;
-    std::string houseAdsUrl; ///< --house-ads URL: the house-ad server's query page
-    bool showFps = false;    ///< --show-fps: start with the frame-rate overlay shown (F3 toggles it)
+    std::optional<int> profile; ///< --profile N: play as profile N (1 to 3)
+    std::string language;       ///< --lang CODE: the texts' language (headless runs use English without it)
+    std::string houseAdsUrl;    ///< --house-ads URL: the house-ad server's query page
+    bool showFps = false;       ///< --show-fps: start with the frame-rate overlay shown (F3 toggles it)
     bool help = false;
 
     /// Parses the arguments; on a mistake returns nothing and sets `error`.

@@ -5,8 +5,12 @@
 #include "app/MapWatch.hpp"
 
 #include "ads/AdsSettings.hpp"
+#include "config/Catalog.hpp"
+#include "config/ControlBindings.hpp"
 #include "config/GameManager.hpp"
 #include "config/GameOptions.hpp"
+#include "config/ProfilePreferences.hpp"
+#include "config/StaticStrings.hpp"
 #include "level/MapLoader.hpp"
 #include "scenes/Scenes.hpp"
 #include "screens/FrameRateOverlay.hpp"
@@ -18,6 +22,7 @@
 #include "platform/net/WebRequests.hpp"
 #include "platform/audio/HeadlessAudio.hpp"
 #include "platform/device/HeadlessDevice.hpp"
+#include "platform/ads/LocalAdOverlay.hpp"
 #include "platform/ads/LocalAdvertising.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/prefs/SqlitePreferences.hpp"
@@ -94,7 +99,9 @@ void GameRun::installServices() {
     Services& services = m_engine->services();
     const std::filesystem::path prefs =
         m_line.prefsFile.empty() ? SqlitePreferences::defaultPath() : std::filesystem::path(m_line.prefsFile);
-    services.preferences = std::make_unique<SqlitePreferences>(prefs);
+    auto store = std::make_unique<ProfilePreferences>(std::make_unique<SqlitePreferences>(prefs), 1);
+    store->setProfile(m_line.profile.value_or(store->getInt(StaticStrings::PrefsProfile, 1)));
+    services.preferences = std::move(store);
     if (m_line.headless) {
         services.audio = std::make_unique<HeadlessAudio>();
         services.device = std::make_unique<HeadlessDevice>();
@@ -103,6 +110,7 @@ void GameRun::installServices() {
         services.device = PlatformServices::windowDevice();
     }
     services.advertising = std::make_unique<LocalAdvertising>();
+    LocalAdOverlay::setWords([](const std::string& english) { return Catalog::text(english); });
     services.web = PlatformServices::webRequests();
 }
 
@@ -156,11 +164,23 @@ void GameRun::startFirstScene() {
     FrameRateOverlay::create(m_line.showFps);
     if (m_line.watch) MapWatch::create(m_line.mapFile);
     GameOptions().applySaved();
+    ControlBindings().applySaved();
+    chooseLanguage();
     scenes.loadScene(Scenes::first(playLevel));
     // The first scene is built at the end of a frame; run one empty frame so that play starts at frame 0,
     // and the input track's frame 0 with it.
     m_engine->runFrame(0);
     m_engine->setFrontEnd(m_frontEnd);
+}
+
+void GameRun::chooseLanguage() const {
+    // Headless runs read the same texts on every machine, whatever its locale.
+    if (!m_line.language.empty())
+        GameOptions::useLanguage(m_line.language);
+    else if (m_line.headless)
+        GameOptions::useLanguage(Catalog::languages().front());
+    else
+        GameOptions::useLanguage(GameOptions().languageInUse());
 }
 
 void GameRun::printResult() const {

@@ -30,6 +30,8 @@ private:
     void installServices();
     bool installFrontEnd();
     void startFirstScene();
+    /// --lang, else English headless, else the options' choice or the system's language.
+    void chooseLanguage() const;
     /// Prints the result line and writes the files; the exit code.
     int finish();
     void printResult() const;

@@ -1,5 +1,6 @@
 #include "app/LevelResult.hpp"
 
+#include "config/Catalog.hpp"
 #include "config/GameManager.hpp"
 #include "config/StaticStrings.hpp"
 #include "level/MapLoader.hpp"
@@ -60,8 +61,9 @@ void LevelResult::showLoadError() {
     UIText& text = GameSceneWidgets::label("Text", message.panel, {{0.5f, 0.5f}, {0, 0}, MESSAGE_TEXT},
                                            {MESSAGE_FONT_SIZE, Color::white(), TextAlign::Center});
     text.setWrap(true);
-    text.setText("Level " + std::to_string(GameManager::Instance().CurrentLevel) + " cannot be played.\n" +
-                 m_loadError);
+    text.setText(
+        Catalog::fill("Level {} cannot be played.", std::to_string(GameManager::Instance().CurrentLevel)) +
+        "\n" + m_loadError);
 }
 
 Routine LevelResult::leaveAfterTheMessage() {
@@ -106,7 +108,7 @@ void LevelResult::observeScreens() {
     }
     if (!screens->TimeoutGUI || !screens->TimeoutGUI->activeInHierarchy()) return;
     const UIText* title = screens->TimeoutText ? screens->TimeoutText->getComponent<UIText>() : nullptr;
-    m_outcome = title && title->text() == StaticStrings::gameOverText ? "died" : "timeout";
+    m_outcome = title && title->text() == Catalog::text(StaticStrings::gameOverText) ? "died" : "timeout";
 }
 
 std::string LevelResult::line(unsigned long long frames) const {

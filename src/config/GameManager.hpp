@@ -58,6 +58,9 @@ public:
     bool firstStart = true;
 
     bool checkpointReached = false;
+    /// Game time at which play began after the start banner, for the level's best time; -1 when this
+    /// attempt began at a checkpoint, which times no whole run.
+    double playStartedAt = -1;
     Vec2 checkpointPosition{0, 0};
     float checkpointMaxMapBounds = 0;
     float checkpointMinMapBounds = 0;

@@ -2,11 +2,13 @@
 
 #include "audio/GameMusicManager.hpp"
 #include "audio/SoundVolumes.hpp"
+#include "config/Catalog.hpp"
 #include "config/GameManager.hpp"
 #include "config/StaticStrings.hpp"
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/prefs/Preferences.hpp"
 
@@ -22,6 +24,15 @@ float share(int percent) {
 void applyMusicVolume(int percent) {
     SoundVolumes::setMusic(share(percent));
     if (GameMusicManager* music = GameManager::Instance().MusicManager) music->SetMusicVolume(share(percent));
+}
+
+std::string systemLanguage() {
+    const Device* device = Engine::exists() ? Engine::instance().services().device.get() : nullptr;
+    return Catalog::languageOfLocale(device ? device->locale() : std::string());
+}
+
+void applyGameSpeed(int percent) {
+    if (Engine::exists()) Time::setGameSpeed(share(percent));
 }
 
 void applyFullScreen(bool fullScreen) {
@@ -78,10 +89,63 @@ void GameOptions::setOnScreenControls(OnScreenControls when) {
     write(StaticStrings::PrefsOnScreenControls, static_cast<int>(when));
 }
 
+int GameOptions::gameSpeed() {
+    if (!m_store || !m_store->hasKey(StaticStrings::PrefsGameSpeed)) return GAME_SPEEDS[0];
+    const int percent = m_store->getInt(StaticStrings::PrefsGameSpeed, -1);
+    if (std::find(std::begin(GAME_SPEEDS), std::end(GAME_SPEEDS), percent) != std::end(GAME_SPEEDS))
+        return percent;
+    Log::debug("Options: ignoring unusable value \"" + m_store->getString(StaticStrings::PrefsGameSpeed) +
+               "\" of key " + StaticStrings::PrefsGameSpeed);
+    return GAME_SPEEDS[0];
+}
+
+void GameOptions::setGameSpeed(int percent) {
+    if (std::find(std::begin(GAME_SPEEDS), std::end(GAME_SPEEDS), percent) == std::end(GAME_SPEEDS)) return;
+    write(StaticStrings::PrefsGameSpeed, percent);
+    applyGameSpeed(percent);
+}
+
+bool GameOptions::keepPowerAfterHit() {
+    return readSwitch(StaticStrings::PrefsKeepPower, false);
+}
+
+void GameOptions::setKeepPowerAfterHit(bool keep) {
+    write(StaticStrings::PrefsKeepPower, keep ? 1 : 0);
+}
+
+std::string GameOptions::language() {
+    if (!m_store || !m_store->hasKey(StaticStrings::PrefsLanguage)) return {};
+    std::string code = m_store->getString(StaticStrings::PrefsLanguage, "");
+    if (code.empty() || Catalog::isLanguage(code)) return code;
+    Log::debug("Options: ignoring unknown language \"" + code + "\" of key " + StaticStrings::PrefsLanguage);
+    return {};
+}
+
+void GameOptions::setLanguage(const std::string& code) {
+    if (m_store)
+        m_store->setString(StaticStrings::PrefsLanguage, code);
+    else
+        Log::debug("Options: no preference store, " + StaticStrings::PrefsLanguage + " not saved");
+    useLanguage(code.empty() ? systemLanguage() : code);
+}
+
+void GameOptions::useLanguage(const std::string& code) {
+    Catalog::setLanguage(code);
+    if (!Engine::exists()) return;
+    if (Device* device = Engine::instance().services().device.get())
+        device->setPageText("turn-text", Catalog::text(StaticStrings::turnDeviceText));
+}
+
+std::string GameOptions::languageInUse() {
+    const std::string chosen = language();
+    return chosen.empty() ? systemLanguage() : chosen;
+}
+
 void GameOptions::applySaved() {
     applyMusicVolume(musicVolume());
     SoundVolumes::setEffects(share(effectsVolume()));
     applyFullScreen(fullScreen());
+    applyGameSpeed(gameSpeed());
 }
 
 int GameOptions::readPercent(std::string_view key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 class Preferences;
@@ -37,6 +38,25 @@ public:
     OnScreenControls onScreenControls();
     /// Saves the choice; the level's screens show or hide the controls by it.
     void setOnScreenControls(OnScreenControls when);
+
+    /// The assists' game speeds in percent, the first the default.
+    static constexpr int GAME_SPEEDS[] = {100, 85, 70};
+    int gameSpeed();
+    /// Saves `percent` (one of `GAME_SPEEDS`) and runs the game at it at once.
+    void setGameSpeed(int percent);
+    /// Whether a hit takes the fire power only (fiery becomes big, big stays big), off by default.
+    bool keepPowerAfterHit();
+    void setKeepPowerAfterHit(bool keep);
+
+    /// The language chosen in the options, or empty when the system's is followed.
+    std::string language();
+    /// Saves the choice (empty: the system's) and switches the texts to it.
+    void setLanguage(const std::string& code);
+    /// The language the texts use by the saved choice: the chosen one, else the system's.
+    std::string languageInUse();
+
+    /// Switches the texts to `code`, the page's around the game too.
+    static void useLanguage(const std::string& code);
 
     /// Hands the saved volumes to the sound and the saved full-screen choice to the window (start-up).
     void applySaved();

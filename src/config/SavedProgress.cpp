@@ -168,7 +168,8 @@ void SavedProgress::resetProgress() {
     // The last level's finish marks the level after it, so that key is cleared too.
     for (int level = 1; level <= StaticStrings::LevelsCount + 1; ++level)
         for (const std::string* prefix :
-             {&StaticStrings::PrefsPoints, &StaticStrings::PrefsStars, &StaticStrings::PrefsUnlockedLevels}) {
+             {&StaticStrings::PrefsPoints, &StaticStrings::PrefsStars, &StaticStrings::PrefsUnlockedLevels,
+              &StaticStrings::PrefsBestTime}) {
             const std::string key = levelKey(*prefix, level);
             if (m_store && m_store->hasKey(key)) writeInt(key, 0);
         }
@@ -219,4 +220,23 @@ bool SavedProgress::canWrite(std::string_view key) {
 void SavedProgress::reportMalformed(std::string_view key, std::string_view value) {
     Log::debug("Saved progress: ignoring malformed value \"" + std::string(value) + "\" of key " +
                std::string(key));
+}
+
+int SavedProgress::bestTime(int level) {
+    return readInt(levelKey(StaticStrings::PrefsBestTime, level), 0, INT_MAX);
+}
+
+bool SavedProgress::saveBestTime(int level, int milliseconds) {
+    if (milliseconds <= 0) return false;
+    const int best = bestTime(level);
+    if (best != 0 && best <= milliseconds) return false;
+    writeInt(levelKey(StaticStrings::PrefsBestTime, level), milliseconds);
+    return true;
+}
+
+std::string SavedProgress::timeText(int milliseconds) {
+    const int tenths = milliseconds / 100;
+    const int seconds = tenths / 10 % 60;
+    return std::to_string(tenths / 600) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds) + "." +
+           std::to_string(tenths % 10);
 }

@@ -85,6 +85,13 @@ public:
     /// notices and the options stay.
     void resetProgress();
 
+    /// The level's fastest finish in game milliseconds (0: none yet), under `PrefsBestTime` + L.
+    int bestTime(int level);
+    /// Keeps `milliseconds` as the level's best time when there is none or it is faster; true then.
+    bool saveBestTime(int level, int milliseconds);
+    /// A time as minutes, seconds and tenths: "1:05.3".
+    static std::string timeText(int milliseconds);
+
     /// True when the cookies notice is to be shown now; it is then recorded as shown at once.
     bool cookiesNoticeDueNow(bool showCookiesDialog = StaticStrings::showCookiesDialog);
 

@@ -79,6 +79,18 @@ public:
     static const std::string PrefsEffectsVolume;
     static const std::string PrefsFullScreen;
     static const std::string PrefsOnScreenControls;
+    /// Prefix of the per-level best times, in game milliseconds from the end of the start banner.
+    static const std::string PrefsBestTime;
+    /// The profile in use (1 to 3, missing: 1), and each profile's name and colour by number.
+    static const std::string PrefsProfile;
+    static const std::string PrefsProfileName;
+    static const std::string PrefsProfileColor;
+    /// The assists: game speed in percent (100, 85 or 70; missing: 100), and keeping the power after a
+    /// hit (1 on, 0 or missing off).
+    static const std::string PrefsGameSpeed;
+    static const std::string PrefsKeepPower;
+    /// The language chosen in the options, a catalog's code; missing or empty: the system's.
+    static const std::string PrefsLanguage;
 
     static const std::string storeButtonText;
     static const std::string optionsButtonText;
@@ -99,4 +111,40 @@ public:
     static const std::string yesText;
     static const std::string noText;
     static const std::string backText;
+    static const std::string languageText;
+    static const std::string automaticLanguageText;
+    /// The web page's card while the device is held upright.
+    static const std::string turnDeviceText;
+
+    static const std::string gameSpeedText;
+    static const std::string keepPowerText;
+    static const std::string bestTimeText;
+    static const std::string newBestTimeText;
+    static const std::string defaultProfileText;
+    static const std::string playersText;
+    static const std::string newPlayerText;
+    static const std::string playAsText;
+    static const std::string playingText;
+    static const std::string renameText;
+    static const std::string deleteText;
+    static const std::string deletePlayerQuestionText;
+    static const std::string nameText;
+    static const std::string typeOrPickNameText;
+
+    static const std::string controlsButtonText;
+    static const std::string controlsText;
+    static const std::string actionLeftText;
+    static const std::string actionRightText;
+    static const std::string actionSquatText;
+    static const std::string actionJumpText;
+    static const std::string actionRunText;
+    static const std::string actionPauseText;
+    static const std::string actionConfirmText;
+    static const std::string keysColumnText;
+    static const std::string padColumnText;
+    static const std::string defaultsText;
+    static const std::string pressKeyText;
+    static const std::string pressButtonText;
+    static const std::string swappedText;
+    static const std::string fixedKeysText;
 };

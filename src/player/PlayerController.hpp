@@ -191,6 +191,12 @@ public:
     void setCanShot(bool canShot);
 
 private:
+    /// A hit under the "keep power" assist: fiery becomes big, big stays big; he blinks protected.
+    void keepPowerAfterHit();
+    /// Keeps this run's time from the banner to the flag when it is the level's fastest, and shows it.
+    void saveBestTime();
+    /// Game time the flag was touched at; -1 before.
+    double flagTouchedAt = -1;
     void registerCallables();
     void restoreStartState();
     void applyPowerState();

@@ -1,6 +1,7 @@
 #include "player/PlayerController.hpp"
 
 #include "audio/GameMusicManager.hpp"
+#include "config/Catalog.hpp"
 #include "config/GameManager.hpp"
 #include "config/SavedProgress.hpp"
 #include "config/StaticStrings.hpp"
@@ -8,12 +9,14 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/TextMesh.hpp"
 #include "platform/tween/Tween.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -73,6 +76,7 @@ void PlayerController::touchFinishFlag(GameObject& flag) {
         music()->MuteMusic(true);
         music()->PlayFlagDownSound();
     }
+    flagTouchedAt = Time::time();
     const Vec3 flagAt = flag.transform().position();
     const int bonus = flagBonusForHeight(transform().position().y - flagAt.y + POLE_HEIGHT_BASE);
     GameManager::Instance().score += bonus;
@@ -148,9 +152,24 @@ void PlayerController::LevelFinished(bool gameComplete) {
     game.checkpointReached = false;
     if (screens()) screens()->LevelFinishShow(gameComplete);
     const LevelFinishResult result = SavedProgress().saveLevelFinish(game, lifes);
+    saveBestTime();
     Log::debug("PlayerController: level " + std::to_string(game.CurrentLevel) + " finished with " +
                std::to_string(game.score) + " points, " + std::to_string(result.stars) + " stars");
     startRoutine(CountDownCoins(result.newHighScore, result.previousBest));
+}
+
+void PlayerController::saveBestTime() {
+    GameManager& game = GameManager::Instance();
+    if (game.playStartedAt < 0) return;
+    // A boss level ends at the boss, without a flag.
+    const double endedAt = flagTouchedAt >= 0 ? flagTouchedAt : Time::time();
+    const int milliseconds = static_cast<int>(std::lround((endedAt - game.playStartedAt) * 1000));
+    SavedProgress progress;
+    const bool newBest = progress.saveBestTime(game.CurrentLevel, milliseconds);
+    if (GameMenusController* menus = screens())
+        menus->UpdateLevelFinishBestTimeText(
+            Catalog::text(newBest ? StaticStrings::newBestTimeText : StaticStrings::bestTimeText) + "\n" +
+            SavedProgress::timeText(progress.bestTime(game.CurrentLevel)));
 }
 
 // A score under COUNT_UP_STEPS would make a step of 0 and the count would never end: it counts by one.
@@ -186,10 +205,11 @@ void PlayerController::showHighScoreLine(bool newHighScore, int highScore) {
     if (!menus) return;
     menus->ShowLevelFinishHighScoreText();
     if (newHighScore) {
-        menus->UpdateLevelFinishHighScoreText(StaticStrings::newHighscoreText);
+        menus->UpdateLevelFinishHighScoreText(Catalog::text(StaticStrings::newHighscoreText));
         if (music()) music()->PlayHighscoreSound();
     } else {
-        menus->UpdateLevelFinishHighScoreText(StaticStrings::highscoreText + " " + std::to_string(highScore));
+        menus->UpdateLevelFinishHighScoreText(Catalog::text(StaticStrings::highscoreText) + " " +
+                                              std::to_string(highScore));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "audio/GameMusicManager.hpp"
 #include "config/GameManager.hpp"
+#include "config/GameOptions.hpp"
 
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -41,11 +42,27 @@ void PlayerController::DecreaseLife() {
         return;
     }
     if (music()) music()->PlayPlayerDecreaseSound();
+    if (GameOptions().keepPowerAfterHit()) {
+        keepPowerAfterHit();
+        return;
+    }
     lifes = 1;
     startRoutine(GrowAnimation(false, false));
     canShot = false;
     playerColor = 0;
     if (currentFrameArray) setRendererSprite(*currentFrameArray, currentFrameIndex);
+}
+
+void PlayerController::keepPowerAfterHit() {
+    // The assist takes the fire only: a fiery hero is big again, a big one stays big, and he blinks
+    // protected as after a shrink.
+    if (lifes == 3) {
+        lifes = 2;
+        canShot = false;
+        ChangeFrames(true);
+    }
+    isProtected = true;
+    StartProtectedAnimation(0);
 }
 
 Routine PlayerController::GrowAnimation(bool growUp, bool shotState) {

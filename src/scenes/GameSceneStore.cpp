@@ -46,8 +46,10 @@ GameObject& offerCard(const Offer& offer, GameObject& screen, float x, GameObjec
     UIText& title = W::label("Title", card.gameObject(), {{0.5f, 0.5f}, {0, -40}, {184, 72}},
                              {24, Color::white(), TextAlign::Center});
     title.setWrap(true);
-    W::label("Price", card.gameObject(), {{0.5f, 0.5f}, {0, -110}, {184, 40}},
-             {28, PRICE_COLOR, TextAlign::Center});
+    // Two lines where a language's price or video offer needs them.
+    UIText& price = W::label("Price", card.gameObject(), {{0.5f, 0.5f}, {0, -112}, {184, 58}},
+                             {24, PRICE_COLOR, TextAlign::Center});
+    price.setWrap(true);
     return card.gameObject();
 }
 } // namespace

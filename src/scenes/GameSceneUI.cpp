@@ -1,5 +1,6 @@
 #include "scenes/GameSceneUI.hpp"
 
+#include "config/Catalog.hpp"
 #include "config/StaticStrings.hpp"
 #include "screens/StoreGUIController.hpp"
 #include "scenes/GameSceneControls.hpp"
@@ -92,9 +93,9 @@ void buildPause(GameMenusController& menus, GameObject& guis, GameObject& contro
         W::iconButton("ResumeButton", pause.panel, "ui_icon_play", {-130, 25}, controller, "ResumeGame");
     W::iconButton("RestartButton", pause.panel, "ui_icon_restart", {0, 25}, controller, "RestartLevel");
     W::iconButton("MenuButton", pause.panel, "ui_icon_menu", {130, 25}, controller, "GoToMenu");
-    W::textButton("StoreButton", pause.panel, StaticStrings::storeButtonText,
+    W::textButton("StoreButton", pause.panel, Catalog::text(StaticStrings::storeButtonText),
                   {{0.5f, 0.5f}, {-135, -120}, {240, 68}}, controller, "ShowStoreGUI");
-    W::textButton("OptionsButton", pause.panel, StaticStrings::optionsButtonText,
+    W::textButton("OptionsButton", pause.panel, Catalog::text(StaticStrings::optionsButtonText),
                   {{0.5f, 0.5f}, {135, -120}, {240, 68}}, controller, "ShowOptionsGUI");
     W::keys(pause.screen, &resume).onBack(controller, "ResumeGame");
 }
@@ -137,7 +138,10 @@ void buildLevelFinish(GameMenusController& menus, GameObject& guis, GameObject& 
     buildLevelFinishStars(menus, finish.panel);
     UILabelStyle score{36, Color::white(), TextAlign::Center};
     menus.ScoreLevelFinishText =
-        &W::label("ScoreText", finish.panel, {{0.5f, 0.5f}, {0, -24}, {600, 96}}, score).gameObject();
+        &W::label("ScoreText", finish.panel, {{0.5f, 0.5f}, {-150, -24}, {300, 96}}, score).gameObject();
+    UILabelStyle bestTime{30, Color::white(), TextAlign::Center};
+    menus.BestTimeText =
+        &W::label("BestTimeText", finish.panel, {{0.5f, 0.5f}, {150, -24}, {300, 96}}, bestTime).gameObject();
     UILabelStyle highscore{28, HIGHSCORE_COLOR, TextAlign::Center};
     menus.HighscoreText =
         &W::label("HighscoreText", finish.panel, {{0.5f, 0.5f}, {0, -102}, {600, 44}}, highscore)
@@ -244,7 +248,7 @@ GameMenusController& GameSceneUI::build() {
             buildTimeout(*menus, guis, root);
             buildLevelFinish(*menus, guis, root);
             menus->StoreGUI = &GameSceneStore::build(guis, root).gameObject();
-            menus->OptionsGUI = &OptionsScreen::build(guis, menus->PauseGUI).gameObject();
+            menus->OptionsGUI = &OptionsScreen::build(guis, menus->PauseGUI, false).gameObject();
             menus->CreditsGUI = &GameSceneCredits::build(guis, root).gameObject();
             // Built last, the loading panel covers the banner until the banner begins.
             AnimateStartGame& banner = buildStartBanner(*menus, guis);

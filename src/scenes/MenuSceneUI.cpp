@@ -1,13 +1,17 @@
 #include "scenes/MenuSceneUI.hpp"
 
+#include "config/Catalog.hpp"
+#include "config/Profiles.hpp"
 #include "config/StaticStrings.hpp"
 #include "scenes/MenuScene.hpp"
 #include "scenes/MenuWidgets.hpp"
 #include "scenes/OptionsScreen.hpp"
+#include "scenes/ProfilesScreen.hpp"
 #include "screens/CookiesGUIController.hpp"
 #include "screens/MenuEffect.hpp"
 #include "screens/OpenUrl.hpp"
 #include "screens/OptionsGUIController.hpp"
+#include "screens/ProfilesGUIController.hpp"
 #include "screens/StartGame.hpp"
 #include "screens/click.hpp"
 
@@ -46,6 +50,10 @@ constexpr float BACK_BUTTON_SIZE = 80;
 /// press or focus lies there.
 constexpr float BANNER_CLEARANCE = 64;
 constexpr Vec2 COOKIES_PANEL{860, 470};
+constexpr UIPlace PROFILE_PLACE{{0, 1}, {24, -20}, {300, 64}, {0, 1}};
+constexpr float PROFILE_SWATCH = 34;
+/// Room the colour takes at the left of the player's button.
+constexpr float PROFILE_SWATCH_ROOM = 60;
 
 /// Where the title's twinkles sit around the logo, from the canvas centre.
 constexpr Vec2 TWINKLES[] = {{-330, 270}, {-250, 120}, {300, 285}, {345, 130}, {30, 300}};
@@ -99,7 +107,7 @@ UIImage& background(GameObject& screen, const std::string& picture) {
 void link(GameObject& screen, const std::string& caption, const std::string& address) {
     UIText& text = W::label("PrivacyLink", screen, {{1, 0}, {-24, BANNER_CLEARANCE}, {240, 40}, {1, 0}},
                             {24, Color::white(), TextAlign::Right});
-    text.setText(caption);
+    text.setText(Catalog::text(caption));
     text.setOutline(2, {0.16f, 0.2f, 0.4f, 1});
     text.setRaycastTarget(true);
     GameObject& object = text.gameObject();
@@ -107,6 +115,23 @@ void link(GameObject& screen, const std::string& caption, const std::string& add
     auto& button = object.addComponent<UIButton>();
     button.onClick(object, "RateButton");
     MenuWidgets::clicks(button, MenuWidgets::MENU_SOUNDS);
+}
+
+/// The player in use, at the title's top-left corner: their colour and name; it opens the players.
+void profileButton(GameObject& screen, GameObject& controller) {
+    const Profiles profiles;
+    const int current = profiles.current();
+    UIButton& button = W::textButton("ProfileButton", screen, profiles.name(current), PROFILE_PLACE,
+                                     controller, "ShowProfilesGUI");
+    GameObject& caption = button.gameObject().transform().find("Caption")->gameObject();
+    RectTransform* captionRect = caption.getComponent<RectTransform>();
+    captionRect->setAnchoredPosition({PROFILE_SWATCH_ROOM / 2, captionRect->anchoredPosition().y});
+    RectTransform& swatch =
+        W::element("Swatch", button.gameObject(),
+                   {{0, 0.5f}, {PROFILE_SWATCH_ROOM / 2, 3}, {PROFILE_SWATCH, PROFILE_SWATCH}});
+    UIImage& colour = swatch.gameObject().addComponent<UIImage>();
+    colour.setColor(ProfilesGUIController::COLORS[static_cast<std::size_t>(profiles.color(current))]);
+    colour.setRaycastTarget(false);
 }
 
 GameObject& titleScreen(StartGame& menu, GameObject& canvas) {
@@ -121,7 +146,7 @@ GameObject& titleScreen(StartGame& menu, GameObject& canvas) {
     UIButton& play = MenuWidgets::textButton("PlayButton", screen, {{0.5f, 0.5f}, {0, PLAY_Y}, PLAY_SIZE},
                                              controller, "ShowLevelSelectGUI");
     play.gameObject().getComponentInChildren<UIText>()->setFontSize(PLAY_FONT);
-    play.gameObject().getComponentInChildren<UIText>()->setText("PLAY");
+    play.gameObject().getComponentInChildren<UIText>()->setText(Catalog::text("PLAY"));
     play.gameObject().addComponent<click>();
     play.onClick(play.gameObject(), "clickToshow");
 
@@ -136,6 +161,7 @@ GameObject& titleScreen(StartGame& menu, GameObject& canvas) {
     }
     menu.soundSprites = {SpriteAtlas::find("ui_icon_sound_on"), SpriteAtlas::find("ui_icon_sound_off")};
     link(screen, "Privacy policy", StaticStrings::cookiesPolicyUrl);
+    profileButton(screen, controller);
 
     W::keys(screen, &play).onBack([] { Engine::instance().requestQuit(); });
     return screen;
@@ -189,7 +215,7 @@ GameObject& loadingOverlay(GameObject& canvas) {
     GameObject& overlay = W::filling("LoadingGUI", canvas).gameObject();
     overlay.addComponent<UIImage>().setColor(OVERLAY);
     W::label("Text", overlay, {{1, 0}, {-36, 28}, {480, 64}, {1, 0}}, {40, Color::white(), TextAlign::Right})
-        .setText(StaticStrings::loadingText);
+        .setText(Catalog::text(StaticStrings::loadingText));
     return overlay;
 }
 } // namespace
@@ -202,10 +228,22 @@ void MenuSceneUI::build(StartGame& menu) {
             menu.LevelSelectGUI = &levelSelection(menu, root);
             // Shown by the menu's start, so that it takes the keys over the title.
             menu.LevelSelectGUI->setActive(false);
-            OptionsGUIController& options = OptionsScreen::build(root, menu.MenuGUI);
+            OptionsGUIController& options = OptionsScreen::build(root, menu.MenuGUI, true);
             // The level pages show the saves as they were built: a fresh menu shows them erased.
             options.onProgressReset = [] { Engine::instance().scenes().loadScene(MenuScene::NAME); };
+            // Every text of the menu is built again in the new language, the options open as they were.
+            options.onLanguageChanged = [] {
+                StartGame::reopenOptions = true;
+                Engine::instance().scenes().loadScene(MenuScene::NAME);
+            };
             menu.OptionsGUI = &options.gameObject();
+            ProfilesGUIController& profiles = ProfilesScreen::build(root, menu.MenuGUI);
+            // The title and the level pages show the player in use: a fresh menu shows the new one.
+            profiles.onProfileChanged = [] {
+                StartGame::reopenProfiles = true;
+                Engine::instance().scenes().loadScene(MenuScene::NAME);
+            };
+            menu.ProfilesGUI = &profiles.gameObject();
             menu.CookiesGUI = &cookiesNotice(root);
             menu.LoadingGUI = &loadingOverlay(root);
             menu.LoadingGUI->setActive(false);

@@ -1,6 +1,7 @@
 #include "screens/AnimateStartGame.hpp"
 
 #include "audio/GameMusicManager.hpp"
+#include "config/Catalog.hpp"
 #include "config/GameManager.hpp"
 #include "config/StaticStrings.hpp"
 #include "player/PlayerController.hpp"
@@ -22,7 +23,7 @@ AnimateStartGame::AnimateStartGame() {
 void AnimateStartGame::awake() {
     invoke("Begin", BEGIN_DELAY);
     if (UIText* label = text ? text->getComponent<UIText>() : nullptr)
-        label->setText(StaticStrings::getReadyText + " " +
+        label->setText(Catalog::text(StaticStrings::getReadyText) + " " +
                        std::to_string(GameManager::Instance().CurrentLevel));
 }
 
@@ -41,6 +42,7 @@ void AnimateStartGame::hide() {
     if (!game.gameMenusController) return;
     game.gameMenusController->ShowControlsGUI();
     game.gameStarted = true;
+    game.playStartedAt = game.checkpointReached ? -1 : Time::time();
     if (!game.playerController) return;
     game.playerController->startTimer();
     GameMusicManager* music = game.MusicManager;

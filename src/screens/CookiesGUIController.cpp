@@ -1,5 +1,6 @@
 #include "screens/CookiesGUIController.hpp"
 
+#include "config/Catalog.hpp"
 #include "config/StaticStrings.hpp"
 #include "screens/DialogLabels.hpp"
 
@@ -13,10 +14,10 @@ CookiesGUIController::CookiesGUIController() {
 }
 
 void CookiesGUIController::awake() {
-    DialogLabels::set(TitleText, StaticStrings::cookiesDialogTitle);
-    DialogLabels::set(messageText, StaticStrings::cookiesDialogMessage);
-    DialogLabels::set(okButton, StaticStrings::cookiesOkButton);
-    DialogLabels::set(readmoreButton, StaticStrings::cookiesReadMoreButton);
+    DialogLabels::set(TitleText, Catalog::text(StaticStrings::cookiesDialogTitle));
+    DialogLabels::set(messageText, Catalog::text(StaticStrings::cookiesDialogMessage));
+    DialogLabels::set(okButton, Catalog::text(StaticStrings::cookiesOkButton));
+    DialogLabels::set(readmoreButton, Catalog::text(StaticStrings::cookiesReadMoreButton));
 }
 
 void CookiesGUIController::OpenBrowserAndReadMore() {

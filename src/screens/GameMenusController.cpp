@@ -2,6 +2,7 @@
 
 #include "ads/AdsControl.hpp"
 #include "audio/GameMusicManager.hpp"
+#include "config/Catalog.hpp"
 #include "config/GameManager.hpp"
 #include "config/GameOptions.hpp"
 #include "config/SavedProgress.hpp"
@@ -87,13 +88,13 @@ void GameMenusController::awake() {
 
     UpdateTimeText(StaticStrings::TimeForLevel);
 
-    setLabel(PauseText, StaticStrings::pauseText);
-    setLabel(TimeoutText, StaticStrings::timeoutText);
-    setLabel(LevelCompleteText, StaticStrings::levelCompleteText);
-    setLabel(ScoreLevelFinishText, StaticStrings::scoreLevelCompleteText);
-    setLabel(HighscoreText, StaticStrings::highscoreText);
+    setLabel(PauseText, Catalog::text(StaticStrings::pauseText));
+    setLabel(TimeoutText, Catalog::text(StaticStrings::timeoutText));
+    setLabel(LevelCompleteText, Catalog::text(StaticStrings::levelCompleteText));
+    setLabel(ScoreLevelFinishText, Catalog::text(StaticStrings::scoreLevelCompleteText));
+    setLabel(HighscoreText, Catalog::text(StaticStrings::highscoreText));
     setShown(HighscoreText, false);
-    setLabel(HurryUpText, StaticStrings::hurryUpText);
+    setLabel(HurryUpText, Catalog::text(StaticStrings::hurryUpText));
 }
 
 void GameMenusController::update() {
@@ -111,17 +112,17 @@ void GameMenusController::onApplicationPause(bool paused) {
 void GameMenusController::UpdateScoreText(int score, bool reset) {
     int& total = GameManager::Instance().score;
     total = reset ? score : total + score;
-    setLabel(ScoreTextText, StaticStrings::scoreText + "\n" + std::to_string(total));
+    setLabel(ScoreTextText, Catalog::text(StaticStrings::scoreText) + "\n" + std::to_string(total));
 }
 
 void GameMenusController::UpdateCoinsText(int coins, bool reset) {
     int& total = GameManager::Instance().coins;
     total = reset ? coins : total + coins;
-    setLabel(CoinsTextText, StaticStrings::coinsText + "\n" + std::to_string(total));
+    setLabel(CoinsTextText, Catalog::text(StaticStrings::coinsText) + "\n" + std::to_string(total));
 }
 
 void GameMenusController::UpdateTimeText(int time) {
-    setLabel(TimeTextText, StaticStrings::timeText + "\n" + std::to_string(time));
+    setLabel(TimeTextText, Catalog::text(StaticStrings::timeText) + "\n" + std::to_string(time));
 }
 
 void GameMenusController::ShowHurryUpText() {
@@ -187,13 +188,13 @@ void GameMenusController::ShowOptionsGUI() {
 }
 
 void GameMenusController::TimeoutShow() {
-    showTimeoutScreen(StaticStrings::timeoutText);
+    showTimeoutScreen(Catalog::text(StaticStrings::timeoutText));
     showAds();
 }
 
 void GameMenusController::GameOverShow() {
     showAds();
-    showTimeoutScreen(StaticStrings::gameOverText);
+    showTimeoutScreen(Catalog::text(StaticStrings::gameOverText));
 }
 
 void GameMenusController::LevelFinishShow(bool gameComplete) {
@@ -201,7 +202,7 @@ void GameMenusController::LevelFinishShow(bool gameComplete) {
     freezeWithScreen(LevelFinishGUI);
     m_gameComplete = gameComplete;
     if (gameComplete) {
-        setLabel(LevelCompleteText, StaticStrings::gameFinishedText);
+        setLabel(LevelCompleteText, Catalog::text(StaticStrings::gameFinishedText));
         setShown(levelCompleteNextLevelButton, false);
         setAnchoredX(levelCompleteRestartButton, -GAME_COMPLETE_BUTTON_X);
         setAnchoredX(levelCompleteMenuButton, GAME_COMPLETE_BUTTON_X);
@@ -210,7 +211,8 @@ void GameMenusController::LevelFinishShow(bool gameComplete) {
 }
 
 void GameMenusController::UpdateLevelFinishScoreText(int score) {
-    setLabel(ScoreLevelFinishText, StaticStrings::scoreLevelCompleteText + "\n" + std::to_string(score));
+    setLabel(ScoreLevelFinishText,
+             Catalog::text(StaticStrings::scoreLevelCompleteText) + "\n" + std::to_string(score));
 }
 
 void GameMenusController::UpdateLevelFinishStars(int star) {
@@ -220,6 +222,10 @@ void GameMenusController::UpdateLevelFinishStars(int star) {
 
 void GameMenusController::ShowLevelFinishHighScoreText() {
     setShown(HighscoreText, true);
+}
+
+void GameMenusController::UpdateLevelFinishBestTimeText(const std::string& text) {
+    setLabel(BestTimeText, text);
 }
 
 void GameMenusController::UpdateLevelFinishHighScoreText(const std::string& text) {

@@ -42,6 +42,8 @@ public:
     GameObject* LevelCompleteText = nullptr;
     GameObject* ScoreLevelFinishText = nullptr;
     GameObject* HighscoreText = nullptr;
+    /// Beside the score on the level-complete screen: the level's best time, empty until it is known.
+    GameObject* BestTimeText = nullptr;
     GameObject* ScoreText = nullptr;
     GameObject* TimeText = nullptr;
     GameObject* CoinsText = nullptr;
@@ -84,6 +86,7 @@ public:
     void UpdateLevelFinishStars(int star);
     void ShowLevelFinishHighScoreText();
     void UpdateLevelFinishHighScoreText(const std::string& text);
+    void UpdateLevelFinishBestTimeText(const std::string& text);
     /// The rate dialog's switch is the configuration's unless given (tests). After the final level the
     /// credits follow `CREDITS_DELAY` real seconds later (once a rate dialog is closed), unless the
     /// player has left the screen by then.

@@ -32,6 +32,10 @@ void LevelButton::InitButton(int level, Vec2 position) {
         showPlayable(progress.stars(lvl));
     else
         showLocked();
+    const int best = locked ? 0 : progress.bestTime(lvl);
+    setShown(bestTime, best != 0);
+    if (UIText* label = bestTime && best != 0 ? bestTime->getComponent<UIText>() : nullptr)
+        label->setText(SavedProgress::timeText(best));
 }
 
 void LevelButton::showPlayable(int earnedStars) {

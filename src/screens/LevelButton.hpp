@@ -27,6 +27,8 @@ public:
     GameObject* textObject = nullptr;
     GameObject* castleImage = nullptr;
     GameObject* stars = nullptr;
+    /// The level's best time under the stars, hidden until there is one.
+    GameObject* bestTime = nullptr;
     const Sprite* lockedSprite = nullptr;
     std::array<const Sprite*, 3> starsSprites{};
     UIText* text = nullptr;

@@ -1,5 +1,6 @@
 #include "screens/LevelSelectWorldView.hpp"
 
+#include "config/Catalog.hpp"
 #include "config/GameManager.hpp"
 #include "screens/LevelButton.hpp"
 
@@ -92,9 +93,9 @@ void LevelSelectWorldView::enableCanSlideWorlds() {
 void LevelSelectWorldView::showWorldTitle(int index) {
     UIText* label = worldTitle ? worldTitle->getComponent<UIText>() : nullptr;
     if (!label) return;
-    std::string title = "World " + std::to_string(index + 1);
+    std::string title = Catalog::text("World") + " " + std::to_string(index + 1);
     if (index < static_cast<int>(worldNames.size()))
-        title += " - " + worldNames[static_cast<std::size_t>(index)];
+        title += " - " + Catalog::text(worldNames[static_cast<std::size_t>(index)]);
     label->setText(title);
 }
 

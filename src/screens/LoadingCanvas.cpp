@@ -1,5 +1,6 @@
 #include "screens/LoadingCanvas.hpp"
 
+#include "config/Catalog.hpp"
 #include "config/GameManager.hpp"
 #include "config/StaticStrings.hpp"
 
@@ -15,7 +16,7 @@ void LoadingCanvas::awake() {
     if (!image) return;
     image->setSprite(backgrounds[index]);
     if (UIText* caption = text ? text->getComponent<UIText>() : nullptr)
-        caption->setText(StaticStrings::loadingText);
+        caption->setText(Catalog::text(StaticStrings::loadingText));
     game.menusBackSprite = image->sprite();
 }
 

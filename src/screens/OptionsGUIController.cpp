@@ -1,5 +1,6 @@
 #include "screens/OptionsGUIController.hpp"
 
+#include "config/Catalog.hpp"
 #include "config/GameManager.hpp"
 #include "config/GameOptions.hpp"
 #include "config/SavedProgress.hpp"
@@ -12,7 +13,9 @@
 #include "platform/ui/UISlider.hpp"
 #include "platform/ui/UIText.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -25,17 +28,17 @@ void setShown(GameObject* object, bool shown) {
 }
 
 const std::string& switchText(bool on) {
-    return on ? StaticStrings::switchOnText : StaticStrings::switchOffText;
+    return on ? Catalog::text(StaticStrings::switchOnText) : Catalog::text(StaticStrings::switchOffText);
 }
 
 const std::string& controlsText(OnScreenControls when) {
     switch (when) {
     case OnScreenControls::Always:
-        return StaticStrings::controlsAlwaysText;
+        return Catalog::text(StaticStrings::controlsAlwaysText);
     case OnScreenControls::Never:
-        return StaticStrings::controlsNeverText;
+        return Catalog::text(StaticStrings::controlsNeverText);
     default:
-        return StaticStrings::controlsAutomaticText;
+        return Catalog::text(StaticStrings::controlsAutomaticText);
     }
 }
 
@@ -73,6 +76,10 @@ void showControls(bool shown) {
 OptionsGUIController::OptionsGUIController() {
     callable("ToggleFullScreen", [this] { ToggleFullScreen(); });
     callable("ToggleOnScreenControls", [this] { ToggleOnScreenControls(); });
+    callable("NextLanguage", [this] { NextLanguage(); });
+    callable("ShowControls", [this] { ShowControls(); });
+    callable("NextGameSpeed", [this] { NextGameSpeed(); });
+    callable("ToggleKeepPower", [this] { ToggleKeepPower(); });
     callable("AskResetProgress", [this] { AskResetProgress(); });
     callable("ResetProgress", [this] { ResetProgress(); });
     callable("CancelResetProgress", [this] { CancelResetProgress(); });
@@ -116,6 +123,41 @@ void OptionsGUIController::ToggleOnScreenControls() {
     showValues();
 }
 
+void OptionsGUIController::NextLanguage() {
+    GameOptions options;
+    const std::string chosen = options.language();
+    const std::vector<std::string>& codes = Catalog::languages();
+    auto it = std::find(codes.begin(), codes.end(), chosen);
+    // The system's language comes before the first and after the last.
+    const std::string next = it == codes.end()              ? codes.front()
+                             : std::next(it) == codes.end() ? ""
+                                                            : *std::next(it);
+    options.setLanguage(next);
+    showValues();
+    if (onLanguageChanged) onLanguageChanged();
+}
+
+void OptionsGUIController::NextGameSpeed() {
+    GameOptions options;
+    const int* speeds = std::begin(GameOptions::GAME_SPEEDS);
+    const int* end = std::end(GameOptions::GAME_SPEEDS);
+    const int* at = std::find(speeds, end, options.gameSpeed());
+    options.setGameSpeed(at == end || at + 1 == end ? *speeds : *(at + 1));
+    showValues();
+}
+
+void OptionsGUIController::ToggleKeepPower() {
+    GameOptions options;
+    options.setKeepPowerAfterHit(!options.keepPowerAfterHit());
+    showValues();
+}
+
+void OptionsGUIController::ShowControls() {
+    if (!ControlsGUI) return;
+    gameObject().setActive(false);
+    ControlsGUI->setActive(true);
+}
+
 void OptionsGUIController::AskResetProgress() {
     setShown(ConfirmGUI, true);
 }
@@ -130,7 +172,7 @@ void OptionsGUIController::ResetProgress() {
         game.gameMenusController->UpdateCoinsText(0, true);
     else
         game.coins = 0;
-    showToast(StaticStrings::resetProgressDoneText);
+    showToast(Catalog::text(StaticStrings::resetProgressDoneText));
     if (onProgressReset) onProgressReset();
 }
 
@@ -164,6 +206,11 @@ void OptionsGUIController::showValues() {
     setLabel(EffectsValue, percentText(effects));
     setLabel(FullScreenValue, switchText(options.fullScreenNow()));
     setLabel(ControlsValue, controlsText(options.onScreenControls()));
+    setLabel(GameSpeedValue, percentText(options.gameSpeed()));
+    setLabel(KeepPowerValue, switchText(options.keepPowerAfterHit()));
+    const std::string language = options.language();
+    setLabel(LanguageValue, language.empty() ? Catalog::text(StaticStrings::automaticLanguageText)
+                                             : Catalog::languageName(language));
 }
 
 void OptionsGUIController::showToast(const std::string& text) {

@@ -26,6 +26,14 @@ public:
     /// Labels of the two switches, "On" or "Off".
     GameObject* FullScreenValue = nullptr;
     GameObject* ControlsValue = nullptr;
+    /// Label of the language's button: "Automatic" or the language's own name; null where the
+    /// language is not chosen.
+    GameObject* LanguageValue = nullptr;
+    /// Labels of the assists: the game speed in percent, "On" or "Off".
+    GameObject* GameSpeedValue = nullptr;
+    GameObject* KeepPowerValue = nullptr;
+    /// The controls screen, opened from here.
+    GameObject* ControlsGUI = nullptr;
     /// The question asked before the progress is erased, with its yes and no buttons.
     GameObject* ConfirmGUI = nullptr;
     /// Template of the message that confirms the erasing.
@@ -34,6 +42,8 @@ public:
     GameObject* returnScreen = nullptr;
     /// Called once the progress has been erased, for screens that show it.
     std::function<void()> onProgressReset;
+    /// Called once another language has been chosen, for screens that build their texts again.
+    std::function<void()> onLanguageChanged;
 
     void awake() override;
     /// Each time the screen is shown it reads the saved settings, and the question is closed.
@@ -41,6 +51,13 @@ public:
 
     void ToggleFullScreen();
     void ToggleOnScreenControls();
+    /// Chooses the next language: the system's, then each catalog's in turn.
+    void NextLanguage();
+    /// Chooses the next game speed: 100 %, 85 %, 70 %, then 100 % again.
+    void NextGameSpeed();
+    void ToggleKeepPower();
+    /// Opens the controls screen in place of this one.
+    void ShowControls();
     /// Opens the question; only its yes erases.
     void AskResetProgress();
     /// Erases the progress when the question is open (coins, scores, stars, unlocked levels).

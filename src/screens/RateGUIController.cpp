@@ -1,5 +1,6 @@
 #include "screens/RateGUIController.hpp"
 
+#include "config/Catalog.hpp"
 #include "config/SavedProgress.hpp"
 #include "config/StaticStrings.hpp"
 #include "screens/DialogLabels.hpp"
@@ -15,10 +16,10 @@ RateGUIController::RateGUIController() {
 }
 
 void RateGUIController::awake() {
-    DialogLabels::set(text, StaticStrings::RateDialogText);
-    DialogLabels::set(okButton, StaticStrings::RateDialogOkText);
-    DialogLabels::set(laterButton, StaticStrings::RateDialogLaterText);
-    DialogLabels::set(neverButton, StaticStrings::RateDialogNeverText);
+    DialogLabels::set(text, Catalog::text(StaticStrings::RateDialogText));
+    DialogLabels::set(okButton, Catalog::text(StaticStrings::RateDialogOkText));
+    DialogLabels::set(laterButton, Catalog::text(StaticStrings::RateDialogLaterText));
+    DialogLabels::set(neverButton, Catalog::text(StaticStrings::RateDialogNeverText));
 }
 
 void RateGUIController::OpenStore() {

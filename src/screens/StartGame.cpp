@@ -18,6 +18,7 @@
 #include "platform/ui/UIImage.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 void setShown(GameObject* object, bool shown) {
@@ -38,6 +39,7 @@ StartGame::StartGame() {
     callable("ShowLevelSelectGUI", [this] { ShowLevelSelectGUI(); });
     callable("ShowMainMenuGUI", [this] { ShowMainMenuGUI(); });
     callable("ShowOptionsGUI", [this] { ShowOptionsGUI(); });
+    callable("ShowProfilesGUI", [this] { ShowProfilesGUI(); });
     callable("RateButton", [this] { RateButton(); });
 }
 
@@ -64,7 +66,7 @@ void StartGame::start() {
     if (Device* d = device()) d->setTargetFrameRate(StaticStrings::TargetFrameRate);
 
     GameManager& game = GameManager::Instance();
-    if (game.firstStart) {
+    if (game.firstStart || reopenOptions || reopenProfiles) {
         game.firstStart = false;
         setShown(LevelSelectGUI, false);
     } else {
@@ -76,6 +78,8 @@ void StartGame::start() {
     setShown(CookiesGUI, false);
     if (progress.cookiesNoticeDueNow()) setShown(CookiesGUI, true);
     InitWorldsGUI();
+    if (std::exchange(reopenOptions, false)) ShowOptionsGUI();
+    if (std::exchange(reopenProfiles, false)) ShowProfilesGUI();
 }
 
 void StartGame::InitWorldsGUI() {
@@ -125,6 +129,10 @@ void StartGame::ShowMainMenuGUI() {
 
 void StartGame::ShowOptionsGUI() {
     setShown(OptionsGUI, true);
+}
+
+void StartGame::ShowProfilesGUI() {
+    setShown(ProfilesGUI, true);
 }
 
 void StartGame::RateButton() {

@@ -21,6 +21,7 @@ public:
     GameObject* MenuGUI = nullptr;
     GameObject* LevelSelectGUI = nullptr;
     GameObject* OptionsGUI = nullptr;
+    GameObject* ProfilesGUI = nullptr;
     GameObject* ButtonsGUI = nullptr;
     GameObject* DialogGUI = nullptr;
     GameObject* CookiesGUI = nullptr;
@@ -33,6 +34,11 @@ public:
     /// Passed to every page; the configuration's unless changed (tests).
     bool unlockAllLevels = StaticStrings::UnlockAllLevels;
 
+    /// Set before the menu is loaded again to open it on the options (a new language was chosen).
+    static inline bool reopenOptions = false;
+    /// Set before the menu is loaded again to open it on the players (another one was chosen).
+    static inline bool reopenProfiles = false;
+
     void start() override;
 
     void MuteSounds();
@@ -40,6 +46,7 @@ public:
     void ShowMainMenuGUI();
     void RateButton();
     void ShowOptionsGUI();
+    void ShowProfilesGUI();
     void InitWorldsGUI();
 
     /// Number of world pages: `LevelsCount` / 20 rounded up.

@@ -1,6 +1,7 @@
 #include "screens/StoreGUIController.hpp"
 
 #include "ads/AdsController.hpp"
+#include "config/Catalog.hpp"
 #include "config/GameManager.hpp"
 #include "config/SavedProgress.hpp"
 #include "config/StaticStrings.hpp"
@@ -43,7 +44,7 @@ std::string lowerCase(std::string text) {
 }
 
 std::string priceText(int price) {
-    return std::to_string(price) + " " + lowerCase(StaticStrings::StoreCoinsText);
+    return std::to_string(price) + " " + Catalog::text(lowerCase(StaticStrings::StoreCoinsText));
 }
 
 void setActive(GameObject* object) {
@@ -65,16 +66,18 @@ void StoreGUIController::awake() {
     game.storeCoinsObject = Coins;
     if (UIImage* image = background ? background->getComponent<UIImage>() : nullptr)
         image->setSprite(game.menusBackSprite);
-    setOffer(Strawberry, StaticStrings::StorePriceStrawberryText,
+    setOffer(Strawberry, Catalog::text(StaticStrings::StorePriceStrawberryText),
              priceText(StaticStrings::StorePriceStrawberry));
-    setOffer(Lollipop, StaticStrings::StorePriceLollipopText, priceText(StaticStrings::StorePriceLollipop));
-    setOffer(Shield, StaticStrings::StorePriceShieldText, priceText(StaticStrings::StorePriceShield));
-    setOffer(ShowHiddenBlocks, StaticStrings::StorePriceShowHiddenText,
+    setOffer(Lollipop, Catalog::text(StaticStrings::StorePriceLollipopText),
+             priceText(StaticStrings::StorePriceLollipop));
+    setOffer(Shield, Catalog::text(StaticStrings::StorePriceShieldText),
+             priceText(StaticStrings::StorePriceShield));
+    setOffer(ShowHiddenBlocks, Catalog::text(StaticStrings::StorePriceShowHiddenText),
              priceText(StaticStrings::StorePriceShowHidden));
     setOffer(WatchVideoCoins,
              std::to_string(StaticStrings::StorePriceCoinsRewardForWatchVideo) + " " +
-                 StaticStrings::StoreCoinsText,
-             StaticStrings::StorePriceWatchVideo);
+                 Catalog::text(StaticStrings::StoreCoinsText),
+             Catalog::text(StaticStrings::StorePriceWatchVideo));
 }
 
 void StoreGUIController::onEnable() {
@@ -82,7 +85,8 @@ void StoreGUIController::onEnable() {
     // so the offer is greyed rather than promising coins.
     if (UIButton* video = WatchVideoCoins ? WatchVideoCoins->getComponent<UIButton>() : nullptr)
         video->setInteractable(GameManager::Instance().adsController != nullptr);
-    setLabel(Coins, StaticStrings::coinsText + " " + std::to_string(GameManager::Instance().coins));
+    setLabel(Coins,
+             Catalog::text(StaticStrings::coinsText) + " " + std::to_string(GameManager::Instance().coins));
 }
 
 void StoreGUIController::BuyStrawberry() {
@@ -118,12 +122,12 @@ void StoreGUIController::RevealHiddenBlocks() {
 template <typename Effect> void StoreGUIController::buy(int price, Effect effect) {
     GameManager& game = GameManager::Instance();
     if (game.coins < price) {
-        showToast(StaticStrings::purchaseFailedText);
+        showToast(Catalog::text(StaticStrings::purchaseFailedText));
         return;
     }
     if (!game.playerController) return;
     effect(*game.playerController);
-    showToast(StaticStrings::purchaseCompleteText);
+    showToast(Catalog::text(StaticStrings::purchaseCompleteText));
     game.coins -= price;
     updateCoinsTexts();
 }
@@ -132,8 +136,8 @@ void StoreGUIController::updateCoinsTexts() {
     GameManager& game = GameManager::Instance();
     SavedProgress().setCoins(game.coins);
     const std::string coins = std::to_string(game.coins);
-    setLabel(game.gameCoinsObject, StaticStrings::coinsText + "\n" + coins);
-    setLabel(game.storeCoinsObject, StaticStrings::coinsText + " " + coins);
+    setLabel(game.gameCoinsObject, Catalog::text(StaticStrings::coinsText) + "\n" + coins);
+    setLabel(game.storeCoinsObject, Catalog::text(StaticStrings::coinsText) + " " + coins);
 }
 
 void StoreGUIController::showToast(const std::string& text) {

@@ -28,6 +28,10 @@ constexpr float LEVEL_NUMBER_FONT = 30;
 constexpr Vec2 CASTLE_SIZE{44, 44};
 constexpr Vec2 STARS_SIZE{60, 20};
 constexpr float STARS_Y = -33;
+constexpr Vec2 BEST_TIME_SIZE{70, 16};
+/// Across the top of the button, above its number: below the stars the next row covers it.
+constexpr float BEST_TIME_Y = 26;
+constexpr float BEST_TIME_FONT = 13;
 constexpr float WORLD_ARROW_X = 345;
 constexpr Vec2 WORLD_ARROW_SIZE{58, 58};
 constexpr float WORLD_TITLE_Y = 192;
@@ -57,6 +61,10 @@ void buildLevelButton(GameObject& root) {
     level.stars =
         &W::image("Stars", root, "ui_stars_1", {{0.5f, 0.5f}, {0, STARS_Y}, STARS_SIZE}).gameObject();
     level.stars->getComponent<UIImage>()->setRaycastTarget(false);
+    level.bestTime = &W::label("BestTime", root, {{0.5f, 0.5f}, {0, BEST_TIME_Y}, BEST_TIME_SIZE},
+                               {BEST_TIME_FONT, Color::white(), TextAlign::Center})
+                          .gameObject();
+    level.bestTime->setActive(false);
     level.lockedSprite = SpriteAtlas::find("ui_level_locked");
     for (int i = 0; i < 3; ++i)
         level.starsSprites[static_cast<std::size_t>(i)] =

@@ -128,7 +128,8 @@ TEST(GamePlay, RecordedInputReplaysToTheSameResult) {
     auto replay = runProgram("hopland", {"--headless", "--seed", "1", "--prefs", run.prefs, "--level", "1",
                                          "--frames", "400", "--input", recording});
     EXPECT_EQ(resultLine(first.out), resultLine(replay.out));
-    EXPECT_NE(testsupport::readFile(recording).find("down space"), std::string::npos);
+    EXPECT_NE(testsupport::readFile(recording).find("down jump"), std::string::npos)
+        << "keys are named by their action";
 }
 
 TEST(GamePlay, ALevelThatCannotBeBuiltEndsTheRunWithTheReason) {
@@ -220,8 +221,22 @@ TEST(GamePlay, RunningThroughTheCoinsToTheFlagFinishesTheLevelAndSavesTheResult)
     EXPECT_EQ(fields["x"], "35.10");
     EXPECT_EQ(fields["y"], "-6.92");
     auto dump = runProgram("hopland", {"--dump-prefs", "--prefs", run.prefs});
+    // 3.28 s of game time from the end of the start banner to the flag.
     EXPECT_EQ(dump.out,
-              "COINS=5\nMAX_UNLOCKED_LVL=6\nPLAYER_STATE=1;5\nPOINTS5=750\nSTARS5=1\nUNLOCKED_LEVELS6=1\n");
+              "# profile 1\nBEST_TIME5=3280\nCOINS=5\nMAX_UNLOCKED_LVL=6\nPLAYER_STATE=1;5\nPOINTS5=750\n"
+              "STARS5=1\nUNLOCKED_LEVELS6=1\n");
+
+    // The same finish as the second player keeps the first one's progress as it was.
+    auto second = run.play({"--level", "5", "--map", map, "--frames", "900", "--profile", "2"},
+                           at(AFTER_BANNER, "down right"));
+    EXPECT_EQ(resultLine(second.out)["coins"], "5")
+        << "the second player starts without the first one's coins";
+    dump = runProgram("hopland", {"--dump-prefs", "--prefs", run.prefs});
+    EXPECT_EQ(
+        dump.out,
+        "# profile 1\nBEST_TIME5=3280\nCOINS=5\nMAX_UNLOCKED_LVL=6\nPLAYER_STATE=1;5\nPOINTS5=750\n"
+        "STARS5=1\nUNLOCKED_LEVELS6=1\n# profile 2\nP2_BEST_TIME5=3280\nP2_COINS=5\nP2_MAX_UNLOCKED_LVL=6\n"
+        "P2_PLAYER_STATE=1;5\nP2_POINTS5=750\nP2_STARS5=1\nP2_UNLOCKED_LEVELS6=1\n");
 }
 
 TEST(GamePlay, TheLevelCompleteButtonsRestartGoOnOrLeaveForTheLevelSelection) {

@@ -246,3 +246,25 @@ TEST_F(SavedProgressTest, ByDefaultTheRunningEnginesStoreIsUsed) {
     engine.services().preferences->setInt("COINS", 12);
     EXPECT_EQ(SavedProgress().coins(), 12);
 }
+
+TEST(SavedProgressBestTime, TheFirstFinishAndEachFasterOneAreKeptAndShownInMinutesSecondsAndTenths) {
+    testsupport::TempDir dir;
+    SqlitePreferences store(dir / "prefs.db");
+    SavedProgress progress(&store);
+    struct Case {
+        int milliseconds;
+        bool kept;
+        int best;
+    };
+    for (const Case& c : {Case{65340, true, 65340}, Case{70000, false, 65340}, Case{65340, false, 65340},
+                          Case{5560, true, 5560}, Case{0, false, 5560}})
+        EXPECT_EQ(progress.saveBestTime(4, c.milliseconds), c.kept) << c.milliseconds;
+    EXPECT_EQ(progress.bestTime(4), 5560);
+    EXPECT_EQ(store.getInt("BEST_TIME4"), 5560);
+    EXPECT_EQ(progress.bestTime(5), 0);
+    EXPECT_EQ(SavedProgress::timeText(5560), "0:05.5");
+    EXPECT_EQ(SavedProgress::timeText(65340), "1:05.3");
+    EXPECT_EQ(SavedProgress::timeText(600000), "10:00.0");
+    progress.resetProgress();
+    EXPECT_EQ(progress.bestTime(4), 0) << "erased with the progress";
+}

@@ -177,3 +177,24 @@ TEST(PlayerProtection, TheEndOfTheStarLeavesTheHerosOtherMovesRunning) {
     world.seconds(0.5f);
     EXPECT_FLOAT_EQ(PlayerWorld::at(hero).y, 4);
 }
+
+TEST(PlayerGrowth, UnderTheKeepPowerAssistAHitTakesOnlyTheFireAndTheHeroBlinksAsIfShrunk) {
+    PlayerWorld world;
+    world.engine.services().preferences->setInt("KEEP_POWER", 1);
+    PlayerController& hero = world.standingHero();
+    hero.IncreaseLifeTo(3);
+    world.runUntil([&] { return !hero.growingUp; });
+    hero.DecreaseLife();
+    EXPECT_EQ(hero.lifes, 2) << "fiery becomes big";
+    EXPECT_FALSE(hero.canShot);
+    EXPECT_EQ(hero.playerColor, 0);
+    EXPECT_TRUE(hero.isProtected);
+    world.runUntil([&] { return !hero.isProtected; });
+    hero.DecreaseLife();
+    EXPECT_EQ(hero.lifes, 2) << "big stays big";
+    EXPECT_TRUE(hero.isProtected) << "and blinks";
+    EXPECT_EQ(hero.transform().localScale(), hero.bigScale);
+    world.runUntil([&] { return !hero.isProtected; });
+    EXPECT_FLOAT_EQ(hero.render->tint().a, 1);
+    EXPECT_FALSE(hero.GetDead());
+}

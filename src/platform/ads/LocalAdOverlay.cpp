@@ -65,9 +65,16 @@ UIImage& sliced(RectTransform& rect, const char* sprite, float border) {
     return image;
 }
 
-UIText& label(RectTransform& rect, std::string text, float size, Color color,
+std::function<std::string(const std::string&)>& words() {
+    static std::function<std::string(const std::string&)> lookUp = [](const std::string& english) {
+        return english;
+    };
+    return lookUp;
+}
+
+UIText& label(RectTransform& rect, const std::string& text, float size, Color color,
               TextAlign align = TextAlign::Center) {
-    UIText& label = rect.gameObject().addComponent<UIText>(std::move(text));
+    UIText& label = rect.gameObject().addComponent<UIText>(text.empty() ? text : words()(text));
     label.setFontSize(size);
     label.setColor(color);
     label.setAlignment(align);
@@ -192,10 +199,18 @@ void LocalAdOverlay::show(const LocalAdvertising::Overlay& overlay,
 
 void LocalAdOverlay::showCard(const LocalAdvertising::Overlay& overlay) {
     m_close->setInteractable(overlay.closeActive);
-    m_cardHint->setText(overlay.closeActive
-                            ? "Close to go back to the game"
-                            : "You can close this in " +
-                                  std::to_string(static_cast<int>(std::ceil(overlay.closesIn))) + " s");
+    if (overlay.closeActive) {
+        m_cardHint->setText(words()("Close to go back to the game"));
+        return;
+    }
+    std::string hint = words()("You can close this in {} s");
+    if (const auto at = hint.find("{}"); at != std::string::npos)
+        hint.replace(at, 2, std::to_string(static_cast<int>(std::ceil(overlay.closesIn))));
+    m_cardHint->setText(hint);
+}
+
+void LocalAdOverlay::setWords(std::function<std::string(const std::string&)> lookUp) {
+    words() = std::move(lookUp);
 }
 
 void LocalAdOverlay::showCountdown(const LocalAdvertising::Overlay& overlay) {

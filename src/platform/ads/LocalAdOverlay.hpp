@@ -3,6 +3,8 @@
 #include "platform/core/Component.hpp"
 #include "platform/ads/LocalAdvertising.hpp"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 class Canvas;
@@ -29,6 +31,10 @@ public:
     /// Builds the overlay, hidden, as a persistent object of the running engine (one must exist).
     /// `ads` is told when the object goes, so that it builds a new one when it needs it.
     static LocalAdOverlay& create(LocalAdvertising& ads);
+
+    /// How the cards' words read in the player's language: each English text ("Skip", "You can close
+    /// this in {} s") is handed to `words`, which the game sets to its catalog; as written until then.
+    static void setWords(std::function<std::string(const std::string&)> words);
 
     /// Use `create`.
     explicit LocalAdOverlay(LocalAdvertising& ads) : m_ads(&ads) {}

@@ -49,7 +49,7 @@ template <class Hook> void Engine::forEachLive(Hook hook, bool startedOnly) {
 }
 
 void Engine::runPhysicsSteps() {
-    m_accumulator += static_cast<double>(m_time.unscaledDeltaTime) * m_time.timeScale;
+    m_accumulator += static_cast<double>(m_time.unscaledDeltaTime) * (m_time.timeScale * m_time.gameSpeed);
     const double step = m_time.fixedDeltaTime;
     int steps = 0;
     while (m_accumulator >= step - 1e-9) {
@@ -71,7 +71,7 @@ void Engine::runPhysicsSteps() {
 void Engine::runFrame(float frameSeconds) {
     ++m_time.frameCount;
     m_time.unscaledDeltaTime = frameSeconds;
-    m_time.deltaTime = frameSeconds * m_time.timeScale;
+    m_time.deltaTime = frameSeconds * (m_time.timeScale * m_time.gameSpeed);
     m_time.time += m_time.deltaTime;
     m_time.realtimeSinceStartup += frameSeconds;
 

@@ -20,6 +20,7 @@ struct TimeState {
     float unscaledDeltaTime = 0;
     float fixedDeltaTime = 0.02f;
     float timeScale = 1;
+    float gameSpeed = 1;
     double time = 0;
     double fixedTime = 0;
     double realtimeSinceStartup = 0;

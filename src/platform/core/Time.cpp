@@ -24,6 +24,12 @@ float Time::timeScale() {
 void Time::setTimeScale(float scale) {
     state().timeScale = scale < 0 ? 0 : scale;
 }
+float Time::gameSpeed() {
+    return state().gameSpeed;
+}
+void Time::setGameSpeed(float speed) {
+    state().gameSpeed = speed < 0 ? 0 : speed;
+}
 double Time::time() {
     return state().inFixedStep ? state().fixedTime : state().time;
 }

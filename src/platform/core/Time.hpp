@@ -13,6 +13,10 @@ public:
     /// and tweens halt at 0, frame updates still run.
     static float timeScale();
     static void setTimeScale(float scale);
+    /// A factor of its own under the time scale (1 by default): at 0.7 the whole game runs at 70 %
+    /// (physics steps, game-time waits, named callbacks and tweens), whatever the time scale is set to.
+    static float gameSpeed();
+    static void setGameSpeed(float speed);
     /// Scaled game time since start-up.
     static double time();
     /// Real time since start-up (advances by the fixed frame time in headless runs).

@@ -3,6 +3,7 @@
 #include "platform/core/Log.hpp"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -59,4 +60,10 @@ bool DesktopDevice::launch(const std::string& url) {
     if (error == 0) return true;
     Log::debug("device: cannot run " + m_launcher + " to open " + url + ": " + std::strerror(error));
     return false;
+}
+
+std::string DesktopDevice::locale() const {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value) return value;
+    return {};
 }

@@ -10,6 +10,9 @@ public:
     explicit DesktopDevice(DeviceSettings settings = {}, std::string launcher = "xdg-open")
         : Device(std::move(settings)), m_launcher(std::move(launcher)) {}
 
+    /// The first of LC_ALL, LC_MESSAGES and LANG that is set, as the C library reads them.
+    std::string locale() const override;
+
 protected:
     bool launch(const std::string& url) override;
 

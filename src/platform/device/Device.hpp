@@ -53,6 +53,14 @@ public:
     /// Opens the store page of the application `applicationId` (such as "org.example.app"). Returns
     /// false, after a log line, when the identifier is refused or the page could not be opened.
     bool openStorePage(std::string_view applicationId);
+    /// The system's language as it names it ("de_DE.UTF-8", a browser's "pt-BR"); empty when unknown.
+    virtual std::string locale() const { return {}; }
+    /// Writes `text` into the element `id` of the page around the game, where there is one (the web
+    /// page's own cards, so that they read in the game's language); elsewhere nothing happens.
+    virtual void setPageText(std::string_view id, std::string_view text) {
+        (void)id;
+        (void)text;
+    }
     /// The game's own application identifier (a setting).
     const std::string& applicationId() const { return m_settings.applicationId; }
 

@@ -7,6 +7,11 @@ class WebDevice final : public Device {
 public:
     explicit WebDevice(DeviceSettings settings = {}) : Device(std::move(settings)) {}
 
+    /// The browser's first language (navigator.language).
+    std::string locale() const override;
+
+    void setPageText(std::string_view id, std::string_view text) override;
+
 protected:
     bool launch(const std::string& url) override;
 };

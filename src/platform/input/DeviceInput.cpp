@@ -14,30 +14,17 @@ constexpr float STICK_RELEASE = 0.33f;
 constexpr int STICK_LEFT = 64;
 constexpr int STICK_RIGHT = 65;
 constexpr int STICK_DOWN = 66;
-/// Control number under which the east button holds `Key::Back` beside its game key.
-constexpr int EAST_AS_BACK = 67;
+/// Keyboard keys hold keys under ids of their own, above every pad's.
+constexpr std::uint32_t FIRST_KEYBOARD_SOURCE = 0x80000000u;
 constexpr std::int64_t FREE_SLOT = std::numeric_limits<std::int64_t>::min();
 
-std::optional<Key> keyOfButton(PadButton button) {
-    switch (button) {
-    case PadButton::DPadLeft:
-        return Key::Left;
-    case PadButton::DPadRight:
-        return Key::Right;
-    case PadButton::DPadUp:
-        return Key::Up;
-    case PadButton::DPadDown:
-        return Key::Down;
-    case PadButton::South:
-        return Key::Space;
-    case PadButton::West:
-    case PadButton::East:
-        return Key::Z;
-    case PadButton::Start:
-        return Key::Escape;
-    default:
-        return std::nullopt;
-    }
+/// The arrows and the keys bound to confirm and back still act while the keyboard types, so that a
+/// screen with a text field can be walked and left by keys.
+bool actsWhileTyping(const Input& input, const std::string& name) {
+    if (name == "Left" || name == "Right" || name == "Up" || name == "Down") return true;
+    for (Key key : input.bindings().keysOf(name))
+        if (key == Key::Return || key == Key::Back) return true;
+    return false;
 }
 } // namespace
 
@@ -63,6 +50,9 @@ bool DeviceInput::apply(const DeviceEvent& event, Engine& engine) {
     case T::PadStick:
         stick(event, input);
         return false;
+    case T::Text:
+        if (input.textEntry()) input.type(event.text);
+        return false;
     case T::PadRemoved:
         m_keys.releasePad(event.pad, input);
         m_sticks.erase(event.pad);
@@ -74,12 +64,31 @@ bool DeviceInput::apply(const DeviceEvent& event, Engine& engine) {
 }
 
 bool DeviceInput::key(const DeviceEvent& event, Input& input) {
-    if (event.repeat || event.key == Key::Count) return false;
+    if (event.repeat || event.keyName.empty()) return false;
     const bool down = event.type == DeviceEvent::Type::KeyDown;
-    const bool altEnter = event.key == Key::Return && event.alt;
-    // Alt+Enter belongs to the window, it is no confirmation for the game.
-    if (!altEnter) m_keys.set(event.key, KeySources::KEYBOARD, down, input);
-    return down && (event.key == Key::F11 || altEnter);
+    // Alt+Enter and the fixed keys belong to the window, they are no game keys.
+    if (event.keyName == "Return" && event.alt) return down;
+    if (auto fixed = KeyBindings::fixedKey(event.keyName)) {
+        m_keys.set(*fixed, keyboardSource(event.keyName), down, input);
+        return down && *fixed == Key::F11;
+    }
+    if (down && input.capturing()) {
+        input.capture({event.keyName, std::nullopt});
+        return false;
+    }
+    if (input.textEntry() && !actsWhileTyping(input, event.keyName)) {
+        if (down && event.keyName == "Backspace") input.type("\b");
+        return false;
+    }
+    for (Key k : input.bindings().keysOf(event.keyName))
+        m_keys.set(k, keyboardSource(event.keyName), down, input);
+    return false;
+}
+
+std::uint32_t DeviceInput::keyboardSource(const std::string& name) {
+    auto it = std::find(m_keyNames.begin(), m_keyNames.end(), name);
+    if (it == m_keyNames.end()) it = m_keyNames.insert(m_keyNames.end(), name);
+    return FIRST_KEYBOARD_SOURCE + static_cast<std::uint32_t>(it - m_keyNames.begin());
 }
 
 void DeviceInput::pointer(const DeviceEvent& event, Input& input) {
@@ -115,10 +124,13 @@ int DeviceInput::pointerNumber(std::int64_t finger, bool pressing) {
 
 void DeviceInput::padButton(const DeviceEvent& event, Input& input) {
     const bool down = event.type == DeviceEvent::Type::PadButtonDown;
-    if (auto k = keyOfButton(event.button))
-        m_keys.set(*k, KeySources::padSource(event.pad, static_cast<int>(event.button)), down, input);
-    if (event.button == PadButton::East)
-        m_keys.set(Key::Back, KeySources::padSource(event.pad, EAST_AS_BACK), down, input);
+    if (down && input.capturing() && event.button != PadButton::Other) {
+        input.capture({{}, event.button});
+        return;
+    }
+    const std::uint32_t source = KeySources::padSource(event.pad, static_cast<int>(event.button));
+    for (Key k : input.bindings().keysOf(event.button))
+        m_keys.set(k, source, down, input);
 }
 
 void DeviceInput::stick(const DeviceEvent& event, Input& input) {

@@ -5,12 +5,13 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 class Engine;
 
-/// Turns device events into the engine's: keys and pads into the input (d-pad and left stick → Left,
-/// Right, Down, d-pad up → Up, south → Space, west and east → Z, east also → Back, start → Escape),
+/// Turns device events into the engine's: keyboard keys and pad buttons into the input's keys by its
+/// bindings, or into its capture while one waits (the left stick always gives Left, Right and Down),
 /// the mouse (finger 0) and touch fingers (1, 2, … in the order they land, reusing freed numbers) into
 /// pointer events in canvas units, focus and minimising into application pause and focus, closing
 /// into a quit request.
@@ -26,6 +27,8 @@ private:
     void stick(const DeviceEvent& event, Input& input);
     void window(const DeviceEvent& event, Engine& engine);
     int pointerNumber(std::int64_t pointer, bool pressing);
+    /// The id under which keyboard key `name` holds keys.
+    std::uint32_t keyboardSource(const std::string& name);
 
     struct Stick {
         bool left = false;
@@ -34,6 +37,7 @@ private:
     };
 
     KeySources m_keys;
+    std::vector<std::string> m_keyNames; ///< keyboard keys seen, by source id − the first one
     std::map<int, Stick> m_sticks;
     std::vector<std::int64_t> m_fingers; ///< finger ids by pointer number − 1; `FREE_SLOT` when free
     bool m_mouseDown = false;

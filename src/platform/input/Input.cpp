@@ -2,6 +2,8 @@
 
 #include "platform/core/Engine.hpp"
 
+#include <utility>
+
 bool Input::getKey(Key key) {
     return !keysHeld() && Engine::instance().input().held(key);
 }
@@ -38,4 +40,27 @@ void Input::addPointerEvent(const PointerEvent& event) {
     // Finger 0 is the mouse.
     if (event.type == PointerEvent::Type::Press) m_lastPressTouch = event.finger > 0;
     m_pointerEvents.push_back(event);
+}
+
+void Input::startCapture() {
+    m_capturing = true;
+    m_captured.reset();
+}
+
+void Input::cancelCapture() {
+    m_capturing = false;
+}
+
+void Input::capture(Captured caught) {
+    m_capturing = false;
+    m_captured = std::move(caught);
+}
+
+std::optional<Input::Captured> Input::takeCaptured() {
+    return std::exchange(m_captured, std::nullopt);
+}
+
+void Input::setTextEntry(bool on) {
+    m_textEntry = on;
+    m_typed.clear();
 }

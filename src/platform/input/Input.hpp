@@ -1,13 +1,14 @@
 #pragma once
 
+#include "platform/input/Key.hpp"
+#include "platform/input/KeyBindings.hpp"
+
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
-
-/// Keys the game polls. Gamepads map onto the same keys (d-pad/stick → arrows, south → Space,
-/// west/east → Z, start → Escape); the east button is also `Back`, which no keyboard key gives, so
-/// that screens can go back on it while it stays a game control in play.
-enum class Key { Left, Right, Up, Down, Space, Z, X, Escape, Return, F11, F3, Back, Count };
 
 /// Size of the canvas that pointer coordinates refer to: origin at the top-left, y downward. The front
 /// end scales window pixels to it, so input tracks replay the same on any window size.
@@ -59,6 +60,36 @@ public:
     /// This frame's pointer events, in the order they happened.
     const std::vector<PointerEvent>& pointerEvents() const { return m_pointerEvents; }
 
+    // Bindings and capture ---------------------------------------------------------------------------
+    /// Which keyboard keys and pad buttons the front end turns into each key.
+    KeyBindings& bindings() { return m_bindings; }
+    const KeyBindings& bindings() const { return m_bindings; }
+
+    /// A keyboard key or a pad button pressed while a capture waited.
+    struct Captured {
+        std::string keyName;             ///< empty for a button
+        std::optional<PadButton> button; ///< empty for a keyboard key
+    };
+    /// Makes the next keyboard key or pad button pressed (fixed keys aside) be caught instead of
+    /// acting, for a screen that binds it; any catch from before is forgotten.
+    void startCapture();
+    void cancelCapture();
+    bool capturing() const { return m_capturing; }
+    /// Fed by the front end while capturing: the input caught, which ends the capture.
+    void capture(Captured caught);
+    /// What the last capture caught; empty while it waits or after `takeCaptured`.
+    std::optional<Captured> takeCaptured();
+
+    // Typing ----------------------------------------------------------------------------------------
+    /// While text entry is on, the keyboard types (`takeTyped`) instead of giving keys, except the
+    /// arrows and the keys bound to confirm and back, which still walk and leave the screen.
+    void setTextEntry(bool on);
+    bool textEntry() const { return m_textEntry; }
+    /// Fed by the front end: typed text, "\b" for each Backspace.
+    void type(const std::string& text) { m_typed += text; }
+    /// What was typed since the last call.
+    std::string takeTyped() { return std::exchange(m_typed, {}); }
+
 private:
     static constexpr std::size_t index(Key k) { return static_cast<std::size_t>(k); }
     static constexpr std::size_t COUNT = static_cast<std::size_t>(Key::Count);
@@ -68,4 +99,9 @@ private:
     std::vector<PointerEvent> m_pointerEvents;
     int m_holds = 0;
     bool m_lastPressTouch = false;
+    KeyBindings m_bindings;
+    bool m_capturing = false;
+    std::optional<Captured> m_captured;
+    bool m_textEntry = false;
+    std::string m_typed;
 };

@@ -12,9 +12,13 @@ struct KeyName {
     Key key;
     const char* name;
 };
-constexpr KeyName KEY_NAMES[] = {{Key::Left, "left"},    {Key::Right, "right"}, {Key::Up, "up"},
-                                 {Key::Down, "down"},    {Key::Space, "space"}, {Key::Z, "z"},
-                                 {Key::Escape, "escape"}};
+/// Keys by the action they are, whatever keyboard key or button the player bound to them.
+constexpr KeyName KEY_NAMES[] = {{Key::Left, "left"},    {Key::Right, "right"},    {Key::Up, "up"},
+                                 {Key::Down, "squat"},   {Key::Space, "jump"},     {Key::Z, "run"},
+                                 {Key::Escape, "pause"}, {Key::Return, "confirm"}, {Key::Back, "back"}};
+/// The names tracks were written with before the keys could be bound: the default keys'.
+constexpr KeyName OLD_KEY_NAMES[] = {
+    {Key::Down, "down"}, {Key::Space, "space"}, {Key::Z, "z"}, {Key::Escape, "escape"}};
 
 std::optional<PointerEvent::Type> pointerTypeFromName(const std::string& name) {
     if (name == "press") return PointerEvent::Type::Press;
@@ -45,6 +49,8 @@ const char* InputTrack::keyName(Key key) {
 
 std::optional<Key> InputTrack::keyFromName(const std::string& name) {
     for (const auto& k : KEY_NAMES)
+        if (name == k.name) return k.key;
+    for (const auto& k : OLD_KEY_NAMES)
         if (name == k.name) return k.key;
     return std::nullopt;
 }
@@ -77,7 +83,9 @@ std::optional<InputTrack> InputTrack::parse(const std::string& text, const std::
             std::string name;
             words >> name;
             auto key = keyFromName(name);
-            if (!key) return fail("unknown key '" + name + "' (left, right, up, down, space, z, escape)");
+            if (!key)
+                return fail("unknown key '" + name +
+                            "' (left, right, up, squat, jump, run, pause, confirm, back)");
             event.isKey = true;
             event.key = *key;
             event.down = verb == "down";
@@ -121,7 +129,7 @@ void InputTrack::apply(unsigned long long frame, Input& input) {
 
 std::string InputTrack::toText() const {
     std::ostringstream out;
-    out << "# hopland input v1\n";
+    out << "# hopland input v2\n";
     for (const Event& e : m_events) {
         out << e.frame << ' ';
         if (e.isKey)

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-/// A recorded input track: keys and pointer events per frame, as text.
+/// A recorded input track: keys, named by their action, and pointer events per frame, as text.
 ///
-///     # hopland input v1
-///     <frame> down|up left|right|up|down|space|z|escape
+///     # hopland input v2
+///     <frame> down|up left|right|up|squat|jump|run|pause|confirm|back
 ///     <frame> press|drag|release <x> <y> <finger>      (canvas coordinates)
 ///
+/// Tracks of version 1 named the default keys instead: down, space, z and escape are read as squat,
+/// jump, run and pause.
 /// `<frame>` counts from 0 at the first frame of the run; events of one frame apply in file order.
 class InputTrack {
 public:

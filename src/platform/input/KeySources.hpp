@@ -7,11 +7,10 @@
 #include <vector>
 
 /// Merges the inputs that drive one key (a keyboard key, pad buttons, a stick direction), so that the
-/// key is held while any of them holds it and the engine's input hears only the merged edges.
+/// key is held while any of them holds it and the engine's input hears only the merged edges. Pads use
+/// ids from `padSource`; other sources (keyboard keys) use ids of 2^31 and above.
 class KeySources {
 public:
-    /// The keyboard's source id; pads use ids from `padSource`.
-    static constexpr std::uint32_t KEYBOARD = 0;
     /// Id of one control (`control` < 256) of pad `pad`.
     static constexpr std::uint32_t padSource(int pad, int control) {
         return (static_cast<std::uint32_t>(pad) + 1) << 8 | static_cast<std::uint32_t>(control & 0xff);

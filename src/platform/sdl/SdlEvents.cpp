@@ -9,36 +9,6 @@
 namespace {
 constexpr float STICK_RANGE = 32767.0f;
 
-Key keyOf(SDL_Keycode code) {
-    switch (code) {
-    case SDLK_LEFT:
-        return Key::Left;
-    case SDLK_RIGHT:
-        return Key::Right;
-    case SDLK_UP:
-        return Key::Up;
-    case SDLK_DOWN:
-        return Key::Down;
-    case SDLK_SPACE:
-        return Key::Space;
-    case SDLK_z:
-        return Key::Z;
-    case SDLK_x:
-        return Key::X;
-    case SDLK_ESCAPE:
-        return Key::Escape;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return Key::Return;
-    case SDLK_F11:
-        return Key::F11;
-    case SDLK_F3:
-        return Key::F3;
-    default:
-        return Key::Count;
-    }
-}
-
 PadButton buttonOf(int button) {
     switch (button) {
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
@@ -91,10 +61,15 @@ bool SdlEvents::translate(const SDL_Event& event, DeviceEvent& out) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         out.type = event.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp;
-        out.key = keyOf(event.key.keysym.sym);
+        // By the key's meaning on the player's layout, as its name is saved with the bindings.
+        out.keyName = SDL_GetKeyName(event.key.keysym.sym);
         out.repeat = event.key.repeat != 0;
         out.alt = (event.key.keysym.mod & KMOD_ALT) != 0;
-        return out.key != Key::Count;
+        return !out.keyName.empty();
+    case SDL_TEXTINPUT:
+        out.type = T::Text;
+        out.text = event.text.text;
+        return true;
     default:
         return translatePointer(event, out) || translatePad(event, out);
     }

@@ -14,6 +14,14 @@ void UIText::setShadow(Vec2 offset, Color color) {
 
 void UIText::draw(Renderer2D& renderer, const Rect& pixels, float unitPixels) {
     if (m_text.empty()) return;
+    renderer.drawText(m_text, pixels, style(unitPixels));
+}
+
+Vec2 UIText::measure(Renderer2D& renderer, float width) const {
+    return m_text.empty() ? Vec2{} : renderer.measureText(m_text, style(1), width);
+}
+
+TextStyle UIText::style(float unitPixels) const {
     TextStyle style;
     style.size = m_fontSize * unitPixels;
     style.color = drawnColor();
@@ -25,5 +33,5 @@ void UIText::draw(Renderer2D& renderer, const Rect& pixels, float unitPixels) {
     style.outlineColor = m_outlineColor;
     style.shadowOffset = m_shadowOffset * unitPixels;
     style.shadowColor = m_shadowColor;
-    renderer.drawText(m_text, pixels, style);
+    return style;
 }

@@ -36,8 +36,12 @@ public:
     void setShadow(Vec2 offset, Color color = Color::black().withAlpha(0.5f));
 
     void draw(Renderer2D& renderer, const Rect& pixels, float unitPixels) override;
+    /// Width and height in canvas units the text takes, wrapped at `width` when it wraps.
+    Vec2 measure(Renderer2D& renderer, float width) const;
 
 private:
+    TextStyle style(float unitPixels) const;
+
     std::string m_text;
     float m_fontSize = 24;
     TextAlign m_alignment = TextAlign::Left;

@@ -27,10 +27,10 @@ public:
     bool fullScreenAsked = false;
 };
 
-DeviceEvent keyEvent(T type, Key key, bool repeat = false, bool alt = false) {
+DeviceEvent keyEvent(T type, const char* name, bool repeat = false, bool alt = false) {
     DeviceEvent e;
     e.type = type;
-    e.key = key;
+    e.keyName = name;
     e.repeat = repeat;
     e.alt = alt;
     return e;
@@ -93,20 +93,20 @@ struct Rig {
 
 TEST(DeviceInput, KeyEdgesLastOneFrameAndTheHoldLastsUntilRelease) {
     Rig r;
-    r.frame({keyEvent(T::KeyDown, Key::Space)});
-    r.frame({keyEvent(T::KeyDown, Key::Space, true)});
+    r.frame({keyEvent(T::KeyDown, "Space")});
+    r.frame({keyEvent(T::KeyDown, "Space", true)});
     r.frame();
-    r.frame({keyEvent(T::KeyUp, Key::Space)});
+    r.frame({keyEvent(T::KeyUp, "Space")});
     r.frame();
-    r.frame({keyEvent(T::KeyDown, Key::Space), keyEvent(T::KeyUp, Key::Space)});
+    r.frame({keyEvent(T::KeyDown, "Space"), keyEvent(T::KeyUp, "Space")});
     EXPECT_EQ(r.watcher.seen,
               (std::vector<std::string>{"down held ", "held ", "held ", "up", "", "down up"}));
 }
 
 TEST(DeviceInput, KeyStaysHeldWhileAnyOfItsSourcesHoldsIt) {
     Rig r;
-    r.frame({keyEvent(T::KeyDown, Key::Space), padButton(T::PadButtonDown, PadButton::South)});
-    r.frame({keyEvent(T::KeyUp, Key::Space)});
+    r.frame({keyEvent(T::KeyDown, "Space"), padButton(T::PadButtonDown, PadButton::South)});
+    r.frame({keyEvent(T::KeyUp, "Space")});
     EXPECT_TRUE(r.input().held(Key::Space));
     EXPECT_FALSE(r.input().released(Key::Space));
     r.frame({padButton(T::PadButtonUp, PadButton::South)});
@@ -166,14 +166,14 @@ TEST(DeviceInput, UnpluggedPadLetsGoOfItsKeys) {
 
 TEST(DeviceInput, F11AndAltEnterSwitchFullScreenWithoutConfirming) {
     Rig r;
-    r.frame({keyEvent(T::KeyDown, Key::Return, false, true)});
+    r.frame({keyEvent(T::KeyDown, "Return", false, true)});
     EXPECT_TRUE(r.devices.fullScreenAsked);
     EXPECT_FALSE(r.input().pressed(Key::Return));
     r.devices.fullScreenAsked = false;
-    r.frame({keyEvent(T::KeyDown, Key::Return)});
+    r.frame({keyEvent(T::KeyDown, "Return")});
     EXPECT_FALSE(r.devices.fullScreenAsked);
     EXPECT_TRUE(r.input().pressed(Key::Return));
-    r.frame({keyEvent(T::KeyDown, Key::F11)});
+    r.frame({keyEvent(T::KeyDown, "F11")});
     EXPECT_TRUE(r.devices.fullScreenAsked);
 }
 
@@ -224,4 +224,29 @@ TEST(DeviceInput, ClosingTheWindowAsksTheEngineToQuit) {
     Rig r;
     r.frame({windowEvent(T::Quit)});
     EXPECT_TRUE(r.engine.quitRequested());
+}
+
+TEST(DeviceInput, KeysFollowTheBindingsAndACaptureTakesTheNextPressInsteadOfActing) {
+    Rig r;
+    r.engine.input().bindings().bindKey(Key::Space, 0, "W");
+    r.frame({keyEvent(T::KeyDown, "Space")});
+    EXPECT_FALSE(r.input().pressed(Key::Space)) << "Space was rebound away from the jump";
+    r.frame({keyEvent(T::KeyDown, "W")});
+    EXPECT_TRUE(r.input().pressed(Key::Space));
+    r.frame({keyEvent(T::KeyUp, "W")});
+
+    r.engine.input().startCapture();
+    r.frame({keyEvent(T::KeyDown, "F11")});
+    EXPECT_TRUE(r.devices.fullScreenAsked) << "the fixed keys act while a capture waits";
+    EXPECT_TRUE(r.input().capturing());
+    r.frame({keyEvent(T::KeyDown, "W")});
+    EXPECT_FALSE(r.input().pressed(Key::Space)) << "the caught key does not act";
+    auto caught = r.engine.input().takeCaptured();
+    ASSERT_TRUE(caught);
+    EXPECT_EQ(caught->keyName, "W");
+    r.engine.input().startCapture();
+    r.frame({padButton(T::PadButtonDown, PadButton::North)});
+    caught = r.engine.input().takeCaptured();
+    ASSERT_TRUE(caught && caught->button);
+    EXPECT_EQ(*caught->button, PadButton::North);
 }

@@ -40,13 +40,31 @@ TEST(InputTrack, EventsOfAFrameApplyInFileOrder) {
     EXPECT_TRUE(input.pressed(Key::Right));
 }
 
+TEST(InputTrack, KeysAreNamedByTheirActionAndTracksOfTheDefaultKeysNamesStillRead) {
+    std::string error;
+    auto track = InputTrack::parse("# hopland input v1\n0 down space\n0 down z\n0 down down\n0 down escape\n"
+                                   "1 down jump\n1 down run\n1 down squat\n1 down pause\n1 down confirm\n"
+                                   "1 down back\n",
+                                   "t.txt", error);
+    ASSERT_TRUE(track) << error;
+    std::vector<Key> keys;
+    for (const InputTrack::Event& e : track->events())
+        keys.push_back(e.key);
+    EXPECT_EQ(keys, (std::vector<Key>{Key::Space, Key::Z, Key::Down, Key::Escape, Key::Space, Key::Z,
+                                      Key::Down, Key::Escape, Key::Return, Key::Back}));
+    const std::string written = track->toText();
+    EXPECT_EQ(written.rfind("# hopland input v2\n0 down jump\n0 down run\n0 down squat\n0 down pause\n", 0),
+              0u)
+        << written;
+}
+
 TEST(InputTrack, MistakesNameTheSourceAndLine) {
     struct Case {
         const char* text;
         const char* error;
     };
     const Case cases[] = {
-        {"1 down jump\n", "t.txt:1: unknown key 'jump'"},
+        {"1 down hop\n", "t.txt:1: unknown key 'hop'"},
         {"# c\nx down z\n", "t.txt:2: expected a frame number"},
         {"-1 down z\n", "t.txt:1: frame numbers start at 0"},
         {"2 press 10 20\n", "t.txt:1: expected <x> <y> <finger> after 'press'"},

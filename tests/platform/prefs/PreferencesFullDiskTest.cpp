@@ -169,7 +169,7 @@ TEST(PreferencesOnAFullDisk, DumpPrefsListsAValidStoreAndMovesNothing) {
     disk.fill(dir / "filler");
     auto run = testsupport::runProgram("hopland", {"--dump-prefs", "--prefs", (dir / "prefs.db").string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "COINS=120\nPLAYER_STATE=3;12\n");
+    EXPECT_EQ(run.out, "# profile 1\nCOINS=120\nPLAYER_STATE=3;12\n");
     EXPECT_THAT(run.err, HasSubstr("cannot be written now"));
     EXPECT_THAT(movedAsideIn(dir.path()), IsEmpty());
 }

@@ -145,18 +145,23 @@ TEST(PreferencesSalvage, EveryRowThatStillReadsIsCopiedIntoTheFreshStoreAndTheLo
         SqlitePreferences prefs(file);
         const Stored read = entriesOf(prefs);
         expectSubset(read, written);
-        if (destroyed >= 0) EXPECT_EQ(read.size(), written.size() - static_cast<std::size_t>(destroyed));
-        EXPECT_LT(read.size() + (destroyed < 0 ? 1 : 0), written.size() + 1);
+        if (destroyed >= 0) {
+            EXPECT_EQ(read.size(), written.size() - static_cast<std::size_t>(destroyed));
+        } else {
+            EXPECT_LT(read.size(), written.size()) << "a cut file loses the rows of its last page";
+            EXPECT_GT(read.size(), written.size() / 2) << "and no more";
+        }
         ASSERT_EQ(log.lines().size(), 1u) << log.text();
         EXPECT_THAT(log.lines()[0], HasSubstr(c.logged));
         const std::size_t lost = written.size() - read.size();
-        if (!read.empty())
+        if (!read.empty()) {
             EXPECT_THAT(log.lines()[0], HasSubstr(std::to_string(read.size()) +
                                                   " values could still be read and were copied "
                                                   "into it, " +
                                                   std::to_string(lost) + " lost"));
-        else
+        } else {
             EXPECT_THAT(log.lines()[0], HasSubstr("no value could be read from it"));
+        }
         // The damaged file is kept beside the fresh store as it was.
         std::vector<std::filesystem::path> aside = movedAsideIn(dir.path());
         std::erase_if(aside, [](const auto& path) {
