@@ -512,8 +512,9 @@ LEVELS = {"level01.tmx": level01, "level02.tmx": level02, "level03.tmx": level03
           "level05.tmx": level05, "level06.tmx": level06, "level10.tmx": level10, "level20.tmx": level20}
 # Where compose.py draws the stretches that lengthen a hand-built course (see the plan): a flat spot
 # past the way back from the bonus area that no walker patrols across; in a castle, past the
-# corridor's spiked dip.
-SPLICE = {1: 82, 2: 73, 3: 122, 4: 119, 5: 88, 6: 88, 10: 22, 20: 22}
+# corridor's spiked dip. The first castle stays short: at 70 % game speed (an assist) the bot gets
+# through no longer corridor.
+SPLICE = {1: 82, 2: 73, 3: 122, 4: 119, 5: 88, 6: 88, 20: 22}
 IDEAS = {1: "walk, jump and stomp: steps, one pit, a shell kicked into a worm",
          2: "strike blocks from below, then a pipe down under water",
          3: "one of each helper: a shuttle, a trampoline, crumbling blocks",
