@@ -4,6 +4,7 @@
 #include "platform/core/PortableMath.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 Vec3 Affine::apply(Vec3 p) const {
     return applyLinear(p) + t;
@@ -56,11 +57,12 @@ float wrapDegrees(float d) {
 }
 } // namespace
 
-Affine Transform::localMatrix() const {
+namespace {
+Affine turn(Vec3 degrees) {
     // Exact values for quarter turns keep mirrored positions free of rounding noise.
-    const auto [sx, cx] = PortableMath::sinCosDegrees(m_localEuler.x);
-    const auto [sy, cy] = PortableMath::sinCosDegrees(m_localEuler.y);
-    const auto [sz, cz] = PortableMath::sinCosDegrees(m_localEuler.z);
+    const auto [sx, cx] = PortableMath::sinCosDegrees(degrees.x);
+    const auto [sy, cy] = PortableMath::sinCosDegrees(degrees.y);
+    const auto [sz, cz] = PortableMath::sinCosDegrees(degrees.z);
     Affine rx, ry, rz;
     rx.m[1][1] = cx;
     rx.m[1][2] = -sx;
@@ -74,7 +76,27 @@ Affine Transform::localMatrix() const {
     rz.m[0][1] = -sz;
     rz.m[1][0] = sz;
     rz.m[1][1] = cz;
-    Affine r = ry * rx * rz;
+    return ry * rx * rz;
+}
+
+/// What `turn` gives for a finite turn about z alone, without multiplying by the two still turns:
+/// adding zero makes a negative zero positive, as the zeros of those products do.
+Affine turnAboutZ(float degrees) {
+    const auto [s, c] = PortableMath::sinCosDegrees(degrees);
+    Affine r;
+    r.m[0][0] = c + 0.0f;
+    r.m[0][1] = -s + 0.0f;
+    r.m[1][0] = s + 0.0f;
+    r.m[1][1] = c + 0.0f;
+    return r;
+}
+} // namespace
+
+Affine Transform::localMatrix() const {
+    // Most objects of a side-scroller turn about z only, and this runs for every moved object.
+    Affine r = m_localEuler.x == 0 && m_localEuler.y == 0 && std::isfinite(m_localEuler.z)
+                   ? turnAboutZ(m_localEuler.z)
+                   : turn(m_localEuler);
     for (int i = 0; i < 3; ++i) {
         r.m[i][0] *= m_localScale.x;
         r.m[i][1] *= m_localScale.y;

@@ -76,7 +76,8 @@ float gapAlongNormals(const b2PolygonShape& a, const b2Transform& frameA, const 
     return widest;
 }
 
-/// How far apart the skins of two polygons are, when that is clear without the exact distance.
+/// How far apart the skins of two polygons are (for turned ones, at least how far), when that is clear
+/// without the exact distance.
 std::optional<float> clearGap(const b2Shape& a, const b2Transform& frameA, const b2Shape& b,
                               const b2Transform& frameB) {
     if (a.GetType() != b2Shape::e_polygon || b.GetType() != b2Shape::e_polygon) return std::nullopt;
@@ -92,11 +93,12 @@ std::optional<float> clearGap(const b2Shape& a, const b2Transform& frameA, const
         return std::sqrt(gapX * gapX + gapY * gapY) - skins;
     }
     // Turned polygons: the distance is at least the widest gap along an edge normal, and the polygons
-    // overlap when there is none.
+    // overlap when there is none. A clear gap along a normal of `a` needs no look along those of `b`.
     const auto& polygonA = static_cast<const b2PolygonShape&>(a);
     const auto& polygonB = static_cast<const b2PolygonShape&>(b);
-    const float gap = std::max(gapAlongNormals(polygonA, frameA, polygonB, frameB),
-                               gapAlongNormals(polygonB, frameB, polygonA, frameA));
+    const float gapA = gapAlongNormals(polygonA, frameA, polygonB, frameB);
+    const float gap =
+        gapA > skins + DECISIVE ? gapA : std::max(gapA, gapAlongNormals(polygonB, frameB, polygonA, frameA));
     if (gap > skins + DECISIVE) return gap - skins;
     if (gap < -DECISIVE) return -skins;
     return std::nullopt;

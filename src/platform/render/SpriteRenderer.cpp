@@ -29,7 +29,15 @@ std::array<Vec2, 4> SpriteRenderer::worldCorners() const {
 }
 
 Rect SpriteRenderer::bounds() const {
-    return m_sprite ? boundsOf(worldCorners()) : Rect{};
+    if (!m_sprite) return {};
+    const unsigned version = transform().version();
+    const bool fresh = m_cachedBounds && m_cachedBounds->sprite == m_sprite &&
+                       m_cachedBounds->pivot == m_sprite->pivot && m_cachedBounds->size == m_sprite->size() &&
+                       m_cachedBounds->transformVersion == version;
+    if (!fresh)
+        m_cachedBounds =
+            CachedBounds{m_sprite, m_sprite->pivot, m_sprite->size(), version, boundsOf(worldCorners())};
+    return m_cachedBounds->bounds;
 }
 
 Rect SpriteRenderer::worldBounds(const RenderView&) const {

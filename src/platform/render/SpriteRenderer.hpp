@@ -5,6 +5,7 @@
 #include "platform/core/Tintable.hpp"
 
 #include <array>
+#include <optional>
 
 /// Draws a sprite at its object: the sprite's pivot at the object's position, 32 pixels per world unit,
 /// turned, scaled and mirrored with the object (a 180° turn about y mirrors it), tinted by `tint`.
@@ -34,7 +35,18 @@ private:
     /// Corners in the world: top-left, top-right, bottom-right, bottom-left of the picture.
     std::array<Vec2, 4> worldCorners() const;
 
+    /// The bounds last worked out and what they came from: most sprites stand still between frames,
+    /// and every frame asks for the bounds of all of them.
+    struct CachedBounds {
+        const Sprite* sprite = nullptr;
+        Vec2 pivot;
+        Vec2 size;
+        unsigned transformVersion = 0;
+        Rect bounds;
+    };
+
     const Sprite* m_sprite;
+    mutable std::optional<CachedBounds> m_cachedBounds;
     Color m_tint = Color::white();
     bool m_flipX = false;
     bool m_flipY = false;

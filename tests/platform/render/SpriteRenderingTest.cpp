@@ -214,6 +214,23 @@ TEST(SpriteVisibility, IsVisibleOnlyWhenShownInTheLastFrame) {
     }
 }
 
+TEST(SpriteVisibility, BoundsFollowTheParentAndTheSpriteBetweenAsks) {
+    RenderScene s;
+    GameObject& parent = GameObject::create("Parent");
+    SpriteRenderer& sprite = s.place(s.solid("small", RED), {1, 1, 0});
+    sprite.transform().setParent(&parent.transform(), true);
+    EXPECT_EQ(sprite.bounds(), (Rect{0.5f, 0.5f, 1, 1}));
+    parent.transform().setPosition({2, 0, 0});
+    EXPECT_EQ(sprite.bounds(), (Rect{2.5f, 0.5f, 1, 1}));
+    sprite.setSprite(s.solid("large", RED, 64));
+    EXPECT_EQ(sprite.bounds(), (Rect{2, 0, 2, 2}));
+    parent.transform().setLocalEulerAngles({0, 0, 90});
+    const Rect turned = sprite.bounds();
+    // The child at (1, 1) from the parent turns to (-1, 1) from it.
+    EXPECT_NEAR(turned.x, 0, 1e-5f);
+    EXPECT_NEAR(turned.y, 0, 1e-5f);
+}
+
 TEST(SpriteRendering, ASpriteOnAMovingBodyIsDrawnAnEvenStepFurtherEveryFrame) {
     RenderScene s;
     SpriteRenderer& sprite = s.place(s.solid("red", RED), {-3, 0, 0});
