@@ -18,6 +18,7 @@ constexpr int STUCK_FRAMES = 20;    ///< frames without progress in the air: bac
 constexpr int BACK_OFF_FRAMES = 10; ///< frames of running left
 constexpr float PROGRESS = 0.05f;   ///< tiles that count as getting further
 constexpr float HALF_WIDTH = 0.5f;  ///< tiles from his feet to his front, a little more
+constexpr float MOVED = 5;          ///< tiles in a frame: he was put elsewhere, in or out of the bonus area
 // Tiles ahead of his feet: jumping sooner or later at the long pit of level 3 hits the platform over it.
 constexpr float LOOK_AHEAD = 3;
 /// An enemy this close ahead (tiles) and about his height is jumped over, or stomped on the way down.
@@ -38,7 +39,13 @@ void AutoplayBot::pollEvents(Engine& engine) {
     m_inner.pollEvents(engine);
     const GameManager& game = GameManager::Instance();
     if (!game.gameStarted || !game.player || Time::timeScale() == 0) return;
-    steer(engine.input(), *game.player);
+    if (!m_novice) {
+        steer(engine.input(), *game.player);
+    } else {
+        m_wanted.beginFrame();
+        steer(m_wanted, *game.player);
+        m_novice->pass(m_wanted, engine.input());
+    }
     ++m_frame;
 }
 
@@ -50,12 +57,19 @@ void AutoplayBot::run(Input& input) {
 void AutoplayBot::steer(Input& input, const GameObject& hero) {
     const float x = hero.transform().position().x;
     if (m_frame == 0) run(input);
+    // Put back on the course, he gets further from where he is now.
+    if (std::fabs(x - m_lastX) > MOVED) m_furthest = x;
+    m_lastX = x;
     if (x > m_furthest + PROGRESS) {
         m_furthest = x;
         m_lastProgress = m_frame;
     }
     const PlayerController* controller = GameManager::Instance().playerController;
     const bool standing = controller && controller->feetContact > 0;
+    if (m_bonus.takeDoor(input, hero, standing)) {
+        m_lastProgress = m_frame;
+        return;
+    }
     if (m_bossFight.steer(input, hero, standing)) {
         // Holding his ground against a boss is no lack of progress.
         m_lastProgress = m_frame;
@@ -66,8 +80,9 @@ void AutoplayBot::steer(Input& input, const GameObject& hero) {
         m_lastProgress = m_frame;
         return;
     }
-    if (m_hazards.steer(input, hero, standing) || m_landing.steer(input, hero, standing, m_hazards)) {
-        // Waiting for a hazard to pass, or holding back over a pit, is no lack of progress.
+    if (m_hazards.steer(input, hero, standing) || m_landing.steer(input, hero, standing, m_hazards) ||
+        m_bonus.steer(input, hero, standing)) {
+        // Waiting for a hazard to pass, holding back over a pit or taking a door is no lack of progress.
         m_lastProgress = m_frame;
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/BotMoves.hpp"
+
 #include "platform/input/Input.hpp"
 
 class GameObject;
@@ -15,11 +17,7 @@ public:
 
 private:
     bool takeItem(Input& input, const GameObject& hero, bool standing);
-    bool strikeBlock(Input& input, const GameObject& hero, bool standing);
-    void jump(Input& input);
-    static void walk(Input& input, float towards);
 
+    BotMoves m_moves;
     bool m_steering = false;
-    int m_frame = 0;
-    int m_jumpFrame = -1000;
 };

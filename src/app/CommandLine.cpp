@@ -42,6 +42,7 @@ const char* CommandLine::usage() {
            "  --input FILE        play a recorded input track\n"
            "  --record FILE       record this run's input to FILE\n"
            "  --bot               let the autoplay policy steer the hero\n"
+           "  --novice            the same, its keys pressed late and unevenly, as a new player does\n"
            "  --screenshot PNG    write the last rendered frame\n"
            "  --dump-prefs        print every stored key=value and exit\n"
            "  --profile N         play as profile N (1 to 3) instead of the one chosen last\n"
@@ -117,6 +118,9 @@ std::optional<CommandLine> CommandLine::parse(int argc, char** argv, std::string
             line.headless = true;
         } else if (arg == "--bot") {
             line.bot = true;
+        } else if (arg == "--novice") {
+            line.bot = true;
+            line.novice = true;
         } else if (arg == "--show-fps") {
             line.showFps = true;
         } else if (arg == "--dump-prefs") {

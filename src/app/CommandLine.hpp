@@ -14,7 +14,8 @@ struct CommandLine {
     std::string prefsFile;                  ///< --prefs FILE
     std::string inputFile;                  ///< --input FILE
     std::string recordFile;                 ///< --record FILE
-    bool bot = false;                       ///< --bot
+    bool bot = false;                       ///< --bot (or --novice)
+    bool novice = false;                    ///< --novice
     std::string screenshotFile;             ///< --screenshot PNG (only with --headless)
     bool dumpPrefs = false;                 ///< --dump-prefs
     bool checkMaps = false;                 ///< --check-maps [DIR]

@@ -127,7 +127,8 @@ bool GameRun::installFrontEnd() {
         m_frontEnd = m_window.get();
     }
     if (m_line.bot) {
-        m_bot = std::make_unique<AutoplayBot>(*m_frontEnd);
+        m_bot = m_line.novice ? std::make_unique<AutoplayBot>(*m_frontEnd, m_line.seed.value_or(0))
+                              : std::make_unique<AutoplayBot>(*m_frontEnd);
         m_frontEnd = m_bot.get();
     }
     m_engine->setFrontEnd(m_frontEnd);

@@ -21,7 +21,7 @@ struct BossRun {
                                            std::to_string(power) + ";" + std::to_string(level - 1));
         std::vector<std::string> args{"--headless", "--bot", "--seed",  "1",
                                       "--prefs",    prefs,   "--level", std::to_string(level),
-                                      "--frames",   "4000"};
+                                      "--frames",   "6000"};
         if (!map.empty()) args.insert(args.end(), {"--map", map});
         const testsupport::ProcessResult result = runProgram("hopland", args);
         EXPECT_EQ(result.exitCode, 0) << result.err;

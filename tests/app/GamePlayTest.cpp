@@ -261,11 +261,12 @@ TEST(GamePlay, TheLevelCompleteButtonsRestartGoOnOrLeaveForTheLevelSelection) {
     }
 }
 
-// Every level has its map: the level-complete screen's next button starts the one after.
+// Every level has its map: the level-complete screen's next button starts the one after (the bot
+// finishes level 6, its sea on the way, by frame 4000).
 TEST(GamePlay, TheNextButtonAfterAFinishedLevelStartsTheNextLevelOnItsMap) {
     GameRunner run;
-    auto result = run.play({"--level", "6", "--bot", "--frames", "1320"},
-                           at(1250, "press 732 548 0") + at(1252, "release 732 548 0"));
+    auto result = run.play({"--level", "6", "--bot", "--frames", "4070"},
+                           at(4000, "press 732 548 0") + at(4002, "release 732 548 0"));
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err.find("has no map"), std::string::npos) << result.err;
     auto fields = resultLine(result.out);

@@ -28,6 +28,8 @@ namespace fs = std::filesystem;
 const std::vector<std::string> kArtFolders = {"sprites", "tilesets", "backgrounds"};
 const std::vector<std::string> kPlaces = {"world1", "world2",      "world3", "world4",
                                           "castle", "underground", "water",  "clouds"};
+/// The worlds' castles past the first have tile sets of their own and share the castle's backgrounds.
+const std::vector<std::string> kCastleLooks = {"castle_desert", "castle_snow", "castle_volcano"};
 
 struct ToolRun {
     int status = -1;
@@ -303,7 +305,9 @@ const TmxTile* tileNamed(const TmxTileset& set, const std::string& name) {
 
 TEST(ArtTool, TileSetsLoadThroughTheMapReaderWithCollisionOnSolidTiles) {
     TempDir dir;
-    for (const std::string& place : kPlaces) {
+    std::vector<std::string> tileSets = kPlaces;
+    tileSets.insert(tileSets.end(), kCastleLooks.begin(), kCastleLooks.end());
+    for (const std::string& place : tileSets) {
         SCOPED_TRACE(place);
         const fs::path tsx = committedAssets() / "tilesets" / (place + ".tsx");
         const std::string map = R"(<?xml version="1.0" encoding="UTF-8"?>

@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 
 constexpr int GROUND_ROW = 12;
 constexpr int LEVELS = 80;
+const char* const CASTLE_TILESETS[] = {"castle", "castle_desert", "castle_snow", "castle_volcano"};
 
 fs::path levelsTool() {
     return testsupport::sourceDir() / "tools" / "levels";
@@ -47,7 +48,8 @@ std::map<int, std::vector<std::string>> plan() {
     std::istringstream lines(testsupport::readFile(levelsTool() / "plan.txt"));
     for (std::string line; std::getline(lines, line);) {
         if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line.substr(line.find(':') + 1));
+        const std::size_t colon = line.find(':');
+        std::istringstream words(line.substr(colon + 1, line.find('|') - colon - 1));
         std::vector<std::string>& pieces = levels[std::stoi(line)];
         for (std::string piece; words >> piece;)
             pieces.push_back(piece);
@@ -105,7 +107,7 @@ TEST(LevelTool, ComposesExactlyTheCommittedMapsAndEachLoads) {
         if (fs::exists(shippedMap(level))) load(shippedMap(level));
 }
 
-// Pieces start and end on the ground, so a level's ground opens only where one of its pieces does.
+// Pieces and stretches start and end on the ground, so a level's ground opens only where one of them does.
 TEST(LevelTool, PiecesJoinWithoutGapsInTheGroundUnlessAPieceHoldsOne) {
     std::map<std::string, int> piecesGaps;
     for (const auto& entry : fs::directory_iterator(levelsTool() / "pieces")) {
@@ -118,12 +120,18 @@ TEST(LevelTool, PiecesJoinWithoutGapsInTheGroundUnlessAPieceHoldsOne) {
         piecesGaps[entry.path().stem().string()] = gapsIn(*piece, 0, piece->width());
     }
     for (const auto& [level, pieces] : plan()) {
-        if (level % 10 == 0) continue;
+        // A castle has no flag; a hand-built course lengthened by stretches keeps its own pits.
+        if (level % 10 == 0 || pieces.front().rfind("level", 0) == 0) continue;
         SCOPED_TRACE("level " + std::to_string(level));
         const auto map = load(shippedMap(level));
         ASSERT_TRUE(map);
         int meant = 0;
         for (const std::string& piece : pieces) {
+            // A stretch drawn from numbers ("kind:a:b"): a gap holds its one pit, the others none.
+            if (piece.find(':') != std::string::npos) {
+                meant += piece.rfind("gap:", 0) == 0 ? 1 : 0;
+                continue;
+            }
             ASSERT_TRUE(piecesGaps.count(piece)) << "no piece " << piece;
             meant += piecesGaps[piece];
         }
@@ -135,6 +143,26 @@ TEST(LevelTool, PiecesJoinWithoutGapsInTheGroundUnlessAPieceHoldsOne) {
         // The finish's floor lies below the view from two columns before the pole on.
         EXPECT_EQ(gapsIn(*map, 0, static_cast<int>(pole) - 2), meant);
     }
+}
+
+// A zig-zag platform climbs four legs of 4 units from where it starts; a big hero riding it, 2 units
+// tall, keeps his head in the view (the map's rows from its top) at the top of its climb.
+TEST(LevelTool, AZigZagsRiderStaysInThePicture) {
+    constexpr float CLIMB = 16;
+    constexpr float RIDER = 2;
+    int zigZags = 0;
+    for (int level = 1; level <= LEVELS; ++level) {
+        if (!fs::exists(shippedMap(level))) continue;
+        const auto map = load(shippedMap(level));
+        ASSERT_TRUE(map);
+        forEachObject(*map, [&](const std::string& layer, const TmxObject& object) {
+            if (layer != "platform_zigzag") return;
+            ++zigZags;
+            const float startFromTop = object.y / static_cast<float>(map->tileHeight());
+            EXPECT_GE(startFromTop - CLIMB - RIDER, 0) << "level " << level << ", object " << object.id;
+        });
+    }
+    EXPECT_GT(zigZags, 0);
 }
 
 // Every tenth level is a castle with boss level / 10; the others end at a flag in their world's place.
@@ -154,7 +182,8 @@ TEST(LevelTool, CastlesHoldTheirBossAndTheOtherLevelsTheirWorldsTileSet) {
         if (level % 10 == 0) {
             EXPECT_EQ(bosses, std::vector<std::string>{std::to_string(level / 10)});
             EXPECT_EQ(flags, 0);
-            EXPECT_EQ(firstTileset(*map), "castle");
+            EXPECT_EQ(firstTileset(*map), CASTLE_TILESETS[(level - 1) / 20])
+                << "each world's castle, its own stone";
         } else {
             EXPECT_TRUE(bosses.empty());
             EXPECT_EQ(flags, 1);

@@ -21,7 +21,7 @@ sys.path.insert(0, str(HERE))
 from artlib import contact, docs, png  # noqa: E402
 from artlib.atlas import Sheet  # noqa: E402
 from sources import backgrounds, blocks, bosses, enemies, hero, icon, items, level, platforms, scenes, tilesets, ui  # noqa: E402
-from sources.palettes import PLACES  # noqa: E402
+from sources.palettes import PLACES, TILESET_PLACES  # noqa: E402
 
 SHEETS = {
     "hero": (1024, "the hero's frame sets (fire = power level 3) and his shot", [hero.build, hero.build_shots]),
@@ -86,7 +86,7 @@ def tasks():
     jobs = [(make_background, p) for p in PLACES]
     jobs += [(make_scene, n) for n in ["title"] + ["loading_" + w for w in WORLDS] + ["menu_" + w for w in WORLDS]]
     jobs += [(make_sheet, n) for n in SHEETS]
-    jobs += [(make_tileset, p) for p in PLACES]
+    jobs += [(make_tileset, p) for p in TILESET_PLACES]
     jobs += [(make_icons, None)]
     return jobs
 

@@ -19,6 +19,11 @@ MAPS = os.path.join(HERE, "..", "..", "assets", "maps")
 G = GROUND_ROW
 
 
+# The zig-zag platform's starting row: it climbs four legs of 4 units, and a big hero riding it stands
+# 2 units tall, so his head stays in the view (14 rows) at the top of its climb.
+ZIGZAG_START = HEIGHT + 4
+
+
 def finish(level, col):
     """The flag pole at column `col`; the castle stands 14.6 to its right.
 
@@ -252,9 +257,11 @@ def level04():
     lv.enemy("bird", 56.5, G - 3)
     lv.enemy("vbird", 50.5, G - 2)
     lv.fence(52, 4)
-    # The second pit: a platform that goes up and across by turns.
-    lv.add("platform_zigzag", 64.5, G - 1)
-    lv.coins(64, G - 7, 4)
+    # The second pit: a platform that goes up and across by turns. It climbs 16 from where it starts,
+    # so it starts far below the view: at its top a rider's head is just inside the picture.
+    lv.add("platform_zigzag", 64.5, ZIGZAG_START)
+    lv.coins(63, G - 4, 2)
+    lv.coins(68, G - 4, 2)
     lv.enemy("frog", 80.5)
     lv.enemy("worm", 85.5)
     lv.turn(72)
@@ -271,7 +278,7 @@ def level04():
     lv.coins(106, G - 6, 5)
     # Where the cloud area puts the hero back.
     lv.add("hidden_bonus_level", 114, G - 2, "clouds_finish")
-    lv.enemy("bird", 124.5, G - 4)
+    lv.enemy("bird", 124.5, G - 6)
     lv.enemy("cactus", 131.5, G + 2)
     lv.stairs(134, [1, 2, 3])
     lv.coins(134, G - 6, 3)
@@ -503,6 +510,19 @@ def boss_fixture(boss):
 
 LEVELS = {"level01.tmx": level01, "level02.tmx": level02, "level03.tmx": level03, "level04.tmx": level04,
           "level05.tmx": level05, "level06.tmx": level06, "level10.tmx": level10, "level20.tmx": level20}
+# Where compose.py draws the stretches that lengthen a hand-built course (see the plan): a flat spot
+# past the way back from the bonus area that no walker patrols across; in a castle, past the
+# corridor's spiked dip. The first castle stays short: at 70 % game speed (an assist) the bot gets
+# through no longer corridor.
+SPLICE = {1: 82, 2: 73, 3: 122, 4: 119, 5: 88, 6: 88, 20: 22}
+IDEAS = {1: "walk, jump and stomp: steps, one pit, a shell kicked into a worm",
+         2: "strike blocks from below, then a pipe down under water",
+         3: "one of each helper: a shuttle, a trampoline, crumbling blocks",
+         4: "hoppers and fliers, and a balloon up to the clouds",
+         5: "hazards that are not enemies: saws, fire chains, falling blocks",
+         6: "platforms that turn and sink over wide pits",
+         10: "the first castle: a corridor and the boar",
+         20: "the frog king's hall"}
 # Halls for the bosses that no shipped level holds yet, played by tests.
 FIXTURES = {f"boss{n}.tmx": boss_fixture(n) for n in (3, 4, 5, 7, 8)}
 FIXTURES_DIR = os.path.join(HERE, "..", "..", "tests", "fixtures", "maps")
@@ -514,7 +534,11 @@ def main():
     parser.add_argument("--fixtures", default=FIXTURES_DIR,
                         help="folder to write the test halls to (default: tests/fixtures/maps)")
     args = parser.parse_args()
-    for folder, maps in ((args.out, LEVELS), (args.fixtures, FIXTURES)):
+    # The lengthened hand-built courses are compose.py's to write.
+    import compose
+    planned = compose.read_plan()
+    own = {name: make for name, make in LEVELS.items() if int(name[5:7]) not in planned}
+    for folder, maps in ((args.out, own), (args.fixtures, FIXTURES)):
         os.makedirs(folder, exist_ok=True)
         tilesets = os.path.relpath(os.path.join(HERE, "..", "..", "assets", "tilesets"), folder)
         for name, make in maps.items():

@@ -37,6 +37,18 @@ class Level:
         self.objects = {}
         self.properties = {}  # the map's own properties, written in order
 
+    def insert_columns(self, col, count):
+        """Makes room: `count` empty columns at `col`, what stood from there on moved right with its
+        objects."""
+        for rows in self.layers.values():
+            for row in rows:
+                row[col:col] = [0] * count
+        for row in self.solid:
+            row[col:col] = [None] * count
+        self.width += count
+        for layer, objects in self.objects.items():
+            self.objects[layer] = [(x + count if x >= col else x, y, w, h, p1, p2) for x, y, w, h, p1, p2 in objects]
+
     # Tiles ----------------------------------------------------------------------------------------
 
     def gid(self, name, tileset=0):

@@ -46,3 +46,23 @@ THEMES = {
 }
 
 PLACES = list(THEMES)
+
+# Each world's castle is built of its own stone, lit by its own torches: tile sets only, the castles
+# share the night-castle backgrounds. World 1 keeps "castle".
+CASTLE_LOOKS = {
+    "castle_desert": dict(  # sandstone, blue banners
+        top="#ecc98a", top_dark="#b98a4e", ground="#c99a5b", ground_dark="#8a6236", speck="#e8c27e",
+        brick="#d9a860", mortar="#8a6236", pipe="#d98a4a", leaf="#c9a06a", trunk="#8a6236", banner="#2e7dd1",
+        flower="#ffb43f", flower2="#ffe14d"),
+    "castle_snow": dict(  # blocks of ice, violet banners, cold blue flames
+        top="#eef6ff", top_dark="#a8c4e8", ground="#8fb4e0", ground_dark="#4e6fa8", speck="#c8e0ff",
+        brick="#b8d8ff", mortar="#4e6fa8", pipe="#7fb8ff", leaf="#9fc8f0", trunk="#4e6fa8", banner="#7a4dd1",
+        flower="#7fe7ff", flower2="#ffffff"),
+    "castle_volcano": dict(  # basalt with embers, gold banners
+        top="#6e5260", top_dark="#3e2a36", ground="#4a3640", ground_dark="#2a1c24", speck="#ff6a2a",
+        brick="#5e4250", mortar="#2a1c24", pipe="#ff7b29", leaf="#8c5a6e", trunk="#2a1c24", banner="#ffb43f",
+        flower="#ff4d1c", flower2="#ffe14d"),
+}
+for _name, _look in CASTLE_LOOKS.items():
+    THEMES[_name] = dict(THEMES["castle"], title="Castle", **_look)
+TILESET_PLACES = PLACES + list(CASTLE_LOOKS)
