@@ -96,17 +96,18 @@ std::optional<KeyBindings::Swap> KeyBindings::bindKey(Key key, std::size_t slot,
 std::optional<KeyBindings::Swap> KeyBindings::bindButton(Key key, PadButton button) {
     if (groupOf(key) == NO_GROUP || button == PadButton::Other) return std::nullopt;
     std::vector<PadButton>& buttons = m_bindings[index(key)].buttons;
-    const std::optional<PadButton> previous =
-        buttons.empty() || buttons.front() == button ? std::nullopt : std::optional(buttons.front());
+    // `Other` stands for "none": no button is ever bound as `Other`.
+    const PadButton previous =
+        buttons.empty() || buttons.front() == button ? PadButton::Other : buttons.front();
     Swap swap;
     if (auto holder = holderOf(key, button)) {
         std::vector<PadButton>& theirs = m_bindings[index(*holder)].buttons;
         auto at = std::find(theirs.begin(), theirs.end(), button);
-        if (!previous || std::find(theirs.begin(), theirs.end(), *previous) != theirs.end())
+        if (previous == PadButton::Other || std::find(theirs.begin(), theirs.end(), previous) != theirs.end())
             theirs.erase(at);
         else
-            *at = *previous;
-        swap = {*holder, previous ? buttonName(*previous) : ""};
+            *at = previous;
+        swap = {*holder, previous == PadButton::Other ? "" : buttonName(previous)};
     }
     buttons = {button};
     return swap;
