@@ -1,5 +1,7 @@
 #include "platform/render/PngDecodeJob.hpp"
 
+#include <SDL2/SDL.h>
+
 #include <atomic>
 #include <thread>
 #include <utility>
@@ -17,6 +19,8 @@ PngDecodeJob::PngDecodeJob(std::vector<std::uint8_t> bytes) : m_state(std::make_
     std::thread([state = m_state] {
         state->image = Image::decodePng(state->bytes, state->error);
         state->bytes.clear();
+        // A failed decode sets SDL's error text, which SDL keeps per thread and frees only for its own.
+        SDL_TLSCleanup();
         state->done.store(true, std::memory_order_release);
     }).detach();
 }
