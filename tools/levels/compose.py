@@ -27,7 +27,7 @@ import xml.etree.ElementTree as ET
 import bonus_areas
 import make_levels
 import stretches
-from tmxwriter import GROUND_ROW, HEIGHT, TILE, TILES_PER_SET, Level
+from tmxwriter import GROUND_ROW, HEIGHT, TILES_PER_SET, Level, read_objects
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PIECES = os.path.join(HERE, "pieces")
@@ -67,13 +67,7 @@ class Piece:
             self.layers[layer.get("name")] = [
                 [gid - firstgid + 1 if gid else 0 for gid in cells[row * self.width:(row + 1) * self.width]]
                 for row in range(HEIGHT)]
-        self.objects = []
-        for group in root.findall("objectgroup"):
-            for obj in group.findall("object"):
-                props = {p.get("name"): p.get("value") for p in obj.findall("properties/property")}
-                self.objects.append((group.get("name"), float(obj.get("x")) / TILE, float(obj.get("y")) / TILE,
-                                     float(obj.get("width", 0)) / TILE, float(obj.get("height", 0)) / TILE,
-                                     props.get("1", ""), props.get("2", "")))
+        self.objects = read_objects(root)
 
     def ground_at_edges(self):
         """Whether the ground's surface row is earth in the first and the last column."""

@@ -17,7 +17,7 @@ import sys
 import xml.etree.ElementTree as ET
 
 import make_levels
-from tmxwriter import HEIGHT, TILE, TILES_PER_SET, T
+from tmxwriter import HEIGHT, TILES_PER_SET, T, read_objects
 
 START = 10
 STRETCH = 8
@@ -48,13 +48,7 @@ class Map:
                 if gid:
                     self.layers[layer.get("name")][i // self.width][i % self.width] = (gid - 1) % TILES_PER_SET
         self.ground = self.layers["ground"]
-        self.objects = []
-        for group in root.findall("objectgroup"):
-            for obj in group.findall("object"):
-                props = {p.get("name"): p.get("value") for p in obj.findall("properties/property")}
-                self.objects.append((group.get("name"), float(obj.get("x")) / TILE, float(obj.get("y")) / TILE,
-                                     float(obj.get("width", 0)) / TILE, float(obj.get("height", 0)) / TILE,
-                                     props.get("1", ""), props.get("2", "")))
+        self.objects = read_objects(root)
         self.first, self.last = START, self.course_end()
 
     def course_end(self):

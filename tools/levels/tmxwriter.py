@@ -222,3 +222,15 @@ class Level:
             out.append(" </objectgroup>")
         out.append("</map>")
         return "\n".join(out) + "\n"
+
+
+def read_objects(root):
+    """A written map's objects, in tiles: (layer, x, y, width, height, property 1, property 2)."""
+    objects = []
+    for group in root.findall("objectgroup"):
+        for obj in group.findall("object"):
+            props = {p.get("name"): p.get("value") for p in obj.findall("properties/property")}
+            objects.append((group.get("name"), float(obj.get("x")) / TILE, float(obj.get("y")) / TILE,
+                            float(obj.get("width", 0)) / TILE, float(obj.get("height", 0)) / TILE,
+                            props.get("1", ""), props.get("2", "")))
+    return objects
