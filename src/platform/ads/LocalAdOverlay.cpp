@@ -86,7 +86,8 @@ UIText& label(RectTransform& rect, const std::string& text, float size, Color co
 GameObject& makeBannerStrip(const char* name, GameObject& root, float edge) {
     RectTransform& rect = strip(name, root, edge, LocalAdOverlay::BANNER_HEIGHT);
     fill(rect, STRIP).setRaycastTarget(false);
-    RectTransform& badge = placed("Badge", rect.gameObject(), {0, 0.5f}, {12, 0}, {44, 28});
+    // Wide enough for the word in every language ("Anzeige", "Anúncio").
+    RectTransform& badge = placed("Badge", rect.gameObject(), {0, 0.5f}, {12, 0}, {96, 28});
     fill(badge, BADGE).setRaycastTarget(false);
     label(stretched("Label", badge.gameObject()), "Ad", 18, INK);
     label(stretched("Line", rect.gameObject()), "Hopland  -  hop, stomp and collect across 80 levels!", 24,
