@@ -276,8 +276,10 @@ describe('the query runs the game as its command line does, and failures are tol
   test('a map served beside the page is played with the shipped tile sets', async () => {
     const {page} = phone;
     fs.mkdirSync(path.join(site.dir, 'designs'), {recursive: true});
-    fs.copyFileSync(path.join(REPO, 'assets/maps/level01.tmx'), path.join(site.dir, 'designs/my-level.tmx'));
-    const loaded = nextLine(phone, /\/assets\/maps\/my-level\.tmx: 122 x 14 tiles/, 60_000);
+    const level = fs.readFileSync(path.join(REPO, 'assets/maps/level01.tmx'), 'utf8');
+    fs.writeFileSync(path.join(site.dir, 'designs/my-level.tmx'), level);
+    const [, width, height] = level.match(/<map [^>]*width="(\d+)" height="(\d+)"/);
+    const loaded = nextLine(phone, new RegExp(`/assets/maps/my-level\\.tmx: ${width} x ${height} tiles`), 60_000);
     await page.goto(server.url + '?map=designs/my-level.tmx&frames=600');
     await loaded;
     await waitForFrames(page, 10);
