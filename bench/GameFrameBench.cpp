@@ -22,8 +22,8 @@
 
 namespace {
 
-/// The bot runs the widest map to its finish in about 1,040 frames; a hero stuck somewhere ends here.
-constexpr int MAX_RUN_FRAMES = 3000;
+/// The bot finishes every level within 250 timer units (7,500 frames); a hero stuck somewhere ends here.
+constexpr int MAX_RUN_FRAMES = 12000;
 constexpr float THROUGH_MARGIN = 2; ///< tiles before the right edge where the run is through
 constexpr const char* PREFS = "bench-game-prefs.db";
 
